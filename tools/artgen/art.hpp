@@ -1,0 +1,59 @@
+// artgen: draws every picture the game loads, at build time, with cairo.
+// Each generator file draws one group of pictures and saves them by their exact names.
+#pragma once
+#include <cairo.h>
+
+#include <string>
+
+namespace art {
+
+struct Rgb {
+    double r = 0, g = 0, b = 0;
+};
+
+// A transparent ARGB32 picture of w x h pixels with its own cairo context.
+class Canvas {
+public:
+    Canvas(int width, int height);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    // Sets up the context so that drawing happens in design coordinates (origin bottom left, y up)
+    // and design point (cx, cy) lands at the picture's centre. Character layers use this: draw
+    // the layer where it sits on the girl, crop around where the game places the picture.
+    void centreOnDesign(double cx, double cy);
+
+    cairo_t* cr = nullptr;
+    cairo_surface_t* surface = nullptr;
+    int w = 0;
+    int h = 0;
+};
+
+// Writes the picture as a PNG under exactly this file name in the output folder.
+void save(Canvas& canvas, const std::string& name);
+
+// Sets the source colour.
+void colour(cairo_t* cr, Rgb c, double alpha = 1.0);
+
+// Colour from 0xRRGGBB.
+Rgb hex(unsigned rgb);
+
+// The three girls, shared by every generator so each girl looks the same everywhere.
+struct Girl {
+    Rgb skin, skinShade, hair, hairShade, iris, lips, cheek;
+};
+// Index 1 to 3 (index 0 is a copy of girl 1).
+const Girl& girl(int n);
+
+// The colour of make-up and wardrobe item n (1 to 10) of a panel, shared by the panel icon and
+// the picture worn on the girl so that what a child taps is what the girl wears.
+Rgb itemColour(int n);
+
+// Generator groups, one per source file.
+void drawUi();        // ui.cpp: backgrounds, buttons, titles, tool bars, panels and item icons
+void drawCloseups();  // closeup.cpp: spa and make-up girl layers, character choice pictures
+void drawDressupGirl();  // dressup.cpp: the full-length dress-up girl and what she wears
+void drawFx();        // fx.cpp: particle pictures named by the particle definitions
+
+}  // namespace art

@@ -1,0 +1,7 @@
+#include "art.hpp"
+
+namespace art {
+
+void drawCloseups() {}
+
+}  // namespace art

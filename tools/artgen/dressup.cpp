@@ -1,0 +1,7 @@
+#include "art.hpp"
+
+namespace art {
+
+void drawDressupGirl() {}
+
+}  // namespace art

@@ -1,0 +1,7 @@
+#include "art.hpp"
+
+namespace art {
+
+void drawUi() {}
+
+}  // namespace art
