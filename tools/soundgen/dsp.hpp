@@ -1,0 +1,229 @@
+// soundgen's small synthesis kit: a mono sample buffer that can wrap around (for loops), a seeded
+// random source, RBJ biquad filters and a few instrument voices. Everything is plain values; no
+// state is shared between sounds.
+#pragma once
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace snd {
+
+constexpr int kRate = 44100;
+constexpr double kPi = 3.14159265358979323846;
+
+// A sound being made. A looping sound is rendered on a circle: whatever rings past the end comes
+// back in at the start, so the last sample leads straight into the first.
+struct Buffer {
+    std::vector<float> s;
+    bool loop = false;
+
+    Buffer(double seconds, bool looping) : s(static_cast<size_t>(std::lround(seconds * kRate)), 0.0f), loop(looping) {}
+    Buffer(size_t samples, bool looping) : s(samples, 0.0f), loop(looping) {}
+
+    size_t size() const { return s.size(); }
+
+    // Adds v at sample index i; wraps for loops, drops what falls off the end of a one-shot.
+    void add(long i, double v) {
+        const long n = static_cast<long>(s.size());
+        if (loop) {
+            i %= n;
+            if (i < 0) i += n;
+        } else if (i < 0 || i >= n) {
+            return;
+        }
+        s[static_cast<size_t>(i)] += static_cast<float>(v);
+    }
+};
+
+// xorshift64*: small, fast and the same on every machine, so the sounds never change by accident.
+class Random {
+public:
+    explicit Random(uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 1) {}
+    uint64_t next() {
+        state_ ^= state_ >> 12;
+        state_ ^= state_ << 25;
+        state_ ^= state_ >> 27;
+        return state_ * 2685821657736338717ull;
+    }
+    // Uniform in [0, 1).
+    double unit() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
+    // Uniform in [lo, hi).
+    double range(double lo, double hi) { return lo + (hi - lo) * unit(); }
+    // Uniform in [-1, 1).
+    double bipolar() { return unit() * 2.0 - 1.0; }
+
+private:
+    uint64_t state_;
+};
+
+// One RBJ-cookbook biquad section.
+class Biquad {
+public:
+    enum class Kind { LowPass, HighPass, BandPass };
+
+    Biquad() = default;
+    Biquad(Kind kind, double freq, double q) { set(kind, freq, q); }
+
+    void set(Kind kind, double freq, double q) {
+        const double w = 2.0 * kPi * freq / kRate;
+        const double cw = std::cos(w), sw = std::sin(w);
+        const double alpha = sw / (2.0 * q);
+        double b0 = 0, b1 = 0, b2 = 0;
+        switch (kind) {
+        case Kind::LowPass:
+            b0 = (1 - cw) / 2;
+            b1 = 1 - cw;
+            b2 = (1 - cw) / 2;
+            break;
+        case Kind::HighPass:
+            b0 = (1 + cw) / 2;
+            b1 = -(1 + cw);
+            b2 = (1 + cw) / 2;
+            break;
+        case Kind::BandPass:  // peak gain 0 dB
+            b0 = alpha;
+            b1 = 0;
+            b2 = -alpha;
+            break;
+        }
+        const double a0 = 1 + alpha;
+        b0_ = b0 / a0;
+        b1_ = b1 / a0;
+        b2_ = b2 / a0;
+        a1_ = -2 * cw / a0;
+        a2_ = (1 - alpha) / a0;
+    }
+
+    double step(double x) {
+        const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
+        x2_ = x1_;
+        x1_ = x;
+        y2_ = y1_;
+        y1_ = y;
+        return y;
+    }
+
+private:
+    double b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
+    double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
+};
+
+// Runs a filter over a whole signal. For a loop the signal is taken as periodic: a first pass
+// settles the filter on the end of the loop, the second pass writes, so the output is periodic too
+// and no seam appears where the loop restarts.
+inline std::vector<float> filtered(const std::vector<float>& in, Biquad f, bool periodic) {
+    std::vector<float> out(in.size());
+    if (periodic)
+        for (float x : in) f.step(x);
+    for (size_t i = 0; i < in.size(); ++i) out[i] = static_cast<float>(f.step(in[i]));
+    return out;
+}
+
+// White noise of n samples.
+inline std::vector<float> noise(size_t n, Random& rng) {
+    std::vector<float> v(n);
+    for (auto& x : v) x = static_cast<float>(rng.bipolar());
+    return v;
+}
+
+// Frequency of a MIDI note number (69 = A4 = 440 Hz).
+inline double midiHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
+
+// A bell-like tone: a few harmonic partials, each decaying on its own (higher ones faster), with a
+// 3 ms attack. Good for music-box melodies and sparkles. Rings for `seconds`, fading in the last 20%.
+inline void bell(Buffer& b, double startSec, double freq, double amp, double seconds, double decay) {
+    static constexpr double partial[4] = {1.0, 2.0, 3.0, 4.16};
+    static constexpr double level[4] = {1.0, 0.35, 0.12, 0.08};
+    const long start = std::lround(startSec * kRate);
+    const long n = std::lround(seconds * kRate);
+    for (long i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double attack = std::min(1.0, t / 0.003);
+        const double tail = std::min(1.0, (n - i) / (0.2 * n));
+        double v = 0;
+        for (int p = 0; p < 4; ++p) {
+            const double f = freq * partial[p];
+            if (f > 18000) break;
+            v += level[p] * std::exp(-t * (p + 1) / decay) * std::sin(2 * kPi * f * t);
+        }
+        b.add(start + i, amp * attack * tail * v);
+    }
+}
+
+// A plucked string (Karplus-Strong): a burst of soft noise circulating in a delay line one period
+// long, lightly damped on each pass. Sounds like a small ukulele string.
+inline void pluck(Buffer& b, double startSec, double freq, double amp, double seconds, Random& rng) {
+    const size_t period = std::max<size_t>(2, static_cast<size_t>(std::lround(kRate / freq)));
+    std::vector<double> line(period);
+    double prev = 0;
+    for (auto& x : line) {  // a gently low-passed burst: rounder than raw noise
+        prev = 0.5 * prev + 0.5 * rng.bipolar();
+        x = prev;
+    }
+    const long start = std::lround(startSec * kRate);
+    const long n = std::lround(seconds * kRate);
+    size_t idx = 0;
+    for (long i = 0; i < n; ++i) {
+        const size_t nextIdx = (idx + 1) % period;
+        const double out = line[idx];
+        line[idx] = 0.4985 * (line[idx] + line[nextIdx]);
+        idx = nextIdx;
+        const double tail = std::min(1.0, (n - i) / (0.15 * n));
+        b.add(start + i, amp * tail * out);
+    }
+}
+
+// Level statistics of a finished sound, printed by soundgen so the sounds can be checked by eye.
+struct Stats {
+    double peakDb = 0, rmsDb = 0;
+    double seam = 0;      // |first - last| for a loop, the jump heard where it restarts
+    double meanStep = 0;  // mean |s[i+1] - s[i]|: the jump a seam should not exceed by much
+    double maxStep = 0;   // largest jump between neighbours inside the sound
+    double edge = 0;      // max(|first|, |last|) for a one-shot: should be near silent
+};
+
+inline Stats measure(const Buffer& b) {
+    Stats st;
+    double peak = 0, sum = 0, steps = 0;
+    const auto& s = b.s;
+    for (size_t i = 0; i < s.size(); ++i) {
+        peak = std::max(peak, static_cast<double>(std::fabs(s[i])));
+        sum += static_cast<double>(s[i]) * s[i];
+        if (i + 1 < s.size()) {
+            const double d = std::fabs(s[i + 1] - s[i]);
+            steps += d;
+            st.maxStep = std::max(st.maxStep, d);
+        }
+    }
+    auto db = [](double v) { return v > 0 ? 20.0 * std::log10(v) : -999.0; };
+    st.peakDb = db(peak);
+    st.rmsDb = db(std::sqrt(sum / std::max<size_t>(1, s.size())));
+    st.meanStep = steps / std::max<size_t>(1, s.size() - 1);
+    if (!s.empty()) {
+        st.seam = std::fabs(s.front() - s.back());
+        st.edge = std::max(std::fabs(s.front()), std::fabs(s.back()));
+    }
+    return st;
+}
+
+// Scales the sound so its peak is `peak` (linear, 0..1).
+inline void normalise(Buffer& b, double peak) {
+    double m = 0;
+    for (float x : b.s) m = std::max(m, static_cast<double>(std::fabs(x)));
+    if (m <= 0) return;
+    const double k = peak / m;
+    for (auto& x : b.s) x = static_cast<float>(x * k);
+}
+
+// A named sound as the game asks for it.
+struct Sound {
+    std::string name;
+    Buffer buffer;
+};
+
+std::vector<Sound> makeEffects();
+Sound makeMusic();
+
+}  // namespace snd
