@@ -176,35 +176,40 @@ inline void pluck(Buffer& b, double startSec, double freq, double amp, double se
 }
 
 // Level statistics of a finished sound, printed by soundgen so the sounds can be checked by eye.
+// The seam of a loop is judged by the second differences across the restart (|s[0] - 2 s[n-1] +
+// s[n-2]| and |s[1] - 2 s[0] + s[n-1]|): a jump and a kink both show in them, and it is compared with the same measure everywhere
+// inside the sound, so noise and tones are judged alike.
 struct Stats {
     double peakDb = 0, rmsDb = 0;
-    double seam = 0;      // |first - last| for a loop, the jump heard where it restarts
-    double meanStep = 0;  // mean |s[i+1] - s[i]|: the jump a seam should not exceed by much
-    double maxStep = 0;   // largest jump between neighbours inside the sound
-    double edge = 0;      // max(|first|, |last|) for a one-shot: should be near silent
+    double seam = 0;       // second difference across the restart of a loop
+    double meanCurve = 0;  // mean second difference inside the sound
+    double seamRank = 0;   // share of inner second differences no larger than the seam; ~1.0 is a click
+    double edge = 0;       // max(|first|, |last|) for a one-shot: should be near silent
 };
 
 inline Stats measure(const Buffer& b) {
     Stats st;
-    double peak = 0, sum = 0, steps = 0;
     const auto& s = b.s;
-    for (size_t i = 0; i < s.size(); ++i) {
+    const size_t n = s.size();
+    if (n < 3) return st;
+    double peak = 0, sum = 0, curves = 0;
+    for (size_t i = 0; i < n; ++i) {
         peak = std::max(peak, static_cast<double>(std::fabs(s[i])));
         sum += static_cast<double>(s[i]) * s[i];
-        if (i + 1 < s.size()) {
-            const double d = std::fabs(s[i + 1] - s[i]);
-            steps += d;
-            st.maxStep = std::max(st.maxStep, d);
-        }
     }
+    auto curve = [&](size_t i) { return std::fabs(static_cast<double>(s[i + 1]) - 2.0 * s[i] + s[i - 1]); };
+    for (size_t i = 1; i + 1 < n; ++i) curves += curve(i);
+    // Both second differences that straddle the restart: around the last sample and the first.
+    st.seam = std::max(std::fabs(static_cast<double>(s[0]) - 2.0 * s[n - 1] + s[n - 2]),
+                       std::fabs(static_cast<double>(s[1]) - 2.0 * s[0] + s[n - 1]));
+    size_t below = 0;
+    for (size_t i = 1; i + 1 < n; ++i) below += curve(i) <= st.seam;
     auto db = [](double v) { return v > 0 ? 20.0 * std::log10(v) : -999.0; };
     st.peakDb = db(peak);
-    st.rmsDb = db(std::sqrt(sum / std::max<size_t>(1, s.size())));
-    st.meanStep = steps / std::max<size_t>(1, s.size() - 1);
-    if (!s.empty()) {
-        st.seam = std::fabs(s.front() - s.back());
-        st.edge = std::max(std::fabs(s.front()), std::fabs(s.back()));
-    }
+    st.rmsDb = db(std::sqrt(sum / n));
+    st.meanCurve = curves / (n - 2);
+    st.seamRank = static_cast<double>(below) / (n - 2);
+    st.edge = std::max(std::fabs(s.front()), std::fabs(s.back()));
     return st;
 }
 

@@ -154,7 +154,7 @@ Sound shower() {
         const double f = rng.range(1500, 6000);
         chirp(b, rng.range(0, 4.0), f, f * 0.8, 0.004, 0.003, rng.range(0.03, 0.14));
     }
-    normalise(b, 0.7);
+    normalise(b, 0.5);  // a steady noise: keep it under the music and the chimes
     return {"spa_shower.mp3", std::move(b)};
 }
 

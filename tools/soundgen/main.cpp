@@ -1,7 +1,7 @@
 // soundgen OUTDIR: synthesises every sound the game plays as 16-bit 44.1 kHz mono WAV in OUTDIR.
 // A sound the game names "x.mp3" is written as "x.mp3.wav" for the build to encode to "x.mp3";
 // a sound named "x.wav" is written under its own name. Prints level statistics for each sound
-// (peak, RMS, and for loops the jump at the restart against the usual step between samples).
+// (peak, RMS, and for loops how the restart compares with the rest of the sound).
 // Exits 1 if a file cannot be written or a sound comes out broken.
 #include <cstdio>
 #include <filesystem>
@@ -68,17 +68,22 @@ int main(int argc, char** argv) {
     sounds.push_back(snd::makeMusic());
 
     int failures = 0;
-    std::printf("%-26s %7s %4s %8s %8s %9s %9s\n", "sound", "seconds", "loop", "peak dB", "rms dB", "seam/step", "edge");
+    std::printf("%-26s %7s %4s %8s %8s %9s %9s %9s\n", "sound", "seconds", "loop", "peak dB", "rms dB", "seam/mean", "seam rank",
+                "edge");
     for (const auto& snd : sounds) {
         const auto st = snd::measure(snd.buffer);
         const double seconds = static_cast<double>(snd.buffer.size()) / snd::kRate;
-        const double seamRatio = st.meanStep > 0 ? st.seam / st.meanStep : 0;
-        std::printf("%-26s %7.2f %4s %8.1f %8.1f %9.2f %9.4f\n", snd.name.c_str(), seconds, snd.buffer.loop ? "yes" : "no",
-                    st.peakDb, st.rmsDb, snd.buffer.loop ? seamRatio : 0.0, snd.buffer.loop ? 0.0 : st.edge);
+        const double seamRatio = st.meanCurve > 0 ? st.seam / st.meanCurve : 0;
+        if (snd.buffer.loop)
+            std::printf("%-26s %7.2f %4s %8.1f %8.1f %9.2f %9.3f %9s\n", snd.name.c_str(), seconds, "yes", st.peakDb, st.rmsDb,
+                        seamRatio, st.seamRank, "-");
+        else
+            std::printf("%-26s %7.2f %4s %8.1f %8.1f %9s %9s %9.4f\n", snd.name.c_str(), seconds, "no", st.peakDb, st.rmsDb, "-",
+                        "-", st.edge);
         // A broken sound: silent, clipping, or (for a loop) a restart jump far beyond what the
         // sound does anyway between neighbouring samples; a one-shot must start and end quietly.
         bool bad = st.peakDb < -20 || st.peakDb > -0.1;
-        if (snd.buffer.loop && st.seam > std::max(4 * st.meanStep, 0.5 * st.maxStep)) bad = true;
+        if (snd.buffer.loop && st.seam > 4 * st.meanCurve && st.seamRank > 0.999) bad = true;
         if (!snd.buffer.loop && st.edge > 0.02) bad = true;
         if (bad) {
             std::fprintf(stderr, "soundgen: %s failed its level checks\n", snd.name.c_str());
