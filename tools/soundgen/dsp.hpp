@@ -152,26 +152,30 @@ inline void bell(Buffer& b, double startSec, double freq, double amp, double sec
     }
 }
 
-// A plucked string (Karplus-Strong): a burst of soft noise circulating in a delay line one period
-// long, lightly damped on each pass. Sounds like a small ukulele string.
+// A plucked string (Karplus-Strong): a burst of soft noise one period long, fed back through a
+// fractional delay and a two-point average (which adds half a sample), lightly damped on each pass,
+// so the pitch is exact. Sounds like a small ukulele string.
 inline void pluck(Buffer& b, double startSec, double freq, double amp, double seconds, Random& rng) {
-    const size_t period = std::max<size_t>(2, static_cast<size_t>(std::lround(kRate / freq)));
-    std::vector<double> line(period);
-    double prev = 0;
-    for (auto& x : line) {  // a gently low-passed burst: rounder than raw noise
-        prev = 0.5 * prev + 0.5 * rng.bipolar();
-        x = prev;
-    }
+    const double delay = kRate / freq - 0.5;
+    const long period = static_cast<long>(delay);
+    const double frac = delay - period;
     const long start = std::lround(startSec * kRate);
     const long n = std::lround(seconds * kRate);
-    size_t idx = 0;
+    std::vector<double> y(static_cast<size_t>(n));
+    double prev = 0;
     for (long i = 0; i < n; ++i) {
-        const size_t nextIdx = (idx + 1) % period;
-        const double out = line[idx];
-        line[idx] = 0.4985 * (line[idx] + line[nextIdx]);
-        idx = nextIdx;
+        double v;
+        if (i <= period + 1) {  // the excitation: a gently low-passed burst, rounder than raw noise
+            prev = 0.5 * prev + 0.5 * rng.bipolar();
+            v = prev;
+        } else {
+            // y at i - delay and i - delay - 1, read with linear interpolation
+            auto at = [&](long k) { return (1 - frac) * y[static_cast<size_t>(k)] + frac * y[static_cast<size_t>(k - 1)]; };
+            v = 0.4985 * (at(i - period) + at(i - period - 1));
+        }
+        y[static_cast<size_t>(i)] = v;
         const double tail = std::min(1.0, (n - i) / (0.15 * n));
-        b.add(start + i, amp * tail * out);
+        b.add(start + i, amp * tail * v);
     }
 }
 
