@@ -1,0 +1,175 @@
+#include "engine/Audio.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/Files.hpp"
+#include "engine/Log.hpp"
+#include "engine/Trace.hpp"
+
+namespace engine {
+
+int RecordingAudio::count(const std::string& file) const {
+    int n = 0;
+    for (auto& e : effects)
+        if (e.file == file) ++n;
+    return n;
+}
+
+namespace {
+float unit(float v) { return std::isfinite(v) ? std::fmin(1.0f, std::fmax(0.0f, v)) : 0.0f; }
+
+class MixerAudio : public AudioBackend {
+public:
+    MixerAudio() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            log("engine: no audio device (%s): the game runs silent", SDL_GetError());
+            return;
+        }
+        Mix_Init(MIX_INIT_MP3);
+        Mix_AllocateChannels(32);
+        open_ = true;
+    }
+    ~MixerAudio() override {
+        if (!open_) return;
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        for (auto& [k, c] : chunks_) Mix_FreeChunk(c);
+        for (auto& [k, m] : music_) Mix_FreeMusic(m);
+        Mix_CloseAudio();
+        Mix_Quit();
+    }
+    void preloadMusic(const std::string& file) override { loadMusic(file); }
+    void playMusic(const std::string& file, bool loop) override {
+        if (Mix_Music* m = loadMusic(file)) Mix_PlayMusic(m, loop ? -1 : 1);
+    }
+    void setMusicVolume(float v) override {
+        if (open_) Mix_VolumeMusic(int(unit(v) * MIX_MAX_VOLUME));
+    }
+    void setEffectsVolume(float v) override {
+        effects_ = unit(v);
+        if (!open_) return;
+        for (int ch = 0; ch < int(owner_.size()); ++ch)
+            Mix_Volume(ch, int(effects_ * gains_[size_t(ch)] * MIX_MAX_VOLUME));
+    }
+    int playEffect(const std::string& file, bool loop, float, float pan, float gain) override {
+        if (!open_) return -1;
+        Mix_Chunk* c = loadChunk(file);
+        if (!c) return -1;
+        int ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+        if (ch < 0) return -1;
+        if (size_t(ch) >= owner_.size()) {
+            owner_.resize(size_t(ch) + 1, -1);
+            gains_.resize(size_t(ch) + 1, 1.0f);
+        }
+        gains_[size_t(ch)] = unit(gain);
+        Mix_Volume(ch, int(effects_ * gains_[size_t(ch)] * MIX_MAX_VOLUME));
+        float p = std::isfinite(pan) ? std::fmax(-1.0f, std::fmin(1.0f, pan)) : 0.0f;
+        Mix_SetPanning(ch, Uint8(127 - p * 127), Uint8(127 + p * 127));
+        int handle = next_++;
+        owner_[size_t(ch)] = handle;
+        channelOf_[handle] = ch;
+        return handle;
+    }
+    void stopEffect(int handle) override {
+        auto it = channelOf_.find(handle);
+        if (it == channelOf_.end()) return;
+        int ch = it->second;
+        channelOf_.erase(it);
+        // Only if that channel still plays our sound, not a later one.
+        if (size_t(ch) < owner_.size() && owner_[size_t(ch)] == handle && Mix_Playing(ch)) Mix_HaltChannel(ch);
+    }
+
+private:
+    Mix_Chunk* loadChunk(const std::string& file) {
+        auto it = chunks_.find(file);
+        if (it != chunks_.end()) return it->second;
+        Mix_Chunk* c = Mix_LoadWAV(Files::assetPath(file).c_str());
+        if (!c) log("engine: cannot load sound \"%s\" (%s): it stays silent", file.c_str(), Mix_GetError());
+        chunks_[file] = c;
+        return c;
+    }
+    Mix_Music* loadMusic(const std::string& file) {
+        if (!open_) return nullptr;
+        auto it = music_.find(file);
+        if (it != music_.end()) return it->second;
+        Mix_Music* m = Mix_LoadMUS(Files::assetPath(file).c_str());
+        if (!m) log("engine: cannot load music \"%s\" (%s): it stays silent", file.c_str(), Mix_GetError());
+        music_[file] = m;
+        return m;
+    }
+    bool open_ = false;
+    float effects_ = 1;
+    int next_ = 1;
+    std::vector<int> owner_;
+    std::vector<float> gains_;
+    std::unordered_map<int, int> channelOf_;
+    std::unordered_map<std::string, Mix_Chunk*> chunks_;
+    std::unordered_map<std::string, Mix_Music*> music_;
+};
+}  // namespace
+
+std::unique_ptr<AudioBackend> makeMixerAudio() { return std::make_unique<MixerAudio>(); }
+
+Audio::Audio() : backend_(std::make_unique<SilentAudio>()) {}
+
+void Audio::setBackend(std::unique_ptr<AudioBackend> b) {
+    backend_ = b ? std::move(b) : std::make_unique<SilentAudio>();
+    handles_.clear();
+}
+
+void Audio::preloadBackgroundMusic(const std::string& file) {
+    trace("[audio] music preload %s", file.c_str());
+    backend_->preloadMusic(file);
+}
+
+void Audio::playBackgroundMusic(const std::string& file, bool loop) {
+    trace("[audio] music play %s loop=%d", file.c_str(), loop ? 1 : 0);
+    backend_->playMusic(file, loop);
+}
+
+void Audio::setBackgroundMusicVolume(float v) {
+    musicVolume_ = v;
+    trace("[audio] music volume %.2f", double(v));
+    backend_->setMusicVolume(v);
+}
+
+void Audio::setEffectsVolume(float v) {
+    effectsVolume_ = v;
+    trace("[audio] effect volume %.2f", double(v));
+    backend_->setEffectsVolume(v);
+}
+
+unsigned Audio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
+    unsigned id = nextId_++;
+    trace("[audio] effect play %s loop=%d id=%u", file.c_str(), loop ? 1 : 0, id);
+    int h = backend_->playEffect(file, loop, pitch, pan, gain);
+    if (h >= 0) handles_[id] = Handle{h, loop};
+    // Short sounds end by themselves; forget the oldest ones rather than grow without end.
+    if (handles_.size() > 512) {
+        for (auto it = handles_.begin(); it != handles_.end(); ++it)
+            if (!it->second.loop) {
+                handles_.erase(it);
+                break;
+            }
+    }
+    return id;
+}
+
+void Audio::stopEffect(unsigned id) {
+    trace("[audio] effect stop %u", id);
+    auto it = handles_.find(id);
+    if (it == handles_.end()) return;
+    backend_->stopEffect(it->second.backend);
+    handles_.erase(it);
+}
+
+void Audio::stopAllEffects() {
+    for (auto& [id, h] : handles_) backend_->stopEffect(h.backend);
+    handles_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+// Music and sound effects. Effect ids are never reused, so stopping a finished sound can never
+// stop another one that took its channel.
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// What actually makes sound. Channels are backend numbers; the front keeps the ids.
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    virtual void preloadMusic(const std::string& file) = 0;
+    virtual void playMusic(const std::string& file, bool loop) = 0;
+    virtual void setMusicVolume(float v) = 0;
+    virtual void setEffectsVolume(float v) = 0;
+    // Returns a channel handle, or -1 if the sound could not be played.
+    virtual int playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) = 0;
+    // Whether the channel still plays the sound started as `handle`.
+    virtual void stopEffect(int handle) = 0;
+};
+
+// No device: silence.
+class SilentAudio : public AudioBackend {
+public:
+    void preloadMusic(const std::string&) override {}
+    void playMusic(const std::string&, bool) override {}
+    void setMusicVolume(float) override {}
+    void setEffectsVolume(float) override {}
+    int playEffect(const std::string&, bool, float, float, float) override { return 0; }
+    void stopEffect(int) override {}
+};
+
+// Keeps what was asked, for tests.
+class RecordingAudio : public AudioBackend {
+public:
+    struct Effect {
+        std::string file;
+        bool loop = false;
+        float pitch = 1, pan = 0, gain = 1;
+        bool stopped = false;
+    };
+    void preloadMusic(const std::string& f) override { preloaded.push_back(f); }
+    void playMusic(const std::string& f, bool loop) override {
+        musicPlaying = f;
+        musicLoop = loop;
+        ++musicPlays;
+    }
+    void setMusicVolume(float v) override { musicVolume = v; }
+    void setEffectsVolume(float v) override { effectsVolume = v; }
+    int playEffect(const std::string& f, bool loop, float pitch, float pan, float gain) override {
+        effects.push_back({f, loop, pitch, pan, gain, false});
+        return static_cast<int>(effects.size()) - 1;
+    }
+    void stopEffect(int h) override {
+        if (h >= 0 && h < static_cast<int>(effects.size())) effects[static_cast<size_t>(h)].stopped = true;
+    }
+    // Effects played whose file is this name.
+    int count(const std::string& file) const;
+
+    std::vector<std::string> preloaded;
+    std::string musicPlaying;
+    bool musicLoop = false;
+    int musicPlays = 0;
+    float musicVolume = 1, effectsVolume = 1;
+    std::vector<Effect> effects;
+};
+
+// SDL_mixer; falls back to silence with a warning when there is no audio device.
+std::unique_ptr<AudioBackend> makeMixerAudio();
+
+class Audio {
+public:
+    Audio();
+    void setBackend(std::unique_ptr<AudioBackend> b);
+    AudioBackend* backend() const { return backend_.get(); }
+    void preloadBackgroundMusic(const std::string& file);
+    void playBackgroundMusic(const std::string& file, bool loop);
+    void setBackgroundMusicVolume(float v);
+    float getBackgroundMusicVolume() const { return musicVolume_; }
+    void setEffectsVolume(float v);
+    float getEffectsVolume() const { return effectsVolume_; }
+    // Returns the new effect's id (never reused).
+    unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
+                        float gain = 1.0f);
+    void stopEffect(unsigned id);
+    // Stops every effect still known to play (looping ones included).
+    void stopAllEffects();
+
+private:
+    std::unique_ptr<AudioBackend> backend_;
+    struct Handle {
+        int backend = -1;
+        bool loop = false;
+    };
+    std::map<unsigned, Handle> handles_;
+    unsigned nextId_ = 1;
+    float musicVolume_ = 1, effectsVolume_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,229 @@
+#include "engine/Director.hpp"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "engine/Log.hpp"
+#include "engine/Trace.hpp"
+
+extern char** environ;
+
+namespace engine {
+
+UrlOpener spawnOpener(const std::string& program) {
+    return [program](const std::string& url) {
+        // No shell: the program and the URL are two whole arguments.
+        std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>(url.c_str()), nullptr};
+        pid_t pid = 0;
+        int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
+        if (rc != 0) {
+            log("engine: cannot start %s to open a link", program.c_str());
+            return false;
+        }
+        // Reap it without waiting for it: a detached reaper is overkill; poll once, the rest
+        // becomes a zombie only until the next open.
+        int status = 0;
+        waitpid(-1, &status, WNOHANG);
+        return true;
+    };
+}
+
+Director& Director::instance() {
+    static Director d;
+    return d;
+}
+
+Director::Director() : nullRenderer_(std::make_unique<Renderer>(nullptr, 768, 1024)) {
+    textures_.setRenderer(nullRenderer_.get());
+    opener_ = spawnOpener("xdg-open");
+}
+
+Renderer& Director::renderer() { return view_ ? view_->renderer() : *nullRenderer_; }
+
+void Director::setOpenGLView(View* view) {
+    view_ = view;
+    textures_.removeAll();
+    textures_.setRenderer(&renderer());
+}
+
+Size Director::getWinSize() const { return view_ ? view_->getDesignResolutionSize() : Size(768, 1024); }
+
+Vec2 Director::convertToGL(Vec2 p) const {
+    if (view_) return view_->viewToDesign(p);
+    return {p.x, 1024 - p.y};
+}
+
+namespace {
+std::string sceneClass(const Scene* s) {
+    if (!s) return "-";
+    for (const Node* c : s->getChildren())
+        if (!c->getName().empty()) return c->getName();
+    return "-";
+}
+}  // namespace
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) return;
+    trace("[scene] run %s scaleY=%.2f", sceneClass(scene).c_str(), double(scene->getScaleY()));
+    if (running_) {
+        replaceScene(scene);
+        return;
+    }
+    running_ = scene;
+    events_.setEnabled(true);
+    scene->onEnter();
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) return;
+    trace("[scene] replace %s scaleY=%.2f", sceneClass(scene).c_str(), double(scene->getScaleY()));
+    if (!running_) {
+        running_ = scene;
+        events_.setEnabled(true);
+        scene->onEnter();
+        return;
+    }
+    next_ = scene;
+}
+
+void Director::swapScene() {
+    Ptr<Scene> old = running_;
+    running_ = next_;
+    next_ = Ptr<Scene>();
+    if (old) {
+        old->onExit();
+        old->cleanup();
+    }
+    events_.resetTouches();
+    // A scene left while events were switched off must not leave the game deaf.
+    events_.setEnabled(true);
+    if (running_) running_->onEnter();
+}
+
+void Director::end() {
+    ended_ = true;
+    animating_ = false;
+}
+
+void Director::queueTouch(EventDispatcher::TouchPhase phase, int id, Vec2 viewPoint) {
+    if (!animating_) return;
+    InputEvent e;
+    e.phase = phase;
+    e.id = id;
+    e.point = viewPoint;
+    input_.push_back(e);
+}
+
+void Director::queueKey(int keyCode, bool pressed) {
+    if (!animating_) return;
+    InputEvent e;
+    e.key = true;
+    e.id = keyCode;
+    e.pressed = pressed;
+    input_.push_back(e);
+}
+
+void Director::deliverInput() {
+    std::vector<InputEvent> batch;
+    batch.swap(input_);
+    for (const auto& e : batch) {
+        if (ended_) break;
+        if (e.key)
+            events_.dispatchKey(e.id, e.pressed, running_.get());
+        else
+            events_.dispatchTouch(e.phase, e.id, e.point, running_.get());
+    }
+}
+
+void Director::runOnMainThread(std::function<void()> fn) {
+    std::lock_guard<std::mutex> lock(queueLock_);
+    mainQueue_.push_back(std::move(fn));
+}
+
+size_t Director::pendingMainThreadCalls() {
+    std::lock_guard<std::mutex> lock(queueLock_);
+    return mainQueue_.size();
+}
+
+void Director::queueAfterRender(std::function<void()> fn) { afterRender_.push_back(std::move(fn)); }
+
+bool Director::openURL(const std::string& url) {
+    trace("[url] open %s", url.c_str());
+    return opener_ ? opener_(url) : false;
+}
+
+void Director::mainLoop(double dt) {
+    if (ended_ || !animating_) return;
+    if (!(dt >= 0) || dt > 1.0) dt = interval_;  // a stalled clock must not jump the game
+    delta_ = dt;
+    time_ += dt;
+    ++frameCount_;
+    if (next_) swapScene();
+    std::vector<std::function<void()>> calls;
+    {
+        std::lock_guard<std::mutex> lock(queueLock_);
+        calls.swap(mainQueue_);
+    }
+    for (auto& fn : calls) fn();
+    deliverInput();
+    if (!ended_) scheduler_.update(dt);
+    if (!ended_) actions_.update(dt);
+    if (!ended_) drawFrame(true);
+    AutoreleasePool::instance().drain();
+}
+
+void Director::drawFrame(bool present) {
+    Renderer& r = renderer();
+    r.beginScreen();
+    if (running_) running_->visit(r, Affine::identity());
+    if (overlay_) overlay_(r);
+    if (present) {
+        std::vector<std::function<void()>> after;
+        after.swap(afterRender_);
+        for (auto& fn : after) fn();
+        r.present();
+    }
+}
+
+void Director::reset() {
+    if (running_) {
+        running_->onExit();
+        running_->cleanup();
+    }
+    running_ = Ptr<Scene>();
+    next_ = Ptr<Scene>();
+    input_.clear();
+    {
+        std::lock_guard<std::mutex> lock(queueLock_);
+        mainQueue_.clear();
+    }
+    afterRender_.clear();
+    AutoreleasePool::instance().drain();
+    events_.removeAllEventListeners();
+    events_.resetTouches();
+    events_.setEnabled(true);
+    frames_.clear();
+    textures_.removeAll();
+    view_ = Ptr<View>();
+    textures_.setRenderer(nullRenderer_.get());
+    overlay_ = nullptr;
+    opener_ = spawnOpener("xdg-open");
+    audio_.setBackend(nullptr);
+    animating_ = true;
+    ended_ = false;
+    stats_ = false;
+    time_ = 0;
+    delta_ = 0;
+    frameCount_ = 0;
+}
+
+namespace {
+Application* g_app = nullptr;
+}
+Application::Application() { g_app = this; }
+Application::~Application() {
+    if (g_app == this) g_app = nullptr;
+}
+Application* Application::getInstance() { return g_app; }
+
+}  // namespace engine

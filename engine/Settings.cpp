@@ -1,0 +1,92 @@
+#include "engine/Settings.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/Files.hpp"
+#include "engine/Log.hpp"
+
+namespace engine {
+namespace {
+constexpr size_t kMaxFile = 1u << 20;
+constexpr size_t kMaxKey = 256;
+const char kHeader[] = "# pomelune settings 1";
+}  // namespace
+
+std::string Settings::serialise(const std::map<std::string, float>& values) {
+    std::string out = std::string(kHeader) + "\n";
+    char buf[64];
+    for (const auto& [k, v] : values) {
+        if (!std::isfinite(v)) continue;  // not a number the file could give back
+        std::snprintf(buf, sizeof buf, "%.9g", double(v));
+        out += k + "=" + buf + "\n";
+    }
+    return out;
+}
+
+bool Settings::parse(const std::string& text, std::map<std::string, float>& out) {
+    std::map<std::string, float> values;
+    size_t at = 0;
+    bool first = true;
+    while (at < text.size()) {
+        size_t nl = text.find('\n', at);
+        std::string line = text.substr(at, nl == std::string::npos ? std::string::npos : nl - at);
+        at = nl == std::string::npos ? text.size() : nl + 1;
+        if (first) {
+            first = false;
+            if (line != kHeader) return false;
+            continue;
+        }
+        if (line.empty()) continue;
+        size_t eq = line.find('=');
+        if (eq == std::string::npos || eq == 0 || eq > kMaxKey) return false;
+        std::string key = line.substr(0, eq), num = line.substr(eq + 1);
+        for (char ch : key)
+            if (static_cast<unsigned char>(ch) < 0x20 || ch == '=') return false;
+        char* end = nullptr;
+        double d = std::strtod(num.c_str(), &end);
+        if (num.empty() || *end != '\0' || !std::isfinite(d) || std::fabs(d) > 3.4e38) return false;
+        values[key] = static_cast<float>(d);
+    }
+    if (first) return false;  // an empty file is not ours
+    out = std::move(values);
+    return true;
+}
+
+void Settings::load(const std::string& path) {
+    path_ = path;
+    values_.clear();
+    if (!Files::exists(path)) return;
+    std::string text;
+    if (!Files::readFile(path, text, kMaxFile)) {
+        log("engine: settings file \"%s\" cannot be read or is too large; starting from empty settings",
+            path.c_str());
+        return;
+    }
+    if (!parse(text, values_)) {
+        values_.clear();
+        log("engine: settings file \"%s\" is not valid; starting from empty settings", path.c_str());
+    }
+}
+
+float Settings::getFloat(const std::string& key, float fallback) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? fallback : it->second;
+}
+
+void Settings::setFloat(const std::string& key, float value) {
+    if (key.empty() || key.size() > kMaxKey || key.find_first_of("=\n\r") != std::string::npos) return;
+    values_[key] = value;
+}
+
+bool Settings::flush() {
+    if (path_.empty()) return false;
+    if (!Files::writeFileAtomically(path_, serialise(values_))) {
+        log("engine: cannot write settings file \"%s\"", path_.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

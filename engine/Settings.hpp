@@ -1,0 +1,27 @@
+// A small key-value store of floats kept in one file of the writable folder.
+#pragma once
+#include <map>
+#include <string>
+
+namespace engine {
+
+class Settings {
+public:
+    // Reads the file; a missing file is empty, a corrupt one reads as empty with one warning.
+    void load(const std::string& path);
+    const std::string& path() const { return path_; }
+    float getFloat(const std::string& key, float fallback = 0) const;
+    void setFloat(const std::string& key, float value);
+    bool has(const std::string& key) const { return values_.count(key) != 0; }
+    // Writes the file atomically; false (with a log line) if it cannot be written.
+    bool flush();
+    // The file's text for a set of values, and back (the reader is strict: one "key=value" a line).
+    static std::string serialise(const std::map<std::string, float>& values);
+    static bool parse(const std::string& text, std::map<std::string, float>& out);
+
+private:
+    std::string path_;
+    std::map<std::string, float> values_;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+// The surface the game draws on: a desktop window, or headless (real pixels in memory, or none).
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/Math.hpp"
+#include "engine/Ref.hpp"
+#include "engine/Renderer.hpp"
+
+namespace engine {
+
+// Exact fit stretches each axis independently to fill the view.
+enum class ResolutionPolicy { ExactFit };
+
+// What the game asks of the rendering context before the view exists.
+struct GLContextAttrs {
+    int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8;
+};
+
+class View : public Ref {
+public:
+    enum class Kind { Window, HeadlessPixels, HeadlessNoDraw };
+
+    // A desktop window of the given size in pixels, with an accelerated renderer where there is one
+    // and the software renderer where not. Null (with a log line) if no window can be made.
+    static View* createWindow(const std::string& name, int width, int height, bool fullscreen);
+    // No window: the software renderer into memory (pixels) or no drawing at all.
+    static View* createHeadless(const std::string& name, int width, int height, bool pixels);
+    // A window fitted to the screen, portrait; headless without pixels if there is no display.
+    static View* create(const std::string& name);
+
+    static void setGLContextAttrs(const GLContextAttrs& a);
+    static GLContextAttrs getGLContextAttrs();
+
+    ~View() override;
+    const std::string& getName() const { return name_; }
+    Kind kind() const { return kind_; }
+    // The view's size in pixels.
+    Size getFrameSize() const { return Size(float(width_), float(height_)); }
+    // Called when the window changes size.
+    void setFrameSize(int width, int height);
+    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    Size getDesignResolutionSize() const { return design_; }
+    // View pixels (origin top left) to design units (origin bottom left), and back.
+    Vec2 viewToDesign(Vec2 p) const;
+    Vec2 designToView(Vec2 p) const;
+    Renderer& renderer() { return *renderer_; }
+    SDL_Window* window() const { return window_; }
+    // Re-draws the running scene into the screen buffer and saves it as a PNG.
+    bool saveScreenshot(const std::string& path);
+
+private:
+    View() = default;
+    std::string name_;
+    Kind kind_ = Kind::HeadlessNoDraw;
+    int width_ = 0, height_ = 0;
+    Size design_{768, 1024};
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+}  // namespace engine
