@@ -44,12 +44,16 @@ void clearFace(cairo_t* cr) {
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_new_path(cr);
     ellipse(cr, kCx, kHeadCy, kHeadRx - 0.5, kHeadRy - 0.5);
+    cairo_fill(cr);
     cairo_rectangle(cr, kCx - kNeckHalfW - 0.5, 730, 2 * kNeckHalfW + 1, 90);
+    cairo_fill(cr);
     cairo_move_to(cr, kCx - 96, 560);
     cairo_line_to(cr, kCx - 96, 733);
     cairo_line_to(cr, kCx - 56, 746);
-    cairo_line_to(cr, kCx - 20, 758);
-    cairo_line_to(cr, kCx + 20, 758);
+    cairo_line_to(cr, kCx - 30, 756);
+    cairo_line_to(cr, kCx - 13.5, 770);
+    cairo_line_to(cr, kCx + 13.5, 770);
+    cairo_line_to(cr, kCx + 30, 756);
     cairo_line_to(cr, kCx + 56, 746);
     cairo_line_to(cr, kCx + 96, 733);
     cairo_line_to(cr, kCx + 96, 560);
@@ -144,9 +148,9 @@ void lockPath(cairo_t* cr, double bottom, double outer = 90, double inner = 60, 
 void backPath(cairo_t* cr, double bottom, double half = 90) {
     cairo_new_path(cr);
     cairo_move_to(cr, kCx - half, 880);
-    cairo_curve_to(cr, kCx - half - 4, 820, kCx - half + 4, bottom + 20, kCx - half + 20, bottom);
-    cairo_line_to(cr, kCx + half - 20, bottom);
-    cairo_curve_to(cr, kCx + half - 4, bottom + 20, kCx + half + 4, 820, kCx + half, 880);
+    cairo_curve_to(cr, kCx - half - 4, 820, kCx - half + 4, bottom + 30, kCx - half + 30, bottom);
+    cairo_curve_to(cr, kCx - 30, bottom - 8, kCx + 30, bottom - 8, kCx + half - 30, bottom);
+    cairo_curve_to(cr, kCx + half - 4, bottom + 30, kCx + half + 4, 820, kCx + half, 880);
     cairo_curve_to(cr, kCx + half, 990, kCx - half, 990, kCx - half, 880);
     cairo_close_path(cr);
 }
@@ -224,7 +228,7 @@ void drawHair(cairo_t* cr, int style, const Hair& h) {
             break;
         }
         case -2: {  // girl 2: two bunches low at the sides with hair ties, a swept fringe
-            backPath(cr, 790, 86);
+            backPath(cr, 818, 86);
             paint(cr, h, 790, 980);
             bothSides(cr, [&](cairo_t* c) {
                 cairo_new_path(c);
@@ -274,7 +278,7 @@ void drawHair(cairo_t* cr, int style, const Hair& h) {
             cairo_close_path(cr);
             paint(cr, h, 760, 990);
             strands(cr, h, {{kCx + 60, 960, kCx + 120, 960, kCx + 130, 880, kCx + 122, 810}});
-            backPath(cr, 800, 84);
+            backPath(cr, 818, 84);
             paint(cr, h, 800, 980);
             clearFace(cr);
             capPath(cr, Fringe::Parted, 8);
@@ -325,8 +329,8 @@ void drawHair(cairo_t* cr, int style, const Hair& h) {
                 cairo_arc(c, kCx + 58, 950, 18, 0.4, 4.4);
                 strokeLine(c, h.shade, 2, 0.8);
             });
-            backPath(cr, 800, 84);
-            paint(cr, h, 800, 970);
+            backPath(cr, 818, 84);
+            paint(cr, h, 818, 970);
             clearFace(cr);
             capPath(cr, Fringe::Blunt, 8);
             paint(cr, h, 880, 960);
@@ -339,8 +343,8 @@ void drawHair(cairo_t* cr, int style, const Hair& h) {
             break;
         }
         case 4: {  // two long braids in front with bows, a middle parting
-            backPath(cr, 800, 84);
-            paint(cr, h, 800, 970);
+            backPath(cr, 818, 84);
+            paint(cr, h, 818, 970);
             clearFace(cr);
             bothSides(cr, [&](cairo_t* c) {
                 braid(c, h, kCx + 72, 820, kCx + 70, 600, 15);
@@ -366,8 +370,8 @@ void drawHair(cairo_t* cr, int style, const Hair& h) {
             break;
         }
         case 5: {  // a side ponytail over one shoulder, with a swept fringe and a big bow
-            backPath(cr, 800, 84);
-            paint(cr, h, 800, 970);
+            backPath(cr, 818, 84);
+            paint(cr, h, 818, 970);
             clearFace(cr);
             cairo_new_path(cr);
             cairo_move_to(cr, kCx + 70, 880);
@@ -394,8 +398,8 @@ void drawHair(cairo_t* cr, int style, const Hair& h) {
                 paint(c, h, 640, 960);
                 strands(c, h, {{kCx + 90, 930, kCx + 134, 910, kCx + 134, 820, kCx + 124, 720}});
             });
-            backPath(cr, 800, 84);
-            paint(cr, h, 800, 970);
+            backPath(cr, 818, 84);
+            paint(cr, h, 818, 970);
             clearFace(cr);
             capPath(cr, Fringe::Blunt, 8);
             paint(cr, h, 880, 960);

@@ -199,6 +199,13 @@ void drawDress(cairo_t* cr, int n) {
             break;
         }
         case 3: {  // a ballerina leotard and tutu
+            cairo_new_path(cr);
+            cairo_move_to(cr, kCx - 46, 570);
+            cairo_curve_to(cr, kCx - 50, 540, kCx - 48, 500, kCx - 44, 476);
+            cairo_curve_to(cr, kCx - 20, 470, kCx + 20, 470, kCx + 44, 476);
+            cairo_curve_to(cr, kCx + 48, 500, kCx + 50, 540, kCx + 46, 570);
+            cairo_close_path(cr);
+            cloth(cr, c, 476, 570);
             bodicePath(cr, Neck::Round, 560);
             cloth(cr, c, 560, 756);
             for (int layer = 0; layer < 3; ++layer) {
@@ -570,39 +577,36 @@ void drawShoe(cairo_t* cr, int n) {
             }
             strokeLine(cr, kWhite, 2);
             break;
-        case 8:  // wedge sandals with an ankle strap
+        case 8:  // wedges with an ankle strap and a heart
+            shoePath(cr, 150);
+            cloth(cr, c, kSoleY, 150);
             cairo_new_path(cr);
-            cairo_move_to(cr, kCx + 6, kSoleY - 4);
-            cairo_line_to(cr, kCx + 55, kSoleY - 4);
-            cairo_line_to(cr, kCx + 55, kSoleY + 2);
-            cairo_line_to(cr, kCx + 24, kSoleY + 6);
-            cairo_line_to(cr, kCx + 6, kSoleY + 22);
+            cairo_move_to(cr, kCx + 5, kSoleY - 6);
+            cairo_line_to(cr, kCx + 56, kSoleY - 6);
+            cairo_line_to(cr, kCx + 56, kSoleY);
+            cairo_line_to(cr, kCx + 26, kSoleY + 4);
+            cairo_line_to(cr, kCx + 6, kSoleY + 16);
             cairo_close_path(cr);
             fillOutlined(cr, kCream, line, 1.3);
-            shoePath(cr, 152, 0);
-            cairo_save(cr);
-            cairo_clip(cr);
-            cairo_rectangle(cr, kCx + 26, 130, 40, 30);
-            colour(cr, c);
-            cairo_fill(cr);
-            cairo_restore(cr);
-            cairo_move_to(cr, kCx + 9, 166);
-            cairo_line_to(cr, kCx + 31, 166);
-            strokeLine(cr, c, 4);
+            cairo_move_to(cr, kCx + 10, 166);
+            cairo_line_to(cr, kCx + 30, 166);
+            strokeLine(cr, line, 5.5);
+            cairo_move_to(cr, kCx + 10, 166);
+            cairo_line_to(cr, kCx + 30, 166);
+            strokeLine(cr, c, 3.5);
             cairo_new_path(cr);
-            heart(cr, kCx + 44, 146, 5);
+            heart(cr, kCx + 40, 146, 5);
             fillOutlined(cr, kWhite, line, 1);
             break;
         case 9: {  // fluffy slippers with a pompom
+            shoePath(cr, 150);
+            cloth(cr, c, kSoleY, 150);
+            sole(cr, darker(c, 0.2), 6);
             cairo_new_path(cr);
-            for (int i = 0; i < 8; ++i) circle(cr, kCx + 12 + i * 5.5, 140 + 6 * std::sin(i * 0.9), 10);
-            fillOutlined(cr, c, line, 1.2);
+            for (int i = 0; i < 6; ++i) circle(cr, kCx + 12 + i * 6, 150 - i * 0.8, 5.5);
+            fillOutlined(cr, lighter(c, 0.6), line, 1);
             cairo_new_path(cr);
-            for (int i = 0; i < 8; ++i) circle(cr, kCx + 12 + i * 5.5, 140 + 6 * std::sin(i * 0.9), 8);
-            colour(cr, lighter(c, 0.25));
-            cairo_fill(cr);
-            cairo_new_path(cr);
-            circle(cr, kCx + 44, 154, 8);
+            circle(cr, kCx + 44, 152, 7.5);
             fillOutlined(cr, kWhite, line, 1.2);
             break;
         }
@@ -706,7 +710,7 @@ void drawBag(cairo_t* cr, int n) {
             cairo_fill(cr);
             break;
         case 6:  // a flower bag
-            flower(cr, x, y, 56, 6);
+            flower(cr, x, y, 40, 6);
             cloth(cr, c, y - 28, y + 28);
             cairo_new_path(cr);
             circle(cr, x, y, 11);
@@ -815,7 +819,7 @@ void lens(cairo_t* cr, double ex, int n) {
         case 5: roundRect(cr, ex - 18, y - 14, 36, 28, 5); break;
         case 6: roundRect(cr, ex - 20, y - 15, 40, 31, 12); break;
         case 7: ellipse(cr, ex, y, 18, 13); break;
-        case 8: flower(cr, ex, y, 34, 6); break;
+        case 8: flower(cr, ex, y, 28, 6); break;
         case 9:
             for (int i = 0; i < 6; ++i) {
                 double a = i * kPi / 3;
