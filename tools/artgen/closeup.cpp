@@ -1,7 +1,151 @@
-#include "art.hpp"
+// The close-up girls: the spa and make-up face layers, the character choice cards and the girls of
+// the main menu.
+//
+// Make-up item numbering: the panel's item n is drawn by the panel in itemColour(n), and choosing it
+// wears the picture numbered n - 1 (hair and eyes: item 1 is the girl's own, items 2 to 9 wear
+// "Makeup_Hair_%d"/"Makeup_Eyeball%d" with n - 1). So every worn picture p is drawn in
+// itemColour(p + 1), the colour of the item that puts it on. The pictures numbered 9 (and hair and
+// eyeball 0) are drawn too, in case a selection reaches the level unconverted.
+#include <cstdio>
+
+#include "closeup_layer.hpp"
 
 namespace art {
 
-void drawCloseups() {}
+namespace close {
+
+namespace {
+
+constexpr Pt S = kMakeupShift;
+
+void makeupLayers() {
+    char name[64];
+    saveLayer("Makeup_Eyeline1.png", 394.98, 579.89, S, {250, 560, 550, 632}, [](cairo_t* cr) { drawEyeliner(cr); });
+    for (int p = 0; p <= 9; ++p) {
+        std::snprintf(name, sizeof name, "Makeup_Eyeball%d.png", p);
+        saveLayer(name, 392.98, 576.89, S, {250, 536, 548, 622},
+                  [p](cairo_t* cr) { drawIrises(cr, itemColour(p + 1), p); });
+        std::snprintf(name, sizeof name, "Makeup_Eyelash_%d.png", p);
+        saveLayer(name, 394.98, 592.87, S, {220, 540, 580, 664}, [p](cairo_t* cr) { drawLashes(cr, p); });
+        std::snprintf(name, sizeof name, "Makeup_Eyeshadow_%d.png", p);
+        saveLayer(name, 390.99, 591.87, S, {220, 540, 580, 668}, [p](cairo_t* cr) { drawEyeshadow(cr, p); });
+        std::snprintf(name, sizeof name, "Makeup_Blush_%d.png", p);
+        saveLayer(name, 381, 488.04, S, {250, 440, 550, 536}, [p](cairo_t* cr) { drawBlush(cr, p); });
+        std::snprintf(name, sizeof name, "Makeup_Lips_%d.png", p);
+        saveLayer(name, 398.97, 428.14, S, {350, 396, 452, 460}, [p](cairo_t* cr) { drawLips(cr, p); });
+        std::snprintf(name, sizeof name, "Makeup_Earrings_%d.png", p);
+        saveLayer(name, 390.99, 423.15, S, {190, 440, 610, 540}, [p](cairo_t* cr) { drawEarrings(cr, p); });
+        std::snprintf(name, sizeof name, "Makeup_Neckless_%d.png", p);
+        saveLayer(name, 400.97, 167.57, S, {320, 140, 480, 285}, [p](cairo_t* cr) { drawNecklace(cr, p); });
+        if (p >= 1) {
+            std::snprintf(name, sizeof name, "Makeup_Hair_%d.png", p);
+            saveLayer(name, 408.96, 453.1, S, {70, 90, 730, 940}, [p](cairo_t* cr) { drawHair(cr, 10 + p, false); });
+        }
+    }
+    const Pt ownHair[4] = {{}, {396.98, 564.91}, {387.99, 543.95}, {391.99, 532.97}};
+    for (int n = 1; n <= 3; ++n) {
+        std::snprintf(name, sizeof name, "Makeup_Hair_D%d.png", n);
+        saveLayer(name, ownHair[n].x, ownHair[n].y, S, {70, 90, 730, 940}, [n](cairo_t* cr) { drawHair(cr, n, false); });
+    }
+}
+
+// Sets up cr so that the model point (mx, my) lands at picture pixel (px, py) at the given scale.
+void placeModel(cairo_t* cr, double px, double py, double scale, double mx, double my) {
+    cairo_identity_matrix(cr);
+    cairo_translate(cr, px, py);
+    cairo_scale(cr, scale, -scale);
+    cairo_translate(cr, -mx, -my);
+}
+
+void sparkle(cairo_t* cr, double x, double y, double r, Rgb c) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y + r);
+    cairo_curve_to(cr, x, y, x, y, x + r, y);
+    cairo_curve_to(cr, x, y, x, y, x, y - r);
+    cairo_curve_to(cr, x, y, x, y, x - r, y);
+    cairo_curve_to(cr, x, y, x, y, x, y + r);
+    colour(cr, c);
+    cairo_fill(cr);
+}
+
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    cairo_new_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
+    cairo_close_path(cr);
+}
+
+// Character choice: each girl on a card of her own colour.
+void characterCards() {
+    const unsigned card[4] = {0, 0xffd6e7, 0xc9f2e1, 0xffe3b8};
+    for (int n = 1; n <= 3; ++n) {
+        Canvas c(300, 340);
+        cairo_t* cr = c.cr;
+        const Rgb base = hex(card[n]);
+        roundedRect(cr, 10, 10, 280, 320, 46);
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, 10, 0, 330);
+        Rgb top = lighter(base, 0.5);
+        cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
+        cairo_pattern_add_color_stop_rgb(g, 1, base.r, base.g, base.b);
+        cairo_set_source(cr, g);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(g);
+        cairo_save(cr);
+        cairo_clip(cr);
+        for (int i = 0; i < 5; ++i) sparkle(cr, 40 + i * 57, 40 + (i % 2) * 26, 10, lighter(base, 0.7));
+        placeModel(cr, 150, 205, 0.46, kFaceX, 520);
+        drawGirl(cr, n);
+        cairo_restore(cr);
+        cairo_identity_matrix(cr);
+        roundedRect(cr, 10, 10, 280, 320, 46);
+        colour(cr, kWhite);
+        cairo_set_line_width(cr, 10);
+        cairo_stroke_preserve(cr);
+        colour(cr, darker(base, 0.3));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        char name[32];
+        std::snprintf(name, sizeof name, "Ch_%d.png", n);
+        save(c, name);
+    }
+}
+
+// Main menu: the three girls side by side, the lower half of the picture below the screen's edge.
+void menuGirls() {
+    Canvas c(700, 560);
+    cairo_t* cr = c.cr;
+    const struct {
+        int n;
+        double x, y, s;
+    } order[3] = {{2, 140, 196, 0.46}, {3, 560, 196, 0.46}, {1, 350, 214, 0.52}};
+    for (auto& o : order) {
+        placeModel(cr, o.x, o.y, o.s, kFaceX, 560);
+        drawGirl(cr, o.n);
+    }
+    cairo_identity_matrix(cr);
+    sparkle(cr, 250, 40, 14, hex(0xfff3a6));
+    sparkle(cr, 455, 60, 11, hex(0xffffff));
+    sparkle(cr, 40, 90, 10, hex(0xffc6e0));
+    sparkle(cr, 665, 80, 12, hex(0xfff3a6));
+    save(c, "MS_girls1.png");
+}
+
+}  // namespace
+
+void drawMakeupLayers() { makeupLayers(); }
+void drawFrontGirls() {
+    characterCards();
+    menuGirls();
+}
+
+}  // namespace close
+
+void drawCloseups() {
+    close::drawSpaLayers();
+    close::drawMakeupLayers();
+    close::drawFrontGirls();
+}
 
 }  // namespace art

@@ -1,0 +1,603 @@
+// Hair of the close-up girl. A hair picture lies over the whole girl, so what would hang behind her
+// head and shoulders is drawn and then cut away where her body is; the cap, fringe and locks in front
+// are drawn over that. Own hair (styles 1 to 3) keeps the forehead free down to the brows' upper
+// reach, where the spa's pimples and drops sit.
+#include <cmath>
+#include <functional>
+
+#include "closeup_model.hpp"
+
+namespace art::close {
+
+namespace {
+
+constexpr double X = kFaceX;
+
+struct Paint {
+    Rgb c;
+    void fill(cairo_t* cr) const {
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, 860, 0, 160);
+        Rgb t = lighter(c, 0.22), b = darker(c, 0.22);
+        cairo_pattern_add_color_stop_rgb(g, 0, t.r, t.g, t.b);
+        cairo_pattern_add_color_stop_rgb(g, 0.45, c.r, c.g, c.b);
+        cairo_pattern_add_color_stop_rgb(g, 1, b.r, b.g, b.b);
+        cairo_set_source(cr, g);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(g);
+        outline(cr);
+    }
+    void outline(cairo_t* cr, double w = 3.5) const {
+        colour(cr, darker(c, 0.45), 0.85);
+        cairo_set_line_width(cr, w);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+    }
+    void strand(cairo_t* cr, std::initializer_list<double> xy) const {
+        auto it = xy.begin();
+        cairo_new_path(cr);
+        cairo_move_to(cr, it[0], it[1]);
+        for (size_t i = 2; i + 5 < xy.size(); i += 6)
+            cairo_curve_to(cr, it[i], it[i + 1], it[i + 2], it[i + 3], it[i + 4], it[i + 5]);
+        colour(cr, darker(c, 0.3), 0.55);
+        cairo_set_line_width(cr, 3);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+    }
+};
+
+
+// Windows: the part of the head the hair leaves free, open downwards.
+enum class Window { Side, Bangs, Curly, Middle, LowBangs, SideLow, HighArch };
+
+void windowPath(cairo_t* cr, Window w) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, X - 163, 200);
+    cairo_line_to(cr, X - 163, 620);
+    switch (w) {
+        case Window::Side:
+            cairo_curve_to(cr, X - 160, 690, X - 120, 748, X - 50, 755);
+            cairo_curve_to(cr, X + 30, 760, X + 90, 748, X + 125, 712);
+            cairo_curve_to(cr, X + 148, 688, X + 158, 660, X + 163, 620);
+            break;
+        case Window::Bangs:
+            cairo_curve_to(cr, X - 160, 690, X - 140, 735, X - 112, 744);
+            cairo_line_to(cr, X + 112, 744);
+            cairo_curve_to(cr, X + 140, 735, X + 160, 690, X + 163, 620);
+            break;
+        case Window::Curly:
+        case Window::LowBangs: {
+            const bool curly = w == Window::Curly;
+            const double y = curly ? 752 : 692;
+            cairo_curve_to(cr, X - 162, 680, X - 150, y - 8, X - 132, y);
+            const int n = curly ? 7 : 9;
+            const double x0 = X - 132, x1 = X + 132, step = (x1 - x0) / n;
+            for (int i = 0; i < n; ++i) {
+                double a = x0 + i * step;
+                if (curly)
+                    cairo_curve_to(cr, a + step * 0.1, y - 18, a + step * 0.9, y - 18, a + step, y);
+                else  // blunt bangs with soft points
+                    cairo_curve_to(cr, a + step * 0.3, y - 10, a + step * 0.7, y - 10, a + step, y + 4);
+            }
+            cairo_curve_to(cr, X + 150, y - 8, X + 162, 680, X + 163, 620);
+            break;
+        }
+        case Window::Middle:
+            cairo_curve_to(cr, X - 163, 700, X - 100, 772, X - 4, 782);
+            cairo_line_to(cr, X + 4, 782);
+            cairo_curve_to(cr, X + 100, 772, X + 163, 700, X + 163, 620);
+            break;
+        case Window::SideLow:
+            cairo_curve_to(cr, X - 160, 680, X - 140, 716, X - 100, 722);
+            cairo_curve_to(cr, X - 30, 732, X + 60, 716, X + 110, 680);
+            cairo_curve_to(cr, X + 140, 660, X + 158, 640, X + 163, 600);
+            break;
+        case Window::HighArch:
+            cairo_curve_to(cr, X - 163, 720, X - 90, 790, X, 792);
+            cairo_curve_to(cr, X + 90, 790, X + 163, 720, X + 163, 620);
+            break;
+    }
+    cairo_line_to(cr, X + 163, 200);
+    cairo_close_path(cr);
+}
+
+void domePath(cairo_t* cr, double grow) {
+    cairo_new_path(cr);
+    ellipsePath(cr, X, 612, 184 + grow, 206 + grow);
+}
+
+// The cap of hair over the skull, with the window cut out and the fringe edge outlined.
+void cap(cairo_t* cr, const Paint& h, Window w, double grow = 0, bool bumpy = false) {
+    inGroup(cr, [&] {
+        cairo_save(cr);
+        cairo_rectangle(cr, 0, 530, 800, 600);
+        cairo_clip(cr);
+        domePath(cr, grow);
+        h.fill(cr);
+        if (bumpy) {  // curls round the edge
+            for (int i = 0; i < 22; ++i) {
+                double a = M_PI * (-0.05 + 1.1 * i / 21.0);
+                double x = X + (184 + grow) * std::cos(a), y = 612 + (206 + grow) * std::sin(a);
+                cairo_new_path(cr);
+                cairo_arc(cr, x, y, 20, 0, 2 * M_PI);
+                h.fill(cr);
+            }
+            domePath(cr, grow - 4);
+            h.fill(cr);
+            cairo_new_path(cr);
+        }
+        cairo_restore(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+        windowPath(cr, w);
+        colour(cr, kWhite);
+        cairo_fill(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        // outline the fringe where it meets the forehead
+        cairo_save(cr);
+        domePath(cr, grow + 2);
+        cairo_clip(cr);
+        cairo_rectangle(cr, 0, 560, 800, 600);
+        cairo_clip(cr);
+        windowPath(cr, w);
+        h.outline(cr);
+        cairo_restore(cr);
+    });
+}
+
+// Hair behind the girl: drawn by f, then cut where her head and body are.
+void behind(cairo_t* cr, const std::function<void()>& f) {
+    inGroup(cr, [&] {
+        f();
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+        colour(cr, kWhite);
+        fillSilhouette(cr);
+    });
+}
+
+// A long mass of hair behind the head down to y = bottom, with a wavy or straight end.
+void backMass(cairo_t* cr, const Paint& h, double halfWidth, double bottom, int waves) {
+    behind(cr, [&] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, X - 170, 700);
+        cairo_curve_to(cr, X - halfWidth - 10, 600, X - halfWidth, 420, X - halfWidth, bottom + 20);
+        const double step = 2 * halfWidth / std::max(1, waves);
+        for (int i = 0; i < waves; ++i) {
+            double a = X - halfWidth + i * step;
+            cairo_curve_to(cr, a + step * 0.2, bottom - 18, a + step * 0.8, bottom - 18, a + step, bottom + 20);
+        }
+        cairo_curve_to(cr, X + halfWidth, 420, X + halfWidth + 10, 600, X + 170, 700);
+        cairo_close_path(cr);
+        h.fill(cr);
+        for (double dx : {-0.8, -0.55, 0.55, 0.8}) {
+            h.strand(cr, {X + dx * halfWidth, 640, X + dx * halfWidth * 1.05, 520, X + dx * halfWidth * 0.95, 420,
+                          X + dx * halfWidth, bottom + 40});
+        }
+    });
+}
+
+// A lock of hair falling in front of the shoulder on one side (side -1 left, +1 right). inner is the
+// distance of the lock's inner edge from the face centre near the cheek.
+void frontLock(cairo_t* cr, const Paint& h, int side, double bottom, double width, double inner, bool wavy) {
+    auto P = [&](double dx) { return X + side * dx; };
+    const double outer = inner + width;
+    cairo_new_path(cr);
+    cairo_move_to(cr, P(150), 700);
+    cairo_curve_to(cr, P(190), 660, P(outer + 6), 560, P(outer), 470);
+    if (wavy) {
+        cairo_curve_to(cr, P(outer - 8), 400, P(outer + 22), 340, P(outer + 4), bottom + 30);
+        cairo_curve_to(cr, P(outer - 6), bottom + 6, P(outer - width * 0.5), bottom - 8, P(inner + 10), bottom);
+        cairo_curve_to(cr, P(inner + 24), bottom + 50, P(inner - 2), 380, P(inner + 6), 440);
+    } else {
+        cairo_curve_to(cr, P(outer - 4), 380, P(outer + 10), 300, P(outer + 14), bottom);
+        cairo_line_to(cr, P(inner + 6), bottom + 4);
+        cairo_curve_to(cr, P(inner + 6), 300, P(inner), 380, P(inner), 440);
+    }
+    cairo_curve_to(cr, P(inner - 4), 520, P(inner), 600, P(inner + 12), 660);
+    cairo_close_path(cr);
+    h.fill(cr);
+    h.strand(cr, {P(inner + width * 0.5), 600, P(inner + width * 0.5), 500, P(inner + width * 0.45), 420,
+                  P(inner + width * 0.55), bottom + 40});
+}
+
+void scallopCircle(cairo_t* cr, const Paint& h, double cx, double cy, double r) {
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    h.fill(cr);
+    for (int i = 0; i < 14; ++i) {
+        double a = i * 2 * M_PI / 14;
+        cairo_new_path(cr);
+        cairo_arc(cr, cx + r * std::cos(a), cy + r * std::sin(a), r * 0.28, 0, 2 * M_PI);
+        h.fill(cr);
+    }
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r * 0.95, 0, 2 * M_PI);
+    h.fill(cr);
+    // a few curls inside
+    colour(cr, darker(h.c, 0.3), 0.45);
+    cairo_set_line_width(cr, 3);
+    for (int i = 0; i < 6; ++i) {
+        double a = i * 2 * M_PI / 6 + 0.4;
+        cairo_new_path(cr);
+        cairo_arc(cr, cx + r * 0.5 * std::cos(a), cy + r * 0.5 * std::sin(a), r * 0.16, 0.3, 4.8);
+        cairo_stroke(cr);
+    }
+    colour(cr, kWhite, 0.25);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx - r * 0.3, cy + r * 0.35, r * 0.3, 0, 2 * M_PI);
+    cairo_fill(cr);
+}
+
+void shine(cairo_t* cr, double cx = X - 70, double cy = 770) {
+    colour(cr, kWhite, 0.32);
+    cairo_set_line_width(cr, 12);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_new_path(cr);
+    cairo_arc(cr, X, 612, 170, M_PI * 0.58, M_PI * 0.72);
+    cairo_stroke(cr);
+    (void)cx;
+    (void)cy;
+}
+
+void ribbon(cairo_t* cr, double x, double y, double s, Rgb c, double tilt = 0) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, tilt);
+    cairo_scale(cr, s, s);
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 0, 0);
+        cairo_curve_to(cr, side * 20, 26, side * 44, 18, side * 40, 0);
+        cairo_curve_to(cr, side * 44, -18, side * 20, -26, 0, 0);
+        colour(cr, c);
+        cairo_fill_preserve(cr);
+        colour(cr, darker(c, 0.35));
+        cairo_set_line_width(cr, 2.5 / s);
+        cairo_stroke(cr);
+        cairo_new_path(cr);
+        cairo_move_to(cr, side * 4, -4);
+        cairo_line_to(cr, side * 22, -40);
+        cairo_line_to(cr, side * 10, -42);
+        cairo_close_path(cr);
+        colour(cr, c);
+        cairo_fill_preserve(cr);
+        colour(cr, darker(c, 0.35));
+        cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, 9, 0, 2 * M_PI);
+    colour(cr, lighter(c, 0.2));
+    cairo_fill_preserve(cr);
+    colour(cr, darker(c, 0.35));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void smallFlower(cairo_t* cr, double x, double y, double r, Rgb petal, Rgb mid) {
+    for (int i = 0; i < 5; ++i) {
+        double a = i * 2 * M_PI / 5 + M_PI / 2;
+        cairo_new_path(cr);
+        cairo_arc(cr, x + r * 0.55 * std::cos(a), y + r * 0.55 * std::sin(a), r * 0.45, 0, 2 * M_PI);
+        colour(cr, petal);
+        cairo_fill_preserve(cr);
+        colour(cr, darker(petal, 0.3), 0.7);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+    cairo_arc(cr, x, y, r * 0.3, 0, 2 * M_PI);
+    colour(cr, mid);
+    cairo_fill(cr);
+}
+
+void band(cairo_t* cr, double x, double y, double w, double h, Rgb c, double rot = 0) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, rot);
+    cairo_new_path(cr);
+    ellipsePath(cr, 0, 0, w, h);
+    colour(cr, c);
+    cairo_fill_preserve(cr);
+    colour(cr, darker(c, 0.35));
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+// A braid as a chain of plaits from (x0, y0) down to (x1, y1).
+void braid(cairo_t* cr, const Paint& h, double x0, double y0, double x1, double y1, int n) {
+    for (int i = 0; i < n; ++i) {
+        double t = (i + 0.5) / n;
+        double x = x0 + (x1 - x0) * t, y = y0 + (y1 - y0) * t;
+        double r = 30 * (1 - 0.3 * t);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, (i % 2 ? 0.35 : -0.35));
+        cairo_new_path(cr);
+        ellipsePath(cr, 0, 0, r, r * 0.75);
+        cairo_restore(cr);
+        h.fill(cr);
+    }
+}
+
+void spaHeadband(cairo_t* cr) {
+    const Rgb c = hex(0xffc3d6);
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, X, 600);
+    cairo_scale(cr, 188, 192);
+    cairo_arc(cr, 0, 0, 1, M_PI * 0.16, M_PI * 0.84);
+    cairo_restore(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    colour(cr, darker(c, 0.3));
+    cairo_set_line_width(cr, 34);
+    cairo_stroke_preserve(cr);
+    colour(cr, c);
+    cairo_set_line_width(cr, 29);
+    cairo_stroke(cr);
+    // terry dots
+    colour(cr, kWhite, 0.8);
+    for (int i = 0; i <= 12; ++i) {
+        double a = M_PI * (0.18 + 0.64 * i / 12.0);
+        cairo_new_path(cr);
+        cairo_arc(cr, X + 188 * std::cos(a), 600 + 192 * std::sin(a), 4.5, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+    ribbon(cr, X + 112, 752, 0.8, hex(0xff8fb3), -0.5);
+}
+
+// --- the styles --------------------------------------------------------------------------------
+
+void ownHair(cairo_t* cr, int n) {
+    const Girl& g = girl(n);
+    const Paint h{g.hair};
+    if (n == 1) {  // long golden waves, side-swept fringe, a star clip
+        backMass(cr, h, 205, 190, 5);
+        frontLock(cr, h, -1, 200, 58, 150, true);
+        frontLock(cr, h, +1, 200, 58, 150, true);
+        cap(cr, h, Window::Side);
+        h.strand(cr, {X - 60, 805, X - 10, 790, X + 60, 770, X + 120, 715});
+        h.strand(cr, {X - 110, 785, X - 40, 790, X + 40, 790, X + 150, 690});
+        shine(cr);
+        cairo_new_path(cr);
+        cairo_move_to(cr, X - 128, 730);
+        for (int i = 0; i < 10; ++i) {
+            double a = M_PI / 2 + i * M_PI / 5, rr = i % 2 ? 9 : 21;
+            cairo_line_to(cr, X - 128 + rr * std::cos(a), 730 + rr * std::sin(a));
+        }
+        cairo_close_path(cr);
+        colour(cr, hex(0xff7eb9));
+        cairo_fill_preserve(cr);
+        colour(cr, darker(hex(0xff7eb9), 0.35));
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+    } else if (n == 2) {  // high ponytail, straight bangs
+        cairo_new_path(cr);
+        cairo_move_to(cr, X + 100, 790);
+        cairo_curve_to(cr, X + 250, 860, X + 275, 700, X + 250, 560);
+        cairo_curve_to(cr, X + 238, 480, X + 262, 420, X + 228, 372);
+        cairo_curve_to(cr, X + 206, 440, X + 196, 520, X + 200, 600);
+        cairo_curve_to(cr, X + 204, 690, X + 170, 745, X + 90, 760);
+        cairo_close_path(cr);
+        h.fill(cr);
+        h.strand(cr, {X + 150, 800, X + 230, 760, X + 240, 620, X + 226, 430});
+        for (int side = -1; side <= 1; side += 2) {  // short locks in front of the ears
+            auto P = [&](double dx) { return X + side * dx; };
+            cairo_new_path(cr);
+            cairo_move_to(cr, P(150), 690);
+            cairo_curve_to(cr, P(196), 620, P(188), 540, P(172), 496);
+            cairo_curve_to(cr, P(160), 530, P(152), 600, P(146), 650);
+            cairo_close_path(cr);
+            h.fill(cr);
+        }
+        cap(cr, h, Window::Bangs);
+        for (int i = 0; i < 6; ++i) {
+            double x = X - 95 + i * 38;
+            h.strand(cr, {x, 800, x - 2, 780, x + 2, 765, x, 748});
+        }
+        shine(cr);
+        band(cr, X + 138, 790, 22, 30, hex(0x8fdcc2), -0.7);
+    } else {  // two curly puffs
+        scallopCircle(cr, h, X - 158, 790, 80);
+        scallopCircle(cr, h, X + 158, 790, 80);
+        cap(cr, h, Window::Curly, 0, true);
+        band(cr, X - 110, 760, 14, 26, hex(0xffd93d), -0.6);
+        band(cr, X + 110, 760, 14, 26, hex(0xffd93d), 0.6);
+        shine(cr);
+    }
+}
+
+// Salon hair, picture p (1 to 9), in colour itemColour(p + 1).
+void salonHair(cairo_t* cr, int p) {
+    const Paint h{itemColour(p + 1)};
+    const Rgb accent = p == 8 ? hex(0xffffff) : lighter(itemColour(((p + 4) % 10) + 1), 0.1);
+    switch (p) {
+        case 1:  // low pigtails with ribbons
+            for (int side = -1; side <= 1; side += 2) {
+                auto P = [&](double dx) { return X + side * dx; };
+                cairo_new_path(cr);
+                cairo_move_to(cr, P(180), 580);
+                cairo_curve_to(cr, P(250), 560, P(270), 430, P(240), 300);
+                cairo_curve_to(cr, P(232), 270, P(220), 260, P(200), 250);
+                cairo_curve_to(cr, P(214), 320, P(196), 420, P(172), 500);
+                cairo_close_path(cr);
+                h.fill(cr);
+                h.strand(cr, {P(200), 540, P(240), 480, P(240), 380, P(220), 290});
+            }
+            cap(cr, h, Window::Middle);
+            shine(cr);
+            ribbon(cr, X - 182, 568, 1.0, accent, 0.3);
+            ribbon(cr, X + 182, 568, 1.0, accent, -0.3);
+            break;
+        case 2:  // chin-length bob, blunt bangs
+            behind(cr, [&] {
+                cairo_new_path(cr);
+                cairo_move_to(cr, X - 170, 700);
+                cairo_curve_to(cr, X - 214, 600, X - 212, 480, X - 196, 410);
+                cairo_line_to(cr, X + 196, 410);
+                cairo_curve_to(cr, X + 212, 480, X + 214, 600, X + 170, 700);
+                cairo_close_path(cr);
+                h.fill(cr);
+            });
+            for (int side = -1; side <= 1; side += 2) {
+                auto P = [&](double dx) { return X + side * dx; };
+                cairo_new_path(cr);
+                cairo_move_to(cr, P(150), 700);
+                cairo_curve_to(cr, P(200), 640, P(214), 500, P(198), 410);
+                cairo_curve_to(cr, P(180), 404, P(160), 406, P(140), 420);
+                cairo_curve_to(cr, P(150), 470, P(150), 560, P(154), 640);
+                cairo_close_path(cr);
+                h.fill(cr);
+            }
+            cap(cr, h, Window::LowBangs);
+            shine(cr);
+            band(cr, X + 150, 650, 10, 24, accent, 0.2);
+            break;
+        case 3:  // long straight hair, middle parting
+            backMass(cr, h, 200, 110, 1);
+            frontLock(cr, h, -1, 120, 50, 150, false);
+            frontLock(cr, h, +1, 120, 50, 150, false);
+            cap(cr, h, Window::Middle);
+            h.strand(cr, {X - 4, 782, X - 60, 800, X - 120, 760, X - 160, 680});
+            h.strand(cr, {X + 4, 782, X + 60, 800, X + 120, 760, X + 160, 680});
+            shine(cr);
+            break;
+        case 4:  // space buns
+            backMass(cr, h, 190, 360, 4);
+            for (int side = -1; side <= 1; side += 2) {
+                const double bx = X + side * 118, by = 812;
+                cairo_new_path(cr);
+                cairo_arc(cr, bx, by, 60, 0, 2 * M_PI);
+                h.fill(cr);
+                colour(cr, darker(h.c, 0.3), 0.55);
+                cairo_set_line_width(cr, 3.5);
+                cairo_new_path(cr);
+                for (int i = 0; i < 60; ++i) {
+                    double a = i * 0.3, r = 4 + i * 0.85;
+                    cairo_line_to(cr, bx + r * std::cos(a), by + r * std::sin(a));
+                }
+                cairo_stroke(cr);
+            }
+            cap(cr, h, Window::Middle);
+            shine(cr);
+            for (int side = -1; side <= 1; side += 2) {
+                for (int i = 0; i < 3; ++i) {
+                    double a = (side < 0 ? M_PI * 0.62 : M_PI * 0.38) + side * i * 0.35;
+                    cairo_new_path(cr);
+                    cairo_arc(cr, X + side * 118 + 62 * std::cos(a), 812 + 62 * std::sin(a), 7, 0, 2 * M_PI);
+                    colour(cr, accent);
+                    cairo_fill(cr);
+                }
+            }
+            break;
+        case 5:  // side braid over the shoulder
+            behind(cr, [&] {
+                cairo_new_path(cr);
+                cairo_move_to(cr, X - 170, 700);
+                cairo_curve_to(cr, X - 206, 600, X - 200, 520, X - 186, 470);
+                cairo_line_to(cr, X + 186, 470);
+                cairo_curve_to(cr, X + 200, 520, X + 206, 600, X + 170, 700);
+                cairo_close_path(cr);
+                h.fill(cr);
+            });
+            braid(cr, h, X + 178, 560, X + 150, 190, 9);
+            band(cr, X + 150, 195, 16, 9, accent);
+            cairo_new_path(cr);
+            cairo_move_to(cr, X + 140, 190);
+            cairo_curve_to(cr, X + 120, 160, X + 130, 130, X + 150, 118);
+            cairo_curve_to(cr, X + 170, 130, X + 180, 160, X + 160, 190);
+            cairo_close_path(cr);
+            h.fill(cr);
+            cap(cr, h, Window::Side);
+            h.strand(cr, {X - 100, 800, X - 20, 790, X + 80, 760, X + 140, 690});
+            shine(cr);
+            break;
+        case 6:  // a big cloud of curls
+            behind(cr, [&] {
+                scallopCircle(cr, h, X, 600, 250);
+                for (int i = -2; i <= 2; ++i) scallopCircle(cr, h, X + i * 95, 380 + std::abs(i) * 30, 70);
+            });
+            cap(cr, h, Window::Curly, 6, true);
+            smallFlower(cr, X + 150, 740, 26, accent, hex(0xffd93d));
+            break;
+        case 7:  // pixie cut with a big bow
+            for (int side = -1; side <= 1; side += 2) {
+                auto P = [&](double dx) { return X + side * dx; };
+                cairo_new_path(cr);
+                cairo_move_to(cr, P(150), 690);
+                cairo_curve_to(cr, P(192), 640, P(186), 570, P(170), 540);
+                cairo_curve_to(cr, P(160), 570, P(152), 620, P(146), 650);
+                cairo_close_path(cr);
+                h.fill(cr);
+            }
+            cap(cr, h, Window::SideLow, 4);
+            h.strand(cr, {X - 120, 780, X - 40, 770, X + 40, 740, X + 110, 690});
+            h.strand(cr, {X - 60, 810, X, 790, X + 70, 760, X + 140, 650});
+            shine(cr);
+            ribbon(cr, X - 120, 790, 1.4, hex(0xff7eb9), 0.35);
+            break;
+        case 8:  // long ringlets and a flower crown
+            backMass(cr, h, 210, 240, 6);
+            for (int side = -1; side <= 1; side += 2) {
+                for (int i = 0; i < 6; ++i) {
+                    double x = X + side * (176 + (i % 2) * 14), y = 600 - i * 62;
+                    cairo_new_path(cr);
+                    ellipsePath(cr, x, y, 30, 36);
+                    h.fill(cr);
+                    colour(cr, darker(h.c, 0.3), 0.5);
+                    cairo_set_line_width(cr, 3);
+                    cairo_new_path(cr);
+                    cairo_arc(cr, x, y, 15, 0.5, 5.2);
+                    cairo_stroke(cr);
+                }
+            }
+            cap(cr, h, Window::Middle);
+            shine(cr);
+            for (int i = 0; i <= 8; ++i) {
+                double a = M_PI * (0.12 + 0.76 * i / 8.0);
+                smallFlower(cr, X + 182 * std::cos(a), 606 + 200 * std::sin(a), 22,
+                            i % 2 ? kWhite : hex(0xffd93d), i % 2 ? hex(0xffd93d) : hex(0xff8a3d));
+            }
+            break;
+        default:  // ballerina bun with face-framing curls
+            cairo_new_path(cr);
+            cairo_arc(cr, X, 850, 66, 0, 2 * M_PI);
+            h.fill(cr);
+            colour(cr, darker(h.c, 0.3), 0.5);
+            cairo_set_line_width(cr, 3.5);
+            for (int i = 0; i < 3; ++i) {
+                cairo_new_path(cr);
+                cairo_arc(cr, X, 850, 20 + i * 15, 0.3 + i, 3.8 + i);
+                cairo_stroke(cr);
+            }
+            cap(cr, h, Window::HighArch);
+            band(cr, X, 792, 50, 11, accent);
+            for (int side = -1; side <= 1; side += 2) {
+                cairo_new_path(cr);
+                cairo_move_to(cr, X + side * 158, 680);
+                cairo_curve_to(cr, X + side * 176, 640, X + side * 150, 610, X + side * 170, 570);
+                cairo_curve_to(cr, X + side * 186, 540, X + side * 160, 520, X + side * 168, 500);
+                colour(cr, h.c);
+                cairo_set_line_width(cr, 11);
+                cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                cairo_stroke_preserve(cr);
+                colour(cr, darker(h.c, 0.35), 0.6);
+                cairo_set_line_width(cr, 2);
+                cairo_stroke(cr);
+            }
+            shine(cr);
+            break;
+    }
+}
+
+}  // namespace
+
+void drawHair(cairo_t* cr, int style, bool spaBand) {
+    inGroup(cr, [&] {
+        if (style <= 3)
+            ownHair(cr, style < 1 ? 1 : style);
+        else
+            salonHair(cr, style - 10);
+        if (spaBand) spaHeadband(cr);
+    });
+}
+
+}  // namespace art::close

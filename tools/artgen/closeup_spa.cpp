@@ -1,0 +1,330 @@
+// The spa level's face pictures: the girl's layers in spa framing and everything the spa tools take
+// off or put on her face.
+#include <cmath>
+#include <cstdio>
+
+#include "closeup_layer.hpp"
+
+namespace art::close {
+
+namespace {
+
+constexpr Pt kNoShift{0, 0};
+const Bounds kEyesBox{250, 536, 548, 622};
+const Bounds kHairBox{70, 90, 730, 940};
+
+const Rgb kMaskGreen = hex(0x9fdfa8);
+
+void crescent(cairo_t* cr, Pt c, double half, double outerDepth, double innerDepth, double top) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, c.x - half, c.y - top);
+    cairo_curve_to(cr, c.x - half * 0.8, c.y - outerDepth * 1.3, c.x + half * 0.8, c.y - outerDepth * 1.3, c.x + half,
+                   c.y - top);
+    cairo_curve_to(cr, c.x + half * 0.6, c.y - innerDepth * 1.25, c.x - half * 0.6, c.y - innerDepth * 1.25,
+                   c.x - half, c.y - top);
+    cairo_close_path(cr);
+}
+
+void darkCircle(cairo_t* cr, Pt eye) {
+    inGroup(cr, [&] {
+        crescent(cr, eye, 44, 50, 34, 8);
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, eye.y - 60, 0, eye.y - 10);
+        cairo_pattern_add_color_stop_rgba(g, 0, 0.45, 0.3, 0.55, 0.15);
+        cairo_pattern_add_color_stop_rgba(g, 1, 0.42, 0.26, 0.52, 0.6);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    });
+}
+
+void patch(cairo_t* cr, Pt eye) {
+    const Rgb gel = hex(0xff9ec4);
+    inGroup(cr, [&] {
+        crescent(cr, eye, 58, 66, 36, 4);
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, eye.y - 70, 0, eye.y);
+        Rgb l = lighter(gel, 0.5);
+        cairo_pattern_add_color_stop_rgba(g, 0, gel.r, gel.g, gel.b, 0.95);
+        cairo_pattern_add_color_stop_rgba(g, 1, l.r, l.g, l.b, 0.9);
+        cairo_set_source(cr, g);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(g);
+        colour(cr, kWhite, 0.9);
+        cairo_set_line_width(cr, 4);
+        cairo_stroke_preserve(cr);
+        colour(cr, darker(gel, 0.3), 0.7);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+        // gel shine and a few sparkles
+        colour(cr, kWhite, 0.65);
+        cairo_new_path(cr);
+        ellipsePath(cr, eye.x - 22, eye.y - 40, 14, 4);
+        cairo_fill(cr);
+        for (double dx : {-8.0, 12.0, 30.0}) {
+            cairo_new_path(cr);
+            cairo_arc(cr, eye.x + dx, eye.y - 52 + std::fabs(dx) * 0.3, 2.5, 0, 2 * M_PI);
+            cairo_fill(cr);
+        }
+    });
+}
+
+void dirt(cairo_t* cr) {
+    // smudges round the face, clear of the eyes and the mouth
+    const double spots[][3] = {{330, 706, 22}, {448, 736, 17}, {492, 690, 15}, {262, 520, 20}, {300, 448, 19},
+                               {352, 396, 17}, {458, 392, 20}, {522, 466, 19}, {534, 526, 15}, {402, 470, 12},
+                               {372, 655, 11}, {446, 660, 11}, {268, 600, 12}, {540, 604, 12}};
+    inGroup(cr, [&] {
+        int k = 0;
+        for (auto& s : spots) {
+            const Rgb mud = k % 3 ? hex(0x8c6a48) : hex(0x7a5a3c);
+            for (int i = 0; i < 4; ++i) {
+                double a = (k * 1.7 + i * 1.9);
+                cairo_new_path(cr);
+                cairo_arc(cr, s[0] + s[2] * 0.5 * std::cos(a), s[1] + s[2] * 0.45 * std::sin(a),
+                          s[2] * (0.55 + 0.12 * i), 0, 2 * M_PI);
+                colour(cr, mud, 0.22);
+                cairo_fill(cr);
+            }
+            colour(cr, darker(mud, 0.2), 0.45);
+            for (int i = 0; i < 3; ++i) {
+                double a = k + i * 2.1;
+                cairo_new_path(cr);
+                cairo_arc(cr, s[0] + s[2] * 0.6 * std::cos(a), s[1] + s[2] * 0.6 * std::sin(a), 2.2, 0, 2 * M_PI);
+                cairo_fill(cr);
+            }
+            ++k;
+        }
+    });
+}
+
+void mask(cairo_t* cr) {
+    inGroup(cr, [&] {
+        cairo_save(cr);
+        cairo_translate(cr, kFaceX, 560);
+        cairo_scale(cr, 0.94, 0.95);
+        cairo_translate(cr, -kFaceX, -560);
+        headPath(cr);
+        cairo_restore(cr);
+        cairo_save(cr);
+        cairo_clip(cr);
+        cairo_rectangle(cr, 0, 0, 800, 758);
+        cairo_clip(cr);
+        cairo_pattern_t* g = cairo_pattern_create_radial(kFaceX - 40, 620, 20, kFaceX, 560, 240);
+        Rgb l = lighter(kMaskGreen, 0.35), d = darker(kMaskGreen, 0.12);
+        cairo_pattern_add_color_stop_rgb(g, 0, l.r, l.g, l.b);
+        cairo_pattern_add_color_stop_rgb(g, 1, d.r, d.g, d.b);
+        cairo_set_source(cr, g);
+        cairo_paint(cr);
+        cairo_pattern_destroy(g);
+        // creamy swirls
+        colour(cr, lighter(kMaskGreen, 0.5), 0.6);
+        cairo_set_line_width(cr, 8);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        const double sw[][2] = {{300, 690}, {470, 700}, {280, 470}, {510, 460}, {400, 380}, {400, 640}};
+        for (auto& s : sw) {
+            cairo_new_path(cr);
+            cairo_arc(cr, s[0], s[1], 16, 0.2, 4.4);
+            cairo_stroke(cr);
+        }
+        cairo_restore(cr);
+        // soft rim
+        cairo_save(cr);
+        cairo_translate(cr, kFaceX, 560);
+        cairo_scale(cr, 0.94, 0.95);
+        cairo_translate(cr, -kFaceX, -560);
+        headPath(cr);
+        cairo_restore(cr);
+        cairo_save(cr);
+        cairo_rectangle(cr, 0, 0, 800, 758);
+        cairo_clip(cr);
+        colour(cr, darker(kMaskGreen, 0.3), 0.6);
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+        cairo_new_path(cr);
+        cairo_move_to(cr, 200, 758);
+        cairo_line_to(cr, 600, 758);
+        // holes for the eyes and the mouth
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+        cairo_new_path(cr);
+        eyePath(cr, kEyeL, 11);
+        eyePath(cr, kEyeR, 11);
+        ellipsePath(cr, kMouth.x, kMouth.y + 2, 44, 24);
+        colour(cr, kWhite);
+        cairo_fill(cr);
+    });
+}
+
+void strayHair(cairo_t* cr, double lean) {
+    colour(cr, hex(0x4e3122));
+    cairo_set_line_width(cr, 3.2);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -lean * 6, -12);
+    cairo_curve_to(cr, -lean * 2, -2, lean * 2, 4, lean * 7 + 2, 13);
+    cairo_stroke(cr);
+    // root dot
+    cairo_new_path(cr);
+    cairo_arc(cr, -lean * 6, -12, 2.4, 0, 2 * M_PI);
+    cairo_fill(cr);
+}
+
+void bubble(cairo_t* cr) {
+    const double b[][3] = {{-20, -8, 21}, {15, -12, 19}, {0, 12, 21}, {27, 10, 13}, {-28, 15, 11}, {4, -25, 11}};
+    for (auto& s : b) {
+        cairo_new_path(cr);
+        cairo_arc(cr, s[0], s[1], s[2], 0, 2 * M_PI);
+        cairo_pattern_t* g = cairo_pattern_create_radial(s[0] - s[2] * 0.3, s[1] + s[2] * 0.3, 1, s[0], s[1], s[2]);
+        cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.98);
+        cairo_pattern_add_color_stop_rgba(g, 0.8, 0.93, 0.96, 1, 0.95);
+        cairo_pattern_add_color_stop_rgba(g, 1, 0.78, 0.86, 0.98, 0.95);
+        cairo_set_source(cr, g);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(g);
+        cairo_set_source_rgba(cr, 0.62, 0.74, 0.92, 0.8);
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+        cairo_new_path(cr);
+        cairo_arc(cr, s[0] - s[2] * 0.35, s[1] + s[2] * 0.35, s[2] * 0.22, 0, 2 * M_PI);
+        colour(cr, kWhite);
+        cairo_fill(cr);
+    }
+}
+
+void drop(cairo_t* cr) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, 19);
+    cairo_curve_to(cr, 5, 9, 12, 1, 12, -6);
+    cairo_arc_negative(cr, 0, -6, 12, 0, M_PI);
+    cairo_curve_to(cr, -12, 1, -5, 9, 0, 19);
+    cairo_close_path(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(-12, 10, 12, -18);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0.78, 0.93, 1, 0.95);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.33, 0.66, 0.95, 0.95);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    cairo_set_source_rgba(cr, 0.2, 0.45, 0.8, 0.9);
+    cairo_set_line_width(cr, 1.8);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    ellipsePath(cr, -4.5, -4, 3, 5.5);
+    colour(cr, kWhite, 0.9);
+    cairo_fill(cr);
+}
+
+void cucumberPad(cairo_t* cr) {
+    const Rgb rim = hex(0x3f8a35), flesh = hex(0xd8f3a8);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, 56, 0, 2 * M_PI);
+    colour(cr, rim);
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, 50, 0, 2 * M_PI);
+    colour(cr, hex(0x9fd36a));
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, 45, 0, 2 * M_PI);
+    cairo_pattern_t* g = cairo_pattern_create_radial(-10, 10, 4, 0, 0, 45);
+    Rgb l = lighter(flesh, 0.5);
+    cairo_pattern_add_color_stop_rgb(g, 0, l.r, l.g, l.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, flesh.r, flesh.g, flesh.b);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    // seeds
+    for (int i = 0; i < 9; ++i) {
+        double a = i * 2 * M_PI / 9;
+        cairo_save(cr);
+        cairo_translate(cr, 22 * std::cos(a), 22 * std::sin(a));
+        cairo_rotate(cr, a);
+        cairo_new_path(cr);
+        ellipsePath(cr, 0, 0, 6, 3);
+        cairo_restore(cr);
+        colour(cr, hex(0xf4fbe0), 0.95);
+        cairo_fill_preserve(cr);
+        colour(cr, hex(0x9fcf70), 0.8);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
+    colour(cr, kWhite, 0.5);
+    cairo_new_path(cr);
+    cairo_arc(cr, -18, 20, 8, 0, 2 * M_PI);
+    cairo_fill(cr);
+}
+
+// A soft blob of mask cream on white: the brush multiplies it into the face picture, so white
+// leaves the face as it is and the blob tints it mask green. Fully opaque so the face keeps its
+// alpha under any multiplying blend.
+void brushStamp(cairo_t* cr) {
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 4, 0, 0, 31);
+    cairo_pattern_add_color_stop_rgba(g, 0, kMaskGreen.r, kMaskGreen.g, kMaskGreen.b, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0.6, kMaskGreen.r, kMaskGreen.g, kMaskGreen.b, 0.9);
+    cairo_pattern_add_color_stop_rgba(g, 1, kMaskGreen.r, kMaskGreen.g, kMaskGreen.b, 0);
+    cairo_set_source(cr, g);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, 31, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+}  // namespace
+
+void drawSpaLayers() {
+    char name[64];
+    saveLayer("Spa_White-Part.png", 394.98, 576.89, kNoShift, kEyesBox, [](cairo_t* cr) { drawEyeWhites(cr); });
+    for (int n = 1; n <= 3; ++n) {
+        std::snprintf(name, sizeof name, "Default_Eyeball%d.png", n);
+        saveLayer(name, 393.98, 575.90, kNoShift, kEyesBox, [n](cairo_t* cr) { drawIrises(cr, girl(n).iris, -1); });
+        std::snprintf(name, sizeof name, "Coman_character%d.png", n);
+        saveLayer(name, 371.02, 418.15, kNoShift, {115, -14, 685, 800}, [n](cairo_t* cr) { drawBody(cr, n); });
+        std::snprintf(name, sizeof name, "Spa_Eyeclose%d.png", n);
+        saveLayer(name, 399.97, 591.87, kNoShift, kEyesBox, [n](cairo_t* cr) { drawClosedEyes(cr, n); });
+        std::snprintf(name, sizeof name, "Spa_Hair%d.png", n);
+        saveLayer(name, 392.98, 766.58, kNoShift, kHairBox, [n](cairo_t* cr) { drawHair(cr, n, true); });
+    }
+    saveLayer("Spa_Dark-Circle-Left.png", 318.11, 560.92, kNoShift, {258, 510, 360, 580},
+              [](cairo_t* cr) { darkCircle(cr, kEyeL); });
+    saveLayer("Spa_Dark-Circle-Right.png", 460.87, 561.92, kNoShift, {438, 510, 540, 580},
+              [](cairo_t* cr) { darkCircle(cr, kEyeR); });
+    // The under-eye patches double as the dragged copies of the patch tool and of its neighbour.
+    saveLayer("SPa_MoveTool11.png", 302.13, 535.96, kNoShift, {246, 500, 372, 580}, [](cairo_t* cr) { patch(cr, kEyeL); });
+    saveLayer("SPa_MoveTool12.png", 485.83, 536.96, kNoShift, {426, 500, 552, 580}, [](cairo_t* cr) { patch(cr, kEyeR); });
+    saveLocal("SPa_MoveTool7.png", 120, 120, cucumberPad);
+    saveLayer("Spa_Durt.png", 402.97, 537.96, kNoShift, {236, 370, 564, 760}, dirt);
+    saveLayer("Spa_Mask.png", 393.98, 561.92, kNoShift, {236, 340, 562, 760}, mask);
+    saveLocal("Spa_Pimple.png", 36, 36, [](cairo_t* cr) {
+        cairo_pattern_t* h = cairo_pattern_create_radial(0, 0, 3, 0, 0, 17);
+        cairo_pattern_add_color_stop_rgba(h, 0, 0.95, 0.4, 0.42, 0.55);
+        cairo_pattern_add_color_stop_rgba(h, 1, 0.95, 0.45, 0.45, 0);
+        cairo_set_source(cr, h);
+        cairo_paint(cr);
+        cairo_pattern_destroy(h);
+        cairo_new_path(cr);
+        cairo_arc(cr, 0, 0, 8.5, 0, 2 * M_PI);
+        cairo_pattern_t* g = cairo_pattern_create_radial(-2, 2, 1, 0, 0, 8.5);
+        cairo_pattern_add_color_stop_rgb(g, 0, 1, 0.72, 0.66);
+        cairo_pattern_add_color_stop_rgb(g, 1, 0.86, 0.3, 0.33);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+        cairo_new_path(cr);
+        cairo_arc(cr, -2.5, 2.5, 2.2, 0, 2 * M_PI);
+        colour(cr, kWhite, 0.85);
+        cairo_fill(cr);
+    });
+    // Stray brow hairs, each leaning its own way out of the brow.
+    const double leanL[4] = {-0.6, -0.2, 0.4, 0.9};
+    for (int i = 1; i <= 4; ++i) {
+        std::snprintf(name, sizeof name, "spa_eyebrow_hairL%d.png", i);
+        saveLocal(name, 28, 34, [&](cairo_t* cr) { strayHair(cr, leanL[i - 1]); });
+        std::snprintf(name, sizeof name, "spa_eyebrow_hairR%d.png", i);
+        saveLocal(name, 28, 34, [&](cairo_t* cr) { strayHair(cr, -leanL[4 - i]); });
+    }
+    saveLocal("spa_face_bubble.png", 92, 80, bubble);
+    saveLocal("spa_drop.png", 30, 42, drop);
+    saveLocal("Brush copy.png", 64, 64, brushStamp);
+}
+
+}  // namespace art::close
