@@ -1,0 +1,83 @@
+// Drawing helpers of the interface pictures: soft outlined shapes, glossy buttons, outlined text.
+// Every helper works on the context it is given and keeps no state of its own, so the interface
+// pictures can be drawn on their own thread next to the other groups.
+#pragma once
+#include <cstdio>
+#include <string>
+
+#include "art.hpp"
+
+namespace art::ui {
+
+// Colour arithmetic.
+Rgb mix(Rgb a, Rgb b, double t);  // t = 0 gives a, 1 gives b
+Rgb lighten(Rgb c, double t);     // towards white
+Rgb darken(Rgb c, double t);      // towards black
+
+// The soft outline colour of a fill: a deeper, slightly purple shade so outlines never look black.
+Rgb outlineOf(Rgb c);
+
+// Puts the origin at the picture's centre with y up, so shapes are drawn with the same offsets the
+// game uses when it places a picture relative to a finger or a slot.
+void centred(Canvas& c);
+
+// Paths (no fill or stroke).
+void roundRect(cairo_t* cr, double x, double y, double w, double h, double r);  // x, y: a corner
+void circle(cairo_t* cr, double x, double y, double r);
+void ellipse(cairo_t* cr, double x, double y, double rx, double ry);
+void star(cairo_t* cr, double x, double y, double rOut, double rIn, int points, double turnDeg = 0);
+void heart(cairo_t* cr, double x, double y, double size);  // size: full width; point at the bottom (y up)
+
+// Fills the current path with a vertical gradient from top colour to bottom colour (y-up
+// extents of the path), then strokes it with a soft outline. The path is consumed.
+void fillStroke(cairo_t* cr, Rgb top, Rgb bottom, Rgb line, double lineWidth);
+// A flat fill with an outline of outlineOf(fill). The path is consumed.
+void paint(cairo_t* cr, Rgb fill, double lineWidth = 4);
+// A vertical-gradient fill with an outline of outlineOf(fill). The path is consumed.
+void paintGrad(cairo_t* cr, Rgb fill, double lineWidth = 4);
+// Fills the current path with a translucent shadow colour. The path is consumed.
+void shadowFill(cairo_t* cr, double alpha = 0.18);
+// A white shine on the upper left of a circle of radius r at (x, y).
+void shine(cairo_t* cr, double x, double y, double r, double alpha = 0.55);
+
+// A round glossy button of radius r at the origin, in colour c, with a white rim and a soft
+// shadow below. The icon is drawn over it by the caller.
+void roundButton(cairo_t* cr, double r, Rgb c);
+
+// Draws text centred on (x, y) (centred y-up coordinates) with the bold sans face, a thick rounded
+// outline and an optional white inner rim; returns the width it took. Size is the font size.
+double outlinedText(cairo_t* cr, const std::string& text, double x, double y, double size, Rgb fillTop,
+                    Rgb fillBottom, Rgb line, double lineWidth);
+// The largest font size (up to maxSize) at which text fits in width w.
+double fitTextSize(cairo_t* cr, const std::string& text, double w, double maxSize);
+
+// Draws one picture of w x h with the origin at its centre (y up) and saves it under name.
+template <class Draw>
+void picture(int w, int h, const std::string& name, Draw&& draw) {
+    Canvas c(w, h);
+    centred(c);
+    draw(c.cr);
+    save(c, name);
+}
+
+// A numbered file name such as "Spa_BottomTool%d.png" with n.
+inline std::string numbered(const char* format, int n) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, format, n);
+    return buf;
+}
+
+// Picture groups, one file each.
+void drawFront();    // splash, backgrounds, title, menu and choice screens, top buttons
+void drawSpaBar();   // the spa bar, its tools and the tools held over the face
+void drawMakeupBar();  // the make-up bar, panels, arrows and make-up item icons
+void drawDressupPanel();  // dress-up category buttons and item icons
+
+// Hair style icon shared by the make-up and the dress-up panels (item n, 1 to 10).
+void hairIcon(cairo_t* cr, int n);
+
+// A rounded item tile of w x h centred on the origin, tinted by colour c: the card every panel
+// item stands on.
+void itemTile(cairo_t* cr, double w, double h, Rgb c);
+
+}  // namespace art::ui

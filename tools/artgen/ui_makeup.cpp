@@ -1,0 +1,1029 @@
+// The make-up level's bar (shared with the spa level: the tray and its page arrow), its eight tools
+// and three companion tools, the side panel with its page arrows, and the item icons of the eight
+// make-up families. Item n of a family is drawn in itemColour(n), the colour the girl then wears,
+// and in a shape of its own (hair style n, iris pattern n, lash style n, pan shape n, blush
+// pattern n, lipstick case n, earring shape n, necklace style n).
+#include <cmath>
+
+#include "ui_draw.hpp"
+#include "ui_shapes.hpp"
+
+namespace art::ui {
+namespace {
+
+constexpr int kItemW = 124, kItemH = 150;  // three to a panel page: slots stand 174 or more apart
+
+const Rgb kSkin = hex(0xffe0cc);
+
+// ---- the bar, panel and arrows ----
+
+void downPanel() {
+    picture(768, 230, "Makeup_down-panel.png", [](cairo_t* cr) {
+        roundRect(cr, -384, -130, 768, 228, 40);
+        shadowFill(cr, 0.18);
+        roundRect(cr, -382, -122, 764, 224, 40);
+        fillStroke(cr, hex(0xfff4fa), hex(0xffc9e0), hex(0xd88aae), 5);
+        // scalloped lace along the top edge
+        for (int i = 0; i < 24; ++i) {
+            circle(cr, -368 + i * 32, 100, 13);
+            colour(cr, hex(0xffffff));
+            cairo_fill(cr);
+        }
+        roundRect(cr, -382, 84, 764, 18, 8);
+        paintGrad(cr, hex(0xff9fc8), 3);
+        for (int i = 0; i < 24; ++i) {
+            circle(cr, -368 + i * 32, 93, 3);
+            colour(cr, hex(0xffffff));
+            cairo_fill(cr);
+        }
+    });
+    picture(68, 92, "Makeup_Bottom_NEXT.png", [](cairo_t* cr) {
+        roundRect(cr, -30, -44, 62, 86, 22);
+        shadowFill(cr, 0.2);
+        roundRect(cr, -31, -40, 62, 84, 22);
+        fillStroke(cr, hex(0xff9fcf), hex(0xff4f9a), hex(0x9a2a6a), 3.5);
+        cairo_new_path(cr);
+        cairo_move_to(cr, -10, 24);
+        cairo_line_to(cr, 16, 2);
+        cairo_line_to(cr, -10, -20);
+        cairo_close_path(cr);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_width(cr, 9);
+        colour(cr, hex(0xffffff));
+        cairo_stroke_preserve(cr);
+        cairo_fill(cr);
+        shine(cr, 0, 12, 28, 0.4);
+    });
+    // The side panel: 166 x 694; its item slots stand at x about 100 of its own coordinates and its
+    // arrows at y -6 and 688, its bottom and top edges.
+    picture(166, 694, "Makeup_Panel-side.png", [](cairo_t* cr) {
+        roundRect(cr, -80, -345, 164, 688, 34);
+        shadowFill(cr, 0.22);
+        roundRect(cr, -78, -340, 158, 680, 34);
+        fillStroke(cr, hex(0xfff6fb), hex(0xffd3e6), hex(0xd88aae), 5);
+        for (int i = 0; i < 20; ++i) {
+            circle(cr, -78, -320 + i * 34, 10);
+            colour(cr, hex(0xffffff));
+            cairo_fill(cr);
+        }
+        roundRect(cr, -66, -328, 136, 656, 26);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+        cairo_set_line_width(cr, 3);
+        const double dash[] = {10, 8};
+        cairo_set_dash(cr, dash, 2, 0);
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+    });
+    // Unflipped it points up (the previous page, at the panel's top); flipped it points down.
+    picture(96, 62, "Makeup_side-panel-next-pre.png", [](cairo_t* cr) {
+        roundRect(cr, -44, -28, 88, 54, 24);
+        shadowFill(cr, 0.2);
+        roundRect(cr, -45, -24, 88, 52, 24);
+        fillStroke(cr, hex(0xc9a8ff), hex(0x8a6aff), hex(0x4a2a9a), 3.5);
+        cairo_new_path(cr);
+        cairo_move_to(cr, -20, -8);
+        cairo_line_to(cr, 0, 14);
+        cairo_line_to(cr, 20, -8);
+        cairo_close_path(cr);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_width(cr, 9);
+        colour(cr, hex(0xffffff));
+        cairo_stroke_preserve(cr);
+        cairo_fill(cr);
+    });
+}
+
+// ---- bar tools ----
+
+void hairBrushTool(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_rotate(cr, -0.6);
+    roundRect(cr, -12, -90, 24, 80, 12);
+    paintGrad(cr, hex(0xff7eb9), 4);
+    ellipse(cr, 0, 22, 40, 48);
+    paintGrad(cr, hex(0xff7eb9), 4);
+    ellipse(cr, 0, 24, 30, 38);
+    paint(cr, hex(0xffe2f0), 3);
+    for (int i = -2; i <= 2; ++i)
+        for (int j = -3; j <= 3; ++j) {
+            if (i * i * 9 + j * j * 4 > 50) continue;
+            circle(cr, i * 10, 24 + j * 10, 3);
+            colour(cr, hex(0xb05a8a));
+            cairo_fill(cr);
+        }
+    cairo_restore(cr);
+}
+
+// An open eye of half width w: white, iris drawn by the caller's function, lashes on top.
+template <class Iris>
+void eye(cairo_t* cr, double w, Iris&& iris, Rgb lash = hex(0x3a2440)) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, -w, 0);
+    cairo_curve_to(cr, -w * 0.5, w * 0.62, w * 0.5, w * 0.62, w, 0);
+    cairo_curve_to(cr, w * 0.5, -w * 0.55, -w * 0.5, -w * 0.55, -w, 0);
+    cairo_close_path(cr);
+    fillStroke(cr, hex(0xffffff), hex(0xeef0ff), hex(0x5a3a6e), 3);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -w, 0);
+    cairo_curve_to(cr, -w * 0.5, w * 0.62, w * 0.5, w * 0.62, w, 0);
+    cairo_curve_to(cr, w * 0.5, -w * 0.55, -w * 0.5, -w * 0.55, -w, 0);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    iris(cr, w * 0.42);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -w, 0);
+    cairo_curve_to(cr, -w * 0.5, w * 0.62, w * 0.5, w * 0.62, w, 0);
+    cairo_set_line_width(cr, 4);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    colour(cr, lash);
+    cairo_stroke(cr);
+}
+
+void eyeTool(cairo_t* cr) {
+    eye(cr, 70, [](cairo_t* cr, double r) {
+        for (int k = 0; k < 6; ++k) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, 0, 0);
+            cairo_arc(cr, 0, 0, r, k * M_PI / 3, (k + 1) * M_PI / 3);
+            cairo_close_path(cr);
+            colour(cr, itemColour(2 + k));
+            cairo_fill(cr);
+        }
+        circle(cr, 0, 0, r * 0.42);
+        colour(cr, hex(0x2a1a30));
+        cairo_fill(cr);
+        circle(cr, -r * 0.35, r * 0.35, r * 0.22);
+        colour(cr, hex(0xffffff));
+        cairo_fill(cr);
+    });
+    for (int k = 0; k < 5; ++k) {
+        double a = M_PI * (0.2 + k * 0.15);
+        double x = 66 * std::cos(a) * 0.9, y = 30 * std::sin(a) + 8;
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x * 1.2, y + 16);
+        cairo_set_line_width(cr, 4);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        colour(cr, hex(0x3a2440));
+        cairo_stroke(cr);
+    }
+}
+
+void mascara(cairo_t* cr) {
+    roundRect(cr, -16, -72, 32, 86, 12);
+    paintGrad(cr, hex(0x8a6aff), 3.5);
+    roundRect(cr, -10, -50, 6, 50, 3);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
+    cairo_fill(cr);
+    roundRect(cr, -12, 14, 24, 12, 4);
+    paintGrad(cr, hex(0xffd86a), 3);
+    roundRect(cr, -3, 24, 6, 30, 3);
+    paint(cr, hex(0xc9d0e0), 2);
+    roundRect(cr, -7, 50, 14, 26, 7);
+    paint(cr, hex(0x3a2440), 2);
+    for (int k = 0; k < 6; ++k) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, -11, 53 + k * 4);
+        cairo_line_to(cr, 11, 53 + k * 4);
+        cairo_set_line_width(cr, 1.5);
+        colour(cr, hex(0x6a5a80));
+        cairo_stroke(cr);
+    }
+}
+
+void lashCurler(cairo_t* cr) {
+    // two looped handles and the curved clamp at the top
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, side * 24, 32);
+        cairo_curve_to(cr, side * 20, 0, side * 8, -20, side * 10, -34);
+        cairo_set_line_width(cr, 8);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        colour(cr, outlineOf(hex(0xffb3d4)));
+        cairo_stroke_preserve(cr);
+        cairo_set_line_width(cr, 4.5);
+        colour(cr, hex(0xffe2f0));
+        cairo_stroke(cr);
+        cairo_new_path(cr);
+        cairo_arc(cr, side * 16, -44, 12, 0, 2 * M_PI);
+        cairo_set_line_width(cr, 8);
+        colour(cr, outlineOf(hex(0xff7eb9)));
+        cairo_stroke_preserve(cr);
+        cairo_set_line_width(cr, 4.5);
+        colour(cr, hex(0xff7eb9));
+        cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, -36, 30);
+    cairo_curve_to(cr, -20, 46, 20, 46, 36, 30);
+    cairo_curve_to(cr, 20, 38, -20, 38, -36, 30);
+    cairo_close_path(cr);
+    paintGrad(cr, hex(0xd8d4e8), 3);
+}
+
+void applicator(cairo_t* cr) {
+    roundRect(cr, -5, -70, 10, 90, 5);
+    paintGrad(cr, hex(0xffd86a), 3);
+    ellipse(cr, 0, 40, 14, 24);
+    paintGrad(cr, hex(0xd9b8ff), 3);
+}
+
+void compact(cairo_t* cr, double r, Rgb powder, int pattern);
+
+void blushBrush(cairo_t* cr) {
+    roundRect(cr, -7, -78, 14, 84, 7);
+    paintGrad(cr, hex(0xff9fc8), 3);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -9, 4);
+    cairo_line_to(cr, 9, 4);
+    cairo_line_to(cr, 12, 18);
+    cairo_line_to(cr, -12, 18);
+    cairo_close_path(cr);
+    paintGrad(cr, hex(0xc9d0e0), 3);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -12, 18);
+    cairo_curve_to(cr, -30, 40, -24, 70, 0, 74);
+    cairo_curve_to(cr, 24, 70, 30, 40, 12, 18);
+    cairo_close_path(cr);
+    fillStroke(cr, hex(0xffd8e4), hex(0xf4a0b8), hex(0xb0607a), 3);
+}
+
+void earringPair(cairo_t* cr) {
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_new_path(cr);
+        cairo_arc(cr, side * 34, 30, 10, M_PI, 2 * M_PI);
+        cairo_set_line_width(cr, 4);
+        colour(cr, hex(0xc9a030));
+        cairo_stroke(cr);
+        circle(cr, side * 34, 18, 6);
+        paint(cr, hex(0xffd86a), 2.5);
+        cairo_new_path(cr);
+        cairo_move_to(cr, side * 34, 12);
+        cairo_curve_to(cr, side * 34 - 22, -10, side * 34 - 16, -36, side * 34, -44);
+        cairo_curve_to(cr, side * 34 + 16, -36, side * 34 + 22, -10, side * 34, 12);
+        cairo_close_path(cr);
+        paintGrad(cr, side < 0 ? hex(0x4aa3ff) : hex(0xff5a7a), 3.5);
+        shine(cr, side * 34, -18, 16, 0.7);
+    }
+}
+
+void necklaceTool(cairo_t* cr) {
+    // a velvet bust with a pearl necklace
+    cairo_new_path(cr);
+    cairo_move_to(cr, -70, -60);
+    cairo_curve_to(cr, -70, 0, -36, 10, -22, 30);
+    cairo_curve_to(cr, -22, 58, 22, 58, 22, 30);
+    cairo_curve_to(cr, 36, 10, 70, 0, 70, -60);
+    cairo_close_path(cr);
+    paintGrad(cr, hex(0xb07cff), 4);
+    for (int i = 0; i <= 12; ++i) {
+        double a = M_PI * (1.1 + i * 0.8 / 12);
+        double x = 48 * std::cos(a) * -1 * -1, y = 10 + 38 * std::sin(a);
+        circle(cr, x, y, 6);
+        fillStroke(cr, hex(0xffffff), hex(0xf0e4f0), hex(0x9a86b0), 2);
+    }
+    heart(cr, 0, -34, 22);
+    paint(cr, hex(0xff5a7a), 2.5);
+}
+
+void barTools() {
+    const auto t = [](int n) { return numbered("Makeup_ButtomTool_%d.png", n); };
+    picture(180, 150, t(1), [](cairo_t* cr) { hairBrushTool(cr); });
+    picture(170, 120, t(2), [](cairo_t* cr) { eyeTool(cr); });
+    picture(80, 160, t(3), [](cairo_t* cr) { mascara(cr); });
+    picture(170, 110, t(4), [](cairo_t* cr) { palette(cr, 1.2, 0); });
+    picture(140, 120, t(5), [](cairo_t* cr) { compact(cr, 52, itemColour(10), 0); });
+    picture(90, 170, t(6), [](cairo_t* cr) { lipstick(cr, hex(0xff3f7a), hex(0xffc94a), 1.25); });
+    picture(150, 130, t(7), [](cairo_t* cr) { earringPair(cr); });
+    picture(170, 130, t(8), [](cairo_t* cr) { necklaceTool(cr); });
+    // Companions: they stand next to tools 3, 4 and 5, so their drawing keeps to the side away from
+    // the tool they belong to.
+    picture(110, 120, numbered("Extra_Tool%d.png", 1), [](cairo_t* cr) { cairo_translate(cr, 12, 0); lashCurler(cr); });
+    picture(70, 150, numbered("Extra_Tool%d.png", 2), [](cairo_t* cr) { cairo_rotate(cr, -0.2); applicator(cr); });
+    picture(90, 160, numbered("Extra_Tool%d.png", 3), [](cairo_t* cr) { cairo_rotate(cr, -0.25); blushBrush(cr); });
+}
+
+// ---- item icons ----
+
+// The small round-faced head the hair icons are drawn on.
+void iconFace(cairo_t* cr) {
+    ellipse(cr, 0, -14, 30, 33);
+    fillStroke(cr, kSkin, hex(0xf8d0ba), hex(0xc88a70), 3);
+    for (int side = -1; side <= 1; side += 2) {
+        circle(cr, side * 11, -12, 3.5);
+        colour(cr, hex(0x3a2440));
+        cairo_fill(cr);
+        circle(cr, side * 18, -24, 5);
+        cairo_set_source_rgba(cr, 1, 0.55, 0.6, 0.45);
+        cairo_fill(cr);
+    }
+    cairo_new_path(cr);
+    cairo_arc_negative(cr, 0, -24, 7, -0.3, -M_PI + 0.3);
+    cairo_set_line_width(cr, 3);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    colour(cr, hex(0xc0506a));
+    cairo_stroke(cr);
+}
+
+void hairFill(cairo_t* cr, Rgb c) { fillStroke(cr, lighten(c, 0.25), darken(c, 0.12), outlineOf(c), 3); }
+
+// A fringe over the forehead from x = -w to w.
+void fringe(cairo_t* cr, double w, double y) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, -w - 2, y - 8);
+    cairo_curve_to(cr, -w, y + 34, w, y + 34, w + 2, y - 8);
+    cairo_curve_to(cr, w * 0.6, y + 2, w * 0.2, y - 2, 0, y + 6);
+    cairo_curve_to(cr, -w * 0.3, y - 4, -w * 0.7, y + 2, -w - 2, y - 8);
+    cairo_close_path(cr);
+}
+
+}  // namespace
+
+void hairIcon(cairo_t* cr, int n) {
+    // Item 1 gives back the girl's own hair: its icon shows the three girls' hair colours with a
+    // round "as before" arrow.
+    Rgb c = itemColour(n);
+    cairo_pattern_t* own = nullptr;
+    if (n == 1) {
+        own = cairo_pattern_create_linear(-50, 0, 50, 0);
+        for (int g = 1; g <= 3; ++g) {
+            Rgb h = girl(g).hair;
+            cairo_pattern_add_color_stop_rgb(own, (g - 1) / 2.0, h.r, h.g, h.b);
+        }
+        c = girl(2).hair;
+    }
+    auto fill = [&](void) {
+        if (own) {
+            cairo_set_source(cr, own);
+            cairo_fill_preserve(cr);
+            cairo_set_line_width(cr, 3);
+            colour(cr, outlineOf(c));
+            cairo_stroke(cr);
+        } else {
+            hairFill(cr, c);
+        }
+    };
+    cairo_save(cr);
+    cairo_translate(cr, 0, 8);
+    switch (n) {
+        case 1:
+        case 2:  // long and straight
+            roundRect(cr, -40, -62, 80, 96, 30);
+            fill();
+            break;
+        case 3:  // high ponytail
+            cairo_new_path(cr);
+            cairo_move_to(cr, 24, 34);
+            cairo_curve_to(cr, 60, 40, 56, -20, 40, -44);
+            cairo_curve_to(cr, 50, -10, 40, 20, 20, 20);
+            cairo_close_path(cr);
+            fill();
+            break;
+        case 4:  // curly bob
+            for (int i = 0; i < 9; ++i) {
+                double a = M_PI * (-0.15 + i * 1.3 / 8);
+                circle(cr, 36 * std::cos(a), -4 + 38 * std::sin(a), 15);
+            }
+            circle(cr, -34, -30, 13);
+            circle(cr, 34, -30, 13);
+            fill();
+            break;
+        case 5:  // two pigtails
+            for (int side = -1; side <= 1; side += 2) {
+                cairo_new_path(cr);
+                cairo_move_to(cr, side * 28, 14);
+                cairo_curve_to(cr, side * 62, 20, side * 60, -30, side * 48, -50);
+                cairo_curve_to(cr, side * 44, -20, side * 40, 0, side * 26, -2);
+                cairo_close_path(cr);
+                fill();
+                circle(cr, side * 32, 10, 6);
+                paint(cr, hex(0xff5a7a), 2);
+            }
+            break;
+        case 6:  // top bun
+            circle(cr, 0, 46, 20);
+            fill();
+            break;
+        case 7:  // side braid
+            for (int i = 0; i < 5; ++i) {
+                ellipse(cr, 30 + (i % 2) * 6, 8 - i * 15, 12, 10);
+                fill();
+            }
+            break;
+        case 9:  // long waves
+            cairo_new_path(cr);
+            cairo_move_to(cr, -34, 20);
+            for (int i = 0; i < 4; ++i) cairo_curve_to(cr, -56, 10 - i * 20, -34, 0 - i * 20, -46, -10 - i * 20);
+            cairo_line_to(cr, 46, -70);
+            for (int i = 3; i >= 0; --i) cairo_curve_to(cr, 34, 0 - i * 20, 56, 10 - i * 20, 34, 20 - i * 0);
+            cairo_close_path(cr);
+            fill();
+            break;
+        case 10:  // two round puffs
+            for (int side = -1; side <= 1; side += 2) {
+                for (int k = 0; k < 7; ++k) {
+                    double a = k * 2 * M_PI / 7;
+                    circle(cr, side * 36 + 15 * std::cos(a), 34 + 15 * std::sin(a), 10);
+                }
+                circle(cr, side * 36, 34, 16);
+                fill();
+            }
+            break;
+        default:
+            break;
+    }
+    iconFace(cr);
+    // the hair over the head
+    switch (n) {
+        case 8:  // short pixie with a side sweep
+            cairo_new_path(cr);
+            cairo_move_to(cr, -34, -10);
+            cairo_curve_to(cr, -40, 40, 30, 50, 36, 4);
+            cairo_curve_to(cr, 30, 12, 10, 6, -6, 2);
+            cairo_curve_to(cr, -14, 4, -24, 0, -34, -10);
+            cairo_close_path(cr);
+            fill();
+            break;
+        case 4:
+            for (int i = 0; i < 6; ++i) circle(cr, -26 + i * 10.5, 12 + std::sin(i * 1.3) * 3, 10);
+            cairo_new_path(cr);
+            cairo_arc(cr, 0, -6, 34, 0.2, M_PI - 0.2);
+            cairo_close_path(cr);
+            fill();
+            for (int i = 0; i < 6; ++i) circle(cr, -26 + i * 10.5, 12 + std::sin(i * 1.3) * 3, 10);
+            fill();
+            break;
+        default:
+            cairo_new_path(cr);
+            cairo_arc(cr, 0, -8, 33, 0.05, M_PI - 0.05);
+            cairo_close_path(cr);
+            fill();
+            fringe(cr, 28, 6);
+            fill();
+            break;
+    }
+    if (n == 3) {
+        roundRect(cr, 18, 14, 12, 12, 4);
+        paint(cr, hex(0x4aa3ff), 2);
+    }
+    if (n == 6) {
+        ellipse(cr, 0, 30, 14, 5);
+        paint(cr, hex(0xff7eb9), 2);
+    }
+    cairo_restore(cr);
+    if (own) {
+        cairo_pattern_destroy(own);
+        // the "as before" arrow
+        cairo_new_path(cr);
+        cairo_arc(cr, 38, -52, 14, 0.3, 2 * M_PI - 0.9);
+        cairo_set_line_width(cr, 8);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        colour(cr, hex(0x5a3a6e));
+        cairo_stroke_preserve(cr);
+        cairo_set_line_width(cr, 4);
+        colour(cr, hex(0xffffff));
+        cairo_stroke(cr);
+        double ax = 38 + 14 * std::cos(2 * M_PI - 0.9), ay = -52 + 14 * std::sin(2 * M_PI - 0.9);
+        cairo_new_path(cr);
+        cairo_move_to(cr, ax - 8, ay + 6);
+        cairo_line_to(cr, ax + 6, ay + 8);
+        cairo_line_to(cr, ax + 2, ay - 6);
+        cairo_close_path(cr);
+        fillStroke(cr, hex(0xffffff), hex(0xffffff), hex(0x5a3a6e), 2.5);
+    }
+}
+
+namespace {
+
+// Eyeball item n: iris in itemColour(n) with pattern n; item 1 is the girl's own eyes.
+void irisPattern(cairo_t* cr, double r, int n) {
+    if (n == 1) {
+        for (int g = 0; g < 3; ++g) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, 0, 0);
+            cairo_arc(cr, 0, 0, r, M_PI / 2 + g * 2 * M_PI / 3, M_PI / 2 + (g + 1) * 2 * M_PI / 3);
+            cairo_close_path(cr);
+            colour(cr, girl(g + 1).iris);
+            cairo_fill(cr);
+        }
+        circle(cr, 0, 0, r);
+        cairo_set_line_width(cr, 2);
+        colour(cr, hex(0x5a3a6e));
+        cairo_stroke(cr);
+    } else {
+        Rgb c = itemColour(n);
+        circle(cr, 0, 0, r);
+        fillStroke(cr, lighten(c, 0.35), darken(c, 0.15), outlineOf(c), 2);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.75);
+        switch (n) {
+            case 3:  // sunburst
+                for (int k = 0; k < 12; ++k) {
+                    double a = k * M_PI / 6;
+                    cairo_move_to(cr, r * 0.45 * std::cos(a), r * 0.45 * std::sin(a));
+                    cairo_line_to(cr, r * 0.92 * std::cos(a), r * 0.92 * std::sin(a));
+                }
+                cairo_set_line_width(cr, 2);
+                cairo_stroke(cr);
+                break;
+            case 4:  // ring
+                circle(cr, 0, 0, r * 0.72);
+                cairo_set_line_width(cr, 3);
+                cairo_stroke(cr);
+                break;
+            case 5:  // heart shine
+            case 6:  // star shine
+            case 7:  // flower
+            case 8:  // sparkle dots
+                for (int k = 0; k < 6; ++k) {
+                    double a = k * M_PI / 3;
+                    circle(cr, r * 0.7 * std::cos(a), r * 0.7 * std::sin(a), r * (n == 7 ? 0.26 : 0.09));
+                    cairo_fill(cr);
+                }
+                break;
+            case 9:  // two-tone
+                circle(cr, 0, 0, r * 0.7);
+                colour(cr, lighten(itemColour(n + 1), 0.2));
+                cairo_fill(cr);
+                break;
+            case 10:  // cat pupil
+                break;
+            default:
+                break;
+        }
+    }
+    if (n == 10) {
+        ellipse(cr, 0, 0, r * 0.16, r * 0.62);
+    } else {
+        circle(cr, 0, 0, r * 0.4);
+    }
+    colour(cr, hex(0x2a1a30));
+    cairo_fill(cr);
+    if (n == 5) {
+        heart(cr, -r * 0.3, r * 0.3, r * 0.5);
+    } else if (n == 6) {
+        star(cr, -r * 0.32, r * 0.32, r * 0.32, r * 0.13, 5, 0);
+    } else {
+        circle(cr, -r * 0.35, r * 0.35, r * 0.2);
+    }
+    colour(cr, hex(0xffffff));
+    cairo_fill(cr);
+}
+
+// Closed-eye lashes of style n: length, number and curl differ; item 1 is the natural set.
+void lashes(cairo_t* cr, int n, Rgb c) {
+    const int count[] = {0, 5, 7, 9, 6, 8, 11, 5, 7, 9, 13};
+    const double len[] = {0, 10, 16, 20, 24, 14, 18, 28, 22, 26, 16};
+    const double curl[] = {0, 0.2, 0.5, 0.3, 0.7, 0.1, 0.4, 0.9, 0.6, 0.2, 0.5};
+    // the closed lid
+    cairo_new_path(cr);
+    cairo_move_to(cr, -44, 6);
+    cairo_curve_to(cr, -20, -18, 20, -18, 44, 6);
+    cairo_set_line_width(cr, 6);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    colour(cr, c);
+    cairo_stroke(cr);
+    int k = count[n];
+    for (int i = 0; i < k; ++i) {
+        double t = (i + 0.5) / k;
+        double x = -44 + 88 * t, y = 6 - 24 * 4 * t * (1 - t) * 0.75;
+        double dx = (t - 0.5) * 0.9, l = len[n] * (0.7 + 0.6 * std::sin(M_PI * t));
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, y);
+        cairo_curve_to(cr, x + dx * l * 0.4, y - l * 0.5, x + dx * l + curl[n] * 8, y - l * 0.9, x + dx * l * 1.4 + curl[n] * 12,
+                       y - l + curl[n] * 6);
+        cairo_set_line_width(cr, n == 6 ? 4.5 : 3.2);
+        cairo_stroke(cr);
+    }
+    if (n == 5 || n == 9) {
+        for (int i = 0; i < 3; ++i) {
+            circle(cr, -20 + i * 20, -6 - (i == 1 ? 8 : 4), 4);
+            paint(cr, lighten(itemColour(n), 0.5), 1.5);
+        }
+    }
+}
+
+// Shaped shadow pans (shape n) for the eye shadow items.
+void shapePath(cairo_t* cr, int n, double r) {
+    switch (n) {
+        case 1: circle(cr, 0, 0, r); break;
+        case 2: heart(cr, 0, 0, r * 2.1); break;
+        case 3: star(cr, 0, 0, r * 1.1, r * 0.5, 5, 0); break;
+        case 4: roundRect(cr, -r * 0.9, -r * 0.9, r * 1.8, r * 1.8, r * 0.3); break;
+        case 5:
+            cairo_new_path(cr);
+            cairo_move_to(cr, 0, r * 1.1);
+            cairo_curve_to(cr, r * 0.6, r * 0.3, r * 0.95, -0.2 * r, r * 0.8, -r * 0.6);
+            cairo_curve_to(cr, r * 0.5, -r * 1.2, -r * 0.5, -r * 1.2, -r * 0.8, -r * 0.6);
+            cairo_curve_to(cr, -r * 0.95, -0.2 * r, -r * 0.6, r * 0.3, 0, r * 1.1);
+            cairo_close_path(cr);
+            break;
+        case 6:
+            for (int k = 0; k < 5; ++k) {
+                double a = M_PI / 2 + k * 2 * M_PI / 5;
+                circle(cr, r * 0.5 * std::cos(a), r * 0.5 * std::sin(a), r * 0.5);
+            }
+            break;
+        case 7: star(cr, 0, 0, r, r * 0.86, 6, 0); break;  // hexagon-like
+        case 8:
+            cairo_new_path(cr);
+            cairo_move_to(cr, 0, r * 1.1);
+            cairo_line_to(cr, r * 0.85, 0);
+            cairo_line_to(cr, 0, -r * 1.1);
+            cairo_line_to(cr, -r * 0.85, 0);
+            cairo_close_path(cr);
+            break;
+        case 9:
+            cairo_new_path(cr);
+            cairo_arc(cr, 0, 0, r, M_PI * 0.35, M_PI * 1.65);
+            cairo_arc_negative(cr, r * 0.45, 0, r * 0.75, M_PI * 1.35, M_PI * 0.65);
+            cairo_close_path(cr);
+            break;
+        default:
+            circle(cr, -r * 0.45, 0, r * 0.55);
+            circle(cr, r * 0.4, r * 0.1, r * 0.65);
+            circle(cr, 0, -r * 0.25, r * 0.55);
+            roundRect(cr, -r, -r * 0.55, r * 2, r * 0.6, r * 0.3);
+            break;
+    }
+}
+
+void shadowItem(cairo_t* cr, int n) {
+    Rgb c = itemColour(n);
+    // the pan's case
+    roundRect(cr, -48, -60, 96, 96, 24);
+    paintGrad(cr, hex(0xfff0f6), 3.5);
+    shapePath(cr, n, 34);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    fillStroke(cr, lighten(c, 0.3), darken(c, 0.1), outlineOf(c), 3);
+    for (int i = 0; i < 7; ++i) {
+        circle(cr, -16 + (i * 13) % 34, -22 + (i * 17) % 40, 2);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+        cairo_fill(cr);
+    }
+    // a closed eye wearing the colour above the pan
+    cairo_save(cr);
+    cairo_translate(cr, 0, 52);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -30, 0);
+    cairo_curve_to(cr, -16, 22, 16, 22, 30, 0);
+    cairo_curve_to(cr, 16, 8, -16, 8, -30, 0);
+    cairo_close_path(cr);
+    fillStroke(cr, lighten(c, 0.2), c, outlineOf(c), 2.5);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -30, 0);
+    cairo_curve_to(cr, -16, -10, 16, -10, 30, 0);
+    cairo_set_line_width(cr, 3.5);
+    colour(cr, hex(0x3a2440));
+    cairo_stroke(cr);
+    for (int i = 0; i < 4; ++i) {
+        double x = -18 + i * 12;
+        cairo_move_to(cr, x, -6);
+        cairo_line_to(cr, x + (x > 0 ? 3 : -3), -13);
+    }
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+// A round compact of radius r with powder pressed in pattern p.
+void compactImpl(cairo_t* cr, double r, Rgb powder, int p) {
+    // open lid behind
+    ellipse(cr, 0, r * 0.55, r * 0.95, r * 0.45);
+    paintGrad(cr, hex(0xffd86a), 3);
+    ellipse(cr, 0, r * 0.58, r * 0.8, r * 0.34);
+    fillStroke(cr, hex(0xf4fbff), hex(0xcfe6f5), hex(0xa8c8e0), 2);
+    circle(cr, 0, -r * 0.2, r * 0.8);
+    paintGrad(cr, hex(0xffd86a), 3.5);
+    circle(cr, 0, -r * 0.2, r * 0.64);
+    fillStroke(cr, lighten(powder, 0.4), powder, outlineOf(powder), 2.5);
+    cairo_save(cr);
+    cairo_translate(cr, 0, -r * 0.2);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+    double q = r * 0.64;
+    switch (p) {
+        case 2: heart(cr, 0, 0, q); cairo_fill(cr); break;
+        case 3: star(cr, 0, 0, q * 0.6, q * 0.26, 5, 0); cairo_fill(cr); break;
+        case 4:
+            for (int k = -2; k <= 2; ++k) {
+                cairo_rectangle(cr, k * q * 0.36 - q * 0.07, -q, q * 0.14, 2 * q);
+            }
+            cairo_fill(cr);
+            break;
+        case 5:
+            for (int k = 0; k < 6; ++k) {
+                double a = k * M_PI / 3;
+                circle(cr, q * 0.45 * std::cos(a), q * 0.45 * std::sin(a), q * 0.2);
+            }
+            cairo_fill(cr);
+            break;
+        case 6:
+            cairo_arc(cr, 0, 0, q * 0.55, 0, 2 * M_PI);
+            cairo_set_line_width(cr, q * 0.12);
+            cairo_stroke(cr);
+            break;
+        case 7:
+            cairo_move_to(cr, -q * 0.6, -q * 0.2);
+            cairo_curve_to(cr, -q * 0.3, q * 0.3, q * 0.3, -q * 0.5, q * 0.6, q * 0.1);
+            cairo_set_line_width(cr, q * 0.16);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_stroke(cr);
+            break;
+        case 8:
+            for (int k = 0; k < 3; ++k) {
+                heart(cr, (k - 1) * q * 0.5, (k % 2) * q * 0.3 - q * 0.1, q * 0.36);
+            }
+            cairo_fill(cr);
+            break;
+        case 9:
+            for (int k = 0; k < 2; ++k) {
+                cairo_new_path(cr);
+                cairo_arc(cr, 0, -q * 0.2, q * (0.35 + k * 0.25), M_PI * 0.1, M_PI * 0.9);
+                cairo_set_line_width(cr, q * 0.1);
+                cairo_stroke(cr);
+            }
+            break;
+        case 10:
+            for (int k = 0; k < 4; ++k) {
+                double a = k * M_PI / 2 + 0.4;
+                star(cr, q * 0.5 * std::cos(a), q * 0.5 * std::sin(a), q * 0.2, q * 0.08, 4, 0);
+            }
+            cairo_fill(cr);
+            break;
+        default:
+            cairo_new_path(cr);
+            break;
+    }
+    cairo_restore(cr);
+    shine(cr, 0, -r * 0.2, r * 0.64, 0.35);
+}
+
+void blushItem(cairo_t* cr, int n) { compactImpl(cr, 56, itemColour(n), n); }
+
+// Lipstick item n: the bullet in itemColour(n); the case differs item by item.
+void lipstickItem(cairo_t* cr, int n) {
+    const unsigned cases[] = {0, 0xffd86a, 0xffffff, 0x3a2440, 0xc9d0e0, 0xff7eb9, 0x7b6cff, 0x2ec4b6, 0xffd86a, 0xffffff, 0xa0674b};
+    Rgb c = itemColour(n), tube = hex(cases[n]);
+    double s = (n % 3 == 0) ? 0.95 : (n % 3 == 1 ? 1.1 : 1.0);
+    cairo_save(cr);
+    cairo_rotate(cr, (n % 2 ? -0.18 : 0.18));
+    cairo_translate(cr, 0, -6);
+    lipstick(cr, c, tube, s);
+    cairo_restore(cr);
+    // a charm on the case tells the items apart
+    double x = 26, y = -46;
+    switch (n) {
+        case 2: heart(cr, x, y, 20); paint(cr, hex(0xff5a7a), 2); break;
+        case 3: star(cr, x, y, 11, 5, 5, 0); paint(cr, hex(0xffd93d), 2); break;
+        case 5: circle(cr, x, y, 8); paint(cr, hex(0xffffff), 2); break;
+        case 6:
+            for (int k = 0; k < 5; ++k) circle(cr, x + 7 * std::cos(k * 1.256), y + 7 * std::sin(k * 1.256), 5);
+            paint(cr, hex(0xffffff), 1.5);
+            break;
+        case 8: {
+            cairo_new_path(cr);
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x - 14, y + 8);
+            cairo_line_to(cr, x - 14, y - 8);
+            cairo_close_path(cr);
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x + 14, y + 8);
+            cairo_line_to(cr, x + 14, y - 8);
+            cairo_close_path(cr);
+            paint(cr, hex(0xff7eb9), 2);
+            break;
+        }
+        case 9: star(cr, x, y, 10, 8, 6, 0); paint(cr, hex(0x8fd14f), 2); break;
+        case 10: heart(cr, x, y, 18); paint(cr, hex(0xffd86a), 2); break;
+        default: break;
+    }
+    // the lips it gives
+    cairo_save(cr);
+    cairo_translate(cr, -30, 48);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -20, 0);
+    cairo_curve_to(cr, -14, 10, -6, 12, 0, 6);
+    cairo_curve_to(cr, 6, 12, 14, 10, 20, 0);
+    cairo_curve_to(cr, 10, -14, -10, -14, -20, 0);
+    cairo_close_path(cr);
+    paintGrad(cr, c, 2.5);
+    cairo_restore(cr);
+}
+
+// Earring item n: a pair of shape n in itemColour(n), hanging from gold hooks.
+void earringShape(cairo_t* cr, int n, double x, double y, Rgb c) {
+    switch (n) {
+        case 1: circle(cr, x, y + 14, 10); paintGrad(cr, c, 3); break;  // stud
+        case 2:  // hoop
+            cairo_new_path(cr);
+            cairo_arc(cr, x, y - 10, 20, 0, 2 * M_PI);
+            cairo_set_line_width(cr, 10);
+            colour(cr, outlineOf(c));
+            cairo_stroke_preserve(cr);
+            cairo_set_line_width(cr, 6);
+            colour(cr, c);
+            cairo_stroke(cr);
+            break;
+        case 3:  // drop
+            cairo_new_path(cr);
+            cairo_move_to(cr, x, y + 6);
+            cairo_curve_to(cr, x - 18, y - 20, x - 14, y - 38, x, y - 38);
+            cairo_curve_to(cr, x + 14, y - 38, x + 18, y - 20, x, y + 6);
+            cairo_close_path(cr);
+            paintGrad(cr, c, 3);
+            break;
+        case 4: star(cr, x, y - 16, 20, 9, 5, 0); paintGrad(cr, c, 3); break;
+        case 5: heart(cr, x, y - 16, 36); paintGrad(cr, c, 3); break;
+        case 6:  // flower
+            for (int k = 0; k < 5; ++k) {
+                double a = M_PI / 2 + k * 2 * M_PI / 5;
+                circle(cr, x + 10 * std::cos(a), y - 16 + 10 * std::sin(a), 9);
+            }
+            paintGrad(cr, c, 3);
+            circle(cr, x, y - 16, 6);
+            paint(cr, hex(0xffd93d), 2);
+            break;
+        case 7:  // crescent moon
+            cairo_new_path(cr);
+            cairo_arc(cr, x, y - 16, 18, M_PI * 0.3, M_PI * 1.7);
+            cairo_arc_negative(cr, x + 8, y - 16, 13, M_PI * 1.45, M_PI * 0.55);
+            cairo_close_path(cr);
+            paintGrad(cr, c, 3);
+            break;
+        case 8:  // pearls on a chain
+            for (int k = 0; k < 3; ++k) {
+                circle(cr, x, y - 2 - k * 15, 7 + k * 1.5);
+                fillStroke(cr, hex(0xffffff), lighten(c, 0.3), outlineOf(c), 2.5);
+            }
+            break;
+        case 9:  // triangle
+            cairo_new_path(cr);
+            cairo_move_to(cr, x, y + 4);
+            cairo_line_to(cr, x + 18, y - 32);
+            cairo_line_to(cr, x - 18, y - 32);
+            cairo_close_path(cr);
+            paintGrad(cr, c, 3);
+            break;
+        default:  // butterfly
+            for (int side = -1; side <= 1; side += 2) {
+                ellipse(cr, x + side * 11, y - 10, 11, 13);
+                ellipse(cr, x + side * 9, y - 28, 8, 9);
+            }
+            paintGrad(cr, c, 3);
+            roundRect(cr, x - 2.5, y - 36, 5, 32, 2.5);
+            paint(cr, hex(0x5a3a6e), 1);
+            break;
+    }
+}
+
+void earringItem(cairo_t* cr, int n) {
+    Rgb c = itemColour(n);
+    for (int side = -1; side <= 1; side += 2) {
+        double x = side * 26, y = 30;
+        cairo_new_path(cr);
+        cairo_arc(cr, x, y + 16, 8, M_PI * 0.9, M_PI * 2.1);
+        cairo_line_to(cr, x, y + 4);
+        cairo_set_line_width(cr, 3.5);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        colour(cr, hex(0xc9a030));
+        cairo_stroke(cr);
+        earringShape(cr, n, x, y, c);
+        shine(cr, x, y - 16, 14, 0.55);
+    }
+}
+
+// Necklace item n: style n with its beads or pendant in itemColour(n).
+void necklaceItem(cairo_t* cr, int n) {
+    Rgb c = itemColour(n);
+    auto chain = [&](double r, double y0, Rgb col, double bead, int beads) {
+        for (int i = 0; i <= beads; ++i) {
+            double a = M_PI * (1.08 + i * 0.84 / beads);
+            double x = r * std::cos(a) * -1, y = y0 + r * 0.9 * std::sin(a);
+            circle(cr, -x, y, bead);
+            fillStroke(cr, lighten(col, 0.45), col, outlineOf(col), 1.8);
+        }
+    };
+    const double top = 52;
+    switch (n) {
+        case 1: chain(44, top, hex(0xfff4f0), 7, 12); circle(cr, 0, top - 44, 10); paintGrad(cr, c, 2.5); break;
+        case 2: chain(44, top, hex(0xffd86a), 3, 26); heart(cr, 0, top - 52, 40); paintGrad(cr, c, 3); break;
+        case 3: chain(44, top, hex(0xd8d4e8), 3, 26); star(cr, 0, top - 50, 22, 10, 5, 0); paintGrad(cr, c, 3); break;
+        case 4: chain(42, top, c, 10, 8); break;
+        case 5:  // choker with a gem
+            cairo_new_path(cr);
+            cairo_arc_negative(cr, 0, top + 6, 40, -0.25, -M_PI + 0.25);
+            cairo_set_line_width(cr, 12);
+            colour(cr, outlineOf(c));
+            cairo_stroke_preserve(cr);
+            cairo_set_line_width(cr, 8);
+            colour(cr, c);
+            cairo_stroke(cr);
+            star(cr, 0, top - 36, 12, 10, 4, 45);
+            paintGrad(cr, hex(0xffffff), 2.5);
+            break;
+        case 6:  // daisy chain
+            for (int i = 0; i <= 6; ++i) {
+                double a = M_PI * (1.1 + i * 0.8 / 6);
+                double x = 44 * std::cos(a), y = top + 40 * std::sin(a);
+                for (int k = 0; k < 5; ++k) circle(cr, x + 6 * std::cos(k * 1.256), y + 6 * std::sin(k * 1.256), 5);
+                paint(cr, c, 1.5);
+                circle(cr, x, y, 3.5);
+                paint(cr, hex(0xffd93d), 1);
+            }
+            break;
+        case 7:  // layered strands
+            chain(34, top, lighten(c, 0.2), 4, 14);
+            chain(48, top + 4, c, 5, 16);
+            break;
+        case 8:  // locket
+            chain(44, top, hex(0xffd86a), 3, 26);
+            ellipse(cr, 0, top - 50, 14, 18);
+            paintGrad(cr, c, 3);
+            heart(cr, 0, top - 50, 12);
+            paint(cr, hex(0xffffff), 1.5);
+            break;
+        case 9:  // ribbon with a bow
+            cairo_new_path(cr);
+            cairo_arc_negative(cr, 0, top + 6, 42, -0.3, -M_PI + 0.3);
+            cairo_set_line_width(cr, 7);
+            colour(cr, c);
+            cairo_stroke(cr);
+            for (int side = -1; side <= 1; side += 2) {
+                cairo_new_path(cr);
+                cairo_move_to(cr, 0, top - 38);
+                cairo_line_to(cr, side * 20, top - 28);
+                cairo_line_to(cr, side * 20, top - 48);
+                cairo_close_path(cr);
+                paintGrad(cr, c, 2.5);
+            }
+            circle(cr, 0, top - 38, 5);
+            paint(cr, c, 2);
+            break;
+        default:  // a long drop gem
+            chain(44, top, hex(0xd8d4e8), 3, 26);
+            cairo_new_path(cr);
+            cairo_move_to(cr, 0, top - 40);
+            cairo_line_to(cr, 12, top - 56);
+            cairo_line_to(cr, 0, top - 82);
+            cairo_line_to(cr, -12, top - 56);
+            cairo_close_path(cr);
+            paintGrad(cr, c, 3);
+            break;
+    }
+}
+
+void itemIcons() {
+    for (int n = 1; n <= 10; ++n) {
+        Rgb c = itemColour(n);
+        Rgb tileTint = n == 1 ? hex(0xd0c0e0) : c;
+        auto tile = [&](cairo_t* cr) { itemTile(cr, kItemW - 4, kItemH - 6, tileTint); };
+        picture(kItemW, kItemH, numbered("Makeup_Panel_Hair_%d.png", n), [&](cairo_t* cr) {
+            tile(cr);
+            cairo_scale(cr, 1.15, 1.15);
+            hairIcon(cr, n);
+        });
+        picture(kItemW, kItemH, numbered("Makeup_Panel_Eyeball_%d.png", n), [&](cairo_t* cr) {
+            tile(cr);
+            eye(cr, 48, [n](cairo_t* cr, double r) { irisPattern(cr, r * 1.45, n); });
+        });
+        picture(kItemW, kItemH, numbered("Makeup_Panel_Eyelash_%d.png", n), [&](cairo_t* cr) {
+            tile(cr);
+            cairo_translate(cr, 0, 8);
+            lashes(cr, n, n == 1 ? hex(0x3a2440) : mix(c, hex(0x2a1a30), 0.45));
+        });
+        picture(kItemW, kItemH, numbered("Makeup_Panel_EyeShadow_%d.png", n), [&](cairo_t* cr) {
+            tile(cr);
+            shadowItem(cr, n);
+        });
+        picture(kItemW, kItemH, numbered("Makeup_Panel_Blush_%d.png", n), [&](cairo_t* cr) {
+            tile(cr);
+            blushItem(cr, n);
+        });
+        picture(kItemW, kItemH, numbered("Makeup_Panel_Lipstick_%d.png", n), [&](cairo_t* cr) {
+            tile(cr);
+            lipstickItem(cr, n);
+        });
+        picture(kItemW, kItemH, numbered("Makeup_Panel_Earing_%d.png", n), [&](cairo_t* cr) {
+            tile(cr);
+            earringItem(cr, n);
+        });
+        picture(kItemW, kItemH, numbered("Makeup_Panel_Neckless_%d.png", n), [&](cairo_t* cr) {
+            tile(cr);
+            cairo_translate(cr, 0, 6);
+            necklaceItem(cr, n);
+        });
+    }
+}
+
+void compact(cairo_t* cr, double r, Rgb powder, int pattern) { compactImpl(cr, r, powder, pattern); }
+
+}  // namespace
+
+void drawMakeupBar() {
+    downPanel();
+    barTools();
+    itemIcons();
+}
+
+}  // namespace art::ui
