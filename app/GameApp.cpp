@@ -1,0 +1,123 @@
+#include "app/GameApp.hpp"
+
+#include <algorithm>
+#include <set>
+
+#include "app/AndroidLog.hpp"
+#include "app/AssetNames.hpp"
+#include "app/GameState.hpp"
+#include "common/Helpers.hpp"
+#include "platform/Bridge.hpp"
+#include "app/SceneFactories.hpp"
+
+using namespace engine;
+
+namespace {
+constexpr float kFrameInterval = 1.0f / 60.0f;
+constexpr const char* kViewName = "pomelune";
+constexpr const char* kMusic = "BG_sound.mp3";
+constexpr float kAdScaleTime = 0.5f;
+}  // namespace
+
+GameApp* pomeluneStartup(void*) {
+    static GameApp* app = nullptr;
+    androidLogDebug("main", "pomelune: native start-up, creating the application");
+    if (!app) app = new GameApp;  // lives for the whole process
+    return app;
+}
+
+void GameApp::initGLContextAttrs() {
+    GLContextAttrs attrs;
+    attrs.red = 8;
+    attrs.green = 8;
+    attrs.blue = 8;
+    attrs.alpha = 8;
+    attrs.depth = 24;
+    attrs.stencil = 8;
+    View::setGLContextAttrs(attrs);
+}
+
+bool GameApp::applicationDidFinishLaunching() {
+    Director& director = Director::instance();
+    bridge().platformSetup();
+    if (!director.getOpenGLView()) director.setOpenGLView(View::create(kViewName));
+    director.setDisplayStats(false);
+    director.setAnimationInterval(kFrameInterval);
+    Size frame = director.getOpenGLView()->getFrameSize();
+    if (frame.width > frame.height)
+        director.getOpenGLView()->setDesignResolutionSize(1024, 768, ResolutionPolicy::ExactFit);
+    else
+        director.getOpenGLView()->setDesignResolutionSize(768, 1024, ResolutionPolicy::ExactFit);
+    checkGameAssets();
+    director.audio().preloadBackgroundMusic(kMusic);
+    // A squeeze left by an earlier run never survives a new launch.
+    director.settings().setFloat(kAdScaleKey, 1.0f);
+    director.settings().flush();
+    isIphone5 = true;
+    director.runWithScene(makeSplashScene());
+    return true;
+}
+
+void GameApp::applicationDidEnterBackground() {
+    Director& director = Director::instance();
+    director.stopAnimation();
+    director.audio().setBackgroundMusicVolume(0.0f);
+    director.audio().setEffectsVolume(0.0f);
+}
+
+void GameApp::applicationWillEnterForeground() {
+    Director& director = Director::instance();
+    director.startAnimation();
+    if (sound != 0) director.audio().setBackgroundMusicVolume(1.0f);
+    director.audio().setEffectsVolume(1.0f);
+}
+
+void scaleUpView(void*, void*, float ratio) {
+    Director& director = Director::instance();
+    if (Scene* scene = director.getRunningScene()) {
+        scene->stopAllActions();
+        scene->runAction(ScaleTo::create(kAdScaleTime, 1.0f, ratio));
+    }
+    director.settings().setFloat(kAdScaleKey, ratio);
+    director.settings().flush();
+    log("pomelune: banner shown, squeezing the picture to %f", double(ratio));
+}
+
+void scaleDownView(void*, void*) {
+    if (Scene* scene = Director::instance().getRunningScene()) {
+        scene->stopAllActions();
+        scene->runAction(ScaleTo::create(kAdScaleTime, 1.0f, 1.0f));
+    }
+}
+
+void videoPlaybackCompleted(void*, void*) {}
+
+std::vector<std::string> allGameAssetNames() {
+    std::vector<std::string> names;
+    names.push_back(kMusic);
+    appendGameAssetNames(names);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+int checkGameAssets() {
+    std::string missing;
+    int count = 0;
+    for (const std::string& name : allGameAssetNames()) {
+        std::string path = Files::assetPath(name);
+        bool ok = Files::exists(path);
+        if (ok && name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0) {
+            int w = 0, h = 0;
+            ok = pngSize(path, w, h);
+        }
+        if (!ok) {
+            if (count < 20) missing += (count ? ", " : "") + ("\"" + name + "\"");
+            ++count;
+        }
+    }
+    if (count > 0)
+        log("pomelune: %d asset(s) missing or unreadable in \"%s\": %s%s", count, Files::assetFolder().c_str(),
+            missing.c_str(), count > 20 ? ", ..." : "");
+    return count;
+}

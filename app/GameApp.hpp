@@ -1,0 +1,30 @@
+// The application object: launch, background and foreground, and the ad layer's two callbacks.
+#pragma once
+#include "engine/Director.hpp"
+
+class GameApp : public engine::Application {
+public:
+    GameApp() = default;
+    ~GameApp() override = default;
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+    void initGLContextAttrs() override;
+};
+
+// The native start-up hook: one line to the system log under "main" and the one GameApp.
+// Returns the application (made once; later calls return the same one).
+GameApp* pomeluneStartup(void* javaEnv);
+
+// The ad layer asks for a vertical squeeze to `ratio` (animated on the running scene, stored for
+// later scenes) or for the full height again. Main thread only; the native entry points post them.
+void scaleUpView(void* env, void* object, float ratio);
+void scaleDownView(void* env, void* object);
+// A video player's completion: nothing to do.
+void videoPlaybackCompleted(void* env, void* object);
+
+// Every asset name the game can ask for (formats expanded over their number ranges), from the
+// screens' own tables.
+std::vector<std::string> allGameAssetNames();
+// Logs one line naming the assets that are missing or unreadable; returns how many.
+int checkGameAssets();

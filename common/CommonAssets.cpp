@@ -1,0 +1,7 @@
+#include "app/AssetNames.hpp"
+
+// What the shared helpers load: the orbiting sparkle and the tap sound.
+void appendCommonAssetNames(std::vector<std::string>& out) {
+    out.emplace_back("particle.plist");
+    out.emplace_back("click_btn.mp3");
+}

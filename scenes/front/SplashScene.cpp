@@ -1,0 +1,33 @@
+#include "scenes/front/SplashScene.hpp"
+
+#include "app/GameState.hpp"
+#include "common/Helpers.hpp"
+#include "platform/Bridge.hpp"
+#include "app/SceneFactories.hpp"
+
+using namespace engine;
+
+namespace {
+constexpr float kShowTime = 3.0f;
+}
+
+Scene* SplashScene::createScene() { return createGameScene<SplashScene>(true); }
+SplashScene* SplashScene::create() { return createGameLayer<SplashScene>(); }
+
+bool SplashScene::init() {
+    if (!Layer::init()) return false;
+    splash = Sprite::create("Default.png");
+    splash->setScale(1.0f);
+    addChild(splash);
+    splash->setPosition(384, 512);
+    runAction(Sequence::create(DelayTime::create(kShowTime), CallFunc::create([this] { handOver(); })));
+    if (isIphone5) setScaleY(0.85f);
+    return true;
+}
+
+void SplashScene::handOver() {
+    bridge().showBanner(0);
+    replace(makeMainMenuScene());
+    // The only place the music starts; at launch the switch is always on.
+    Director::instance().audio().playBackgroundMusic("BG_sound.mp3", true);
+}
