@@ -321,6 +321,8 @@ void Sequence::stop() {
             p.action->stop();
             p.state = 2;
         }
+    // A stopped sequence runs no further part, even when it was stopped from inside one of them.
+    target_ = nullptr;
 }
 
 Spawn* Spawn::create(std::vector<FiniteTimeAction*> actions) {
@@ -350,6 +352,7 @@ void Spawn::update(double t) {
         } else {
             a->update(d > 0 ? now / d : 1.0);
         }
+        if (!target_) break;  // stopped from inside a part
     }
 }
 void Spawn::stop() {
@@ -358,6 +361,7 @@ void Spawn::stop() {
             actions_[i]->stop();
             finished_[i] = true;
         }
+    target_ = nullptr;
 }
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
@@ -383,7 +387,9 @@ void Repeat::update(double t) {
         double end = (done_ + 1) * d;
         if (now + kEps < end) break;
         if (!innerRunning_) inner->startWithTarget(target_);
+        innerRunning_ = true;
         inner->update(1.0);
+        if (!target_) return;  // stopped from inside the repetition
         inner->stop();
         innerRunning_ = false;
         done_ += 1;
@@ -400,6 +406,7 @@ void Repeat::update(double t) {
 void Repeat::stop() {
     if (innerRunning_ && inner_) inner_->stop();
     innerRunning_ = false;
+    target_ = nullptr;
 }
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
@@ -424,6 +431,7 @@ void RepeatForever::step(double dt) {
 }
 void RepeatForever::stop() {
     if (inner_) inner_->stop();
+    target_ = nullptr;  // no further round once stopped
 }
 
 // --- eases -------------------------------------------------------------------------------------
@@ -437,6 +445,7 @@ void EaseAction::update(double t) {
 }
 void EaseAction::stop() {
     if (inner_) inner_->stop();
+    target_ = nullptr;
 }
 
 EaseBackOut* EaseBackOut::create(ActionInterval* a) { return pooled(new EaseBackOut(a)); }
