@@ -91,6 +91,9 @@ void necklinePath(cairo_t* cr) { ellipsePath(cr, kFaceX, 236, 112, 114); }
 void drawTop(cairo_t* cr, int n) {
     const Top top = topOf(n);
     inGroup(cr, [&] {
+        // the cloth starts where the neck meets the shoulders
+        cairo_rectangle(cr, 0, -20, 800, 282);
+        cairo_clip(cr);
         torsoPath(cr);
         cairo_pattern_t* g = cairo_pattern_create_linear(0, 240, 0, 0);
         cairo_pattern_add_color_stop_rgb(g, 0, top.cloth.r, top.cloth.g, top.cloth.b);
@@ -130,13 +133,17 @@ void drawTop(cairo_t* cr, int n) {
                 }
         }
         cairo_reset_clip(cr);
+        cairo_rectangle(cr, 0, -20, 800, 282);
+        cairo_clip(cr);
         // the neckline shows skin
         cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
         colour(cr, kWhite);
         necklinePath(cr);
         cairo_fill(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        // trim along the neckline, inside the cloth
+        // trim along the neckline and the cloth's outline, on the cloth only (not up the neck)
+        cairo_rectangle(cr, 0, -20, 800, 268);
+        cairo_clip(cr);
         torsoPath(cr);
         cairo_clip(cr);
         necklinePath(cr);
@@ -259,10 +266,16 @@ void drawBody(cairo_t* cr, int n) {
         cairo_save(cr);
         torsoPath(cr);
         cairo_clip(cr);
-        colour(cr, g.skinShade, 0.9);
-        cairo_new_path(cr);
-        ellipsePath(cr, kFaceX, 352, 70, 40);
-        cairo_fill(cr);
+        {
+            cairo_pattern_t* sh = cairo_pattern_create_linear(0, 352, 0, 300);
+            cairo_pattern_add_color_stop_rgba(sh, 0, g.skinShade.r, g.skinShade.g, g.skinShade.b, 1);
+            cairo_pattern_add_color_stop_rgba(sh, 1, g.skinShade.r, g.skinShade.g, g.skinShade.b, 0);
+            cairo_set_source(cr, sh);
+            cairo_new_path(cr);
+            ellipsePath(cr, kFaceX, 352, 80, 50);
+            cairo_fill(cr);
+            cairo_pattern_destroy(sh);
+        }
         cairo_restore(cr);
         drawTop(cr, n);
         // ears

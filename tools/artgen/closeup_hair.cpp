@@ -82,9 +82,9 @@ void windowPath(cairo_t* cr, Window w) {
             break;
         }
         case Window::Middle:
-            cairo_curve_to(cr, X - 163, 700, X - 100, 772, X - 4, 782);
-            cairo_line_to(cr, X + 4, 782);
-            cairo_curve_to(cr, X + 100, 772, X + 163, 700, X + 163, 620);
+            cairo_curve_to(cr, X - 160, 690, X - 110, 740, X - 8, 752);
+            cairo_curve_to(cr, X - 4, 756, X + 4, 756, X + 8, 752);
+            cairo_curve_to(cr, X + 110, 740, X + 160, 690, X + 163, 620);
             break;
         case Window::SideLow:
             cairo_curve_to(cr, X - 160, 680, X - 140, 716, X - 100, 722);
@@ -92,8 +92,8 @@ void windowPath(cairo_t* cr, Window w) {
             cairo_curve_to(cr, X + 140, 660, X + 158, 640, X + 163, 600);
             break;
         case Window::HighArch:
-            cairo_curve_to(cr, X - 163, 720, X - 90, 790, X, 792);
-            cairo_curve_to(cr, X + 90, 790, X + 163, 720, X + 163, 620);
+            cairo_curve_to(cr, X - 163, 700, X - 90, 758, X, 760);
+            cairo_curve_to(cr, X + 90, 758, X + 163, 700, X + 163, 620);
             break;
     }
     cairo_line_to(cr, X + 163, 200);
@@ -196,6 +196,13 @@ void frontLock(cairo_t* cr, const Paint& h, int side, double bottom, double widt
     h.fill(cr);
     h.strand(cr, {P(inner + width * 0.5), 600, P(inner + width * 0.5), 500, P(inner + width * 0.45), 420,
                   P(inner + width * 0.55), bottom + 40});
+}
+
+// Strands running out from a middle parting.
+void parting(cairo_t* cr, const Paint& h) {
+    h.strand(cr, {X, 754, X - 2, 780, X - 1, 800, X, 816});
+    h.strand(cr, {X - 6, 756, X - 60, 800, X - 130, 780, X - 165, 690});
+    h.strand(cr, {X + 6, 756, X + 60, 800, X + 130, 780, X + 165, 690});
 }
 
 void scallopCircle(cairo_t* cr, const Paint& h, double cx, double cy, double r) {
@@ -423,6 +430,7 @@ void salonHair(cairo_t* cr, int p) {
                 h.strand(cr, {P(200), 540, P(240), 480, P(240), 380, P(220), 290});
             }
             cap(cr, h, Window::Middle);
+            parting(cr, h);
             shine(cr);
             ribbon(cr, X - 182, 568, 1.0, accent, 0.3);
             ribbon(cr, X + 182, 568, 1.0, accent, -0.3);
@@ -456,8 +464,7 @@ void salonHair(cairo_t* cr, int p) {
             frontLock(cr, h, -1, 120, 50, 150, false);
             frontLock(cr, h, +1, 120, 50, 150, false);
             cap(cr, h, Window::Middle);
-            h.strand(cr, {X - 4, 782, X - 60, 800, X - 120, 760, X - 160, 680});
-            h.strand(cr, {X + 4, 782, X + 60, 800, X + 120, 760, X + 160, 680});
+            parting(cr, h);
             shine(cr);
             break;
         case 4:  // space buns
@@ -477,6 +484,7 @@ void salonHair(cairo_t* cr, int p) {
                 cairo_stroke(cr);
             }
             cap(cr, h, Window::Middle);
+            parting(cr, h);
             shine(cr);
             for (int side = -1; side <= 1; side += 2) {
                 for (int i = 0; i < 3; ++i) {
@@ -550,6 +558,7 @@ void salonHair(cairo_t* cr, int p) {
                 }
             }
             cap(cr, h, Window::Middle);
+            parting(cr, h);
             shine(cr);
             for (int i = 0; i <= 8; ++i) {
                 double a = M_PI * (0.12 + 0.76 * i / 8.0);
@@ -569,6 +578,8 @@ void salonHair(cairo_t* cr, int p) {
                 cairo_stroke(cr);
             }
             cap(cr, h, Window::HighArch);
+            for (double dx : {-120.0, -60.0, 0.0, 60.0, 120.0})  // combed back up to the bun
+                h.strand(cr, {X + dx, 752 + std::fabs(dx) * -0.15, X + dx * 0.9, 780, X + dx * 0.6, 800, X + dx * 0.3, 812});
             band(cr, X, 792, 50, 11, accent);
             for (int side = -1; side <= 1; side += 2) {
                 cairo_new_path(cr);

@@ -173,7 +173,8 @@ void drawEyeshadow(cairo_t* cr, int p) {
             cairo_pattern_t* g = cairo_pattern_create_linear(0, e.y + 8, 0, e.y + kEyeTop + h * 0.8);
             Rgb top = p == 2 ? worn((p + 4) % 10) : c;
             cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0.95);
-            cairo_pattern_add_color_stop_rgba(g, 1, top.r, top.g, top.b, p == 2 ? 0.85 : 0.05);
+            cairo_pattern_add_color_stop_rgba(g, 0.55, c.r, c.g, c.b, 0.75);
+            cairo_pattern_add_color_stop_rgba(g, 1, top.r, top.g, top.b, p == 2 ? 0.85 : 0.1);
             cairo_set_source(cr, g);
             cairo_fill(cr);
             cairo_pattern_destroy(g);
@@ -402,7 +403,7 @@ void drawEarrings(cairo_t* cr, int p) {
                 gem(cr, l.x, l.y, 4, gold);
             };
             switch (p) {
-                case 0: gem(cr, l.x, l.y - 2, 10, c); break;
+                case 0: gem(cr, l.x, l.y - 4, 13, c); break;
                 case 1:
                     cairo_new_path(cr);
                     cairo_arc(cr, l.x, l.y - 28, 27, 0, 2 * M_PI);

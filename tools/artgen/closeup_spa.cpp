@@ -13,7 +13,9 @@ constexpr Pt kNoShift{0, 0};
 const Bounds kEyesBox{250, 536, 548, 622};
 const Bounds kHairBox{70, 90, 730, 940};
 
-const Rgb kMaskGreen = hex(0x9fdfa8);
+// The mask cream; the brush's dab (drawn with the spa tools, like the eye pads and the under-eye
+// patches, which are the tools' own pictures) tints the face in about the same mint.
+const Rgb kMaskGreen = hex(0xa8e6a8);
 
 void crescent(cairo_t* cr, Pt c, double half, double outerDepth, double innerDepth, double top) {
     cairo_new_path(cr);
@@ -34,36 +36,6 @@ void darkCircle(cairo_t* cr, Pt eye) {
         cairo_set_source(cr, g);
         cairo_fill(cr);
         cairo_pattern_destroy(g);
-    });
-}
-
-void patch(cairo_t* cr, Pt eye) {
-    const Rgb gel = hex(0xff9ec4);
-    inGroup(cr, [&] {
-        crescent(cr, eye, 58, 66, 36, 4);
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, eye.y - 70, 0, eye.y);
-        Rgb l = lighter(gel, 0.5);
-        cairo_pattern_add_color_stop_rgba(g, 0, gel.r, gel.g, gel.b, 0.95);
-        cairo_pattern_add_color_stop_rgba(g, 1, l.r, l.g, l.b, 0.9);
-        cairo_set_source(cr, g);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(g);
-        colour(cr, kWhite, 0.9);
-        cairo_set_line_width(cr, 4);
-        cairo_stroke_preserve(cr);
-        colour(cr, darker(gel, 0.3), 0.7);
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
-        // gel shine and a few sparkles
-        colour(cr, kWhite, 0.65);
-        cairo_new_path(cr);
-        ellipsePath(cr, eye.x - 22, eye.y - 40, 14, 4);
-        cairo_fill(cr);
-        for (double dx : {-8.0, 12.0, 30.0}) {
-            cairo_new_path(cr);
-            cairo_arc(cr, eye.x + dx, eye.y - 52 + std::fabs(dx) * 0.3, 2.5, 0, 2 * M_PI);
-            cairo_fill(cr);
-        }
     });
 }
 
@@ -212,63 +184,6 @@ void drop(cairo_t* cr) {
     cairo_fill(cr);
 }
 
-void cucumberPad(cairo_t* cr) {
-    const Rgb rim = hex(0x3f8a35), flesh = hex(0xd8f3a8);
-    cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, 56, 0, 2 * M_PI);
-    colour(cr, rim);
-    cairo_fill(cr);
-    cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, 50, 0, 2 * M_PI);
-    colour(cr, hex(0x9fd36a));
-    cairo_fill(cr);
-    cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, 45, 0, 2 * M_PI);
-    cairo_pattern_t* g = cairo_pattern_create_radial(-10, 10, 4, 0, 0, 45);
-    Rgb l = lighter(flesh, 0.5);
-    cairo_pattern_add_color_stop_rgb(g, 0, l.r, l.g, l.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, flesh.r, flesh.g, flesh.b);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-    // seeds
-    for (int i = 0; i < 9; ++i) {
-        double a = i * 2 * M_PI / 9;
-        cairo_save(cr);
-        cairo_translate(cr, 22 * std::cos(a), 22 * std::sin(a));
-        cairo_rotate(cr, a);
-        cairo_new_path(cr);
-        ellipsePath(cr, 0, 0, 6, 3);
-        cairo_restore(cr);
-        colour(cr, hex(0xf4fbe0), 0.95);
-        cairo_fill_preserve(cr);
-        colour(cr, hex(0x9fcf70), 0.8);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
-    }
-    colour(cr, kWhite, 0.5);
-    cairo_new_path(cr);
-    cairo_arc(cr, -18, 20, 8, 0, 2 * M_PI);
-    cairo_fill(cr);
-}
-
-// A soft blob of mask cream on white: the brush multiplies it into the face picture, so white
-// leaves the face as it is and the blob tints it mask green. Fully opaque so the face keeps its
-// alpha under any multiplying blend.
-void brushStamp(cairo_t* cr) {
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 4, 0, 0, 31);
-    cairo_pattern_add_color_stop_rgba(g, 0, kMaskGreen.r, kMaskGreen.g, kMaskGreen.b, 1);
-    cairo_pattern_add_color_stop_rgba(g, 0.6, kMaskGreen.r, kMaskGreen.g, kMaskGreen.b, 0.9);
-    cairo_pattern_add_color_stop_rgba(g, 1, kMaskGreen.r, kMaskGreen.g, kMaskGreen.b, 0);
-    cairo_set_source(cr, g);
-    cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, 31, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-}
-
 }  // namespace
 
 void drawSpaLayers() {
@@ -288,10 +203,6 @@ void drawSpaLayers() {
               [](cairo_t* cr) { darkCircle(cr, kEyeL); });
     saveLayer("Spa_Dark-Circle-Right.png", 460.87, 561.92, kNoShift, {438, 510, 540, 580},
               [](cairo_t* cr) { darkCircle(cr, kEyeR); });
-    // The under-eye patches double as the dragged copies of the patch tool and of its neighbour.
-    saveLayer("SPa_MoveTool11.png", 302.13, 535.96, kNoShift, {246, 500, 372, 580}, [](cairo_t* cr) { patch(cr, kEyeL); });
-    saveLayer("SPa_MoveTool12.png", 485.83, 536.96, kNoShift, {426, 500, 552, 580}, [](cairo_t* cr) { patch(cr, kEyeR); });
-    saveLocal("SPa_MoveTool7.png", 120, 120, cucumberPad);
     saveLayer("Spa_Durt.png", 402.97, 537.96, kNoShift, {236, 370, 564, 760}, dirt);
     saveLayer("Spa_Mask.png", 393.98, 561.92, kNoShift, {236, 340, 562, 760}, mask);
     saveLocal("Spa_Pimple.png", 36, 36, [](cairo_t* cr) {
@@ -324,7 +235,6 @@ void drawSpaLayers() {
     }
     saveLocal("spa_face_bubble.png", 92, 80, bubble);
     saveLocal("spa_drop.png", 30, 42, drop);
-    saveLocal("Brush copy.png", 64, 64, brushStamp);
 }
 
 }  // namespace art::close
