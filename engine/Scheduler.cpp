@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Director.hpp"
 #include "engine/Node.hpp"
 
 namespace engine {
@@ -24,6 +25,7 @@ void Scheduler::scheduleOnce(Node* target, const std::string& key, double delay,
     t->fn = std::move(fn);
     t->interval = delay < 0 ? 0 : delay;
     t->once = true;
+    t->frame = Director::instance().frameCount();
     added_.push_back(std::move(t));
 }
 
@@ -40,6 +42,7 @@ void Scheduler::schedule(Node* target, const std::string& key, double interval, 
     t->key = key;
     t->fn = std::move(fn);
     t->interval = interval < 0 ? 0 : interval;
+    t->frame = Director::instance().frameCount();
     added_.push_back(std::move(t));
 }
 
@@ -70,10 +73,11 @@ void Scheduler::update(double dt) {
     for (auto& t : added_) timers_.push_back(std::move(t));
     added_.clear();
     running_ = true;
+    const uint64_t frame = Director::instance().frameCount();
     size_t n = timers_.size();
     for (size_t i = 0; i < n; ++i) {
         Timer* t = timers_[i].get();
-        if (t->dead || !t->target->isRunning()) continue;
+        if (t->dead || t->frame == frame || !t->target->isRunning()) continue;
         t->elapsed += dt;
         if (t->elapsed + kEps < t->interval) continue;
         if (t->once) {

@@ -1,5 +1,6 @@
 // Per-node timers keyed by name: once after a delay, every interval, or every frame.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,7 +19,8 @@ public:
     void unschedule(const Node* target, const std::string& key);
     void unscheduleAll(const Node* target);
     bool isScheduled(const Node* target, const std::string& key) const;
-    // Runs due timers of running nodes. Timers made during this call start counting next frame.
+    // Runs due timers of running nodes. A timer starts counting in the frame after the one that
+    // asked for it, whichever part of that frame asked (so delay 0 is the next frame).
     void update(double dt);
     size_t count() const;
 
@@ -31,6 +33,7 @@ private:
         double elapsed = 0;
         bool once = false;
         bool dead = false;
+        uint64_t frame = 0;  // the frame that asked; counting starts with the frame after
     };
     Timer* find(const Node* target, const std::string& key) const;
     std::vector<std::unique_ptr<Timer>> timers_;
