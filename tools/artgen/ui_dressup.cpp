@@ -9,7 +9,7 @@
 namespace art::ui {
 namespace {
 
-constexpr int kItemW = 124, kItemH = 150;  // the panel's slots stand 182 or more apart
+constexpr int kItemW = 118, kItemH = 150;  // the panel's slots stand 182 or more apart
 
 // ---- glasses ----
 
@@ -289,16 +289,26 @@ void shoeIcon(cairo_t* cr, int n) {
             colour(cr, c);
             cairo_stroke(cr);
             break;
-        case 5:  // high heel
-            cairo_move_to(cr, -44, 10);
-            cairo_curve_to(cr, -20, 8, 0, -16, 20, -22);
-            cairo_curve_to(cr, 40, -26, 54, -24, 54, -30);
-            cairo_line_to(cr, 10, -32);
-            cairo_curve_to(cr, -10, -28, -26, -16, -36, -8);
-            cairo_line_to(cr, -38, -40);
-            cairo_line_to(cr, -46, -40);
+        case 5:  // high-heeled pump with a bow
+            cairo_move_to(cr, -48, 16);
+            cairo_line_to(cr, -34, 18);
+            cairo_curve_to(cr, -24, 4, 6, -6, 26, -8);
+            cairo_curve_to(cr, 44, -6, 56, -16, 56, -26);
+            cairo_line_to(cr, 54, -32);
+            cairo_line_to(cr, 14, -32);
+            cairo_curve_to(cr, -6, -28, -22, -16, -30, -8);
+            cairo_line_to(cr, -32, -44);
+            cairo_line_to(cr, -42, -44);
+            cairo_line_to(cr, -48, -4);
             cairo_close_path(cr);
             paintGrad(cr, c);
+            for (int side = -1; side <= 1; side += 2) {
+                cairo_move_to(cr, 22, -6);
+                cairo_line_to(cr, 22 + side * 10, 2);
+                cairo_line_to(cr, 22 + side * 10, -12);
+                cairo_close_path(cr);
+                paint(cr, lite, 2);
+            }
             break;
         case 6:  // Mary Jane with a strap and button
             cairo_move_to(cr, -48, -26);
@@ -443,6 +453,7 @@ void drawDressupPanel() {
         picture(kItemW, kItemH, numbered("Dressup_Shoes_Panel_%d.png", n), [&](cairo_t* cr) {
             tile(cr);
             cairo_translate(cr, 0, -4);
+            cairo_scale(cr, 1.1, 1.1);
             shoeIcon(cr, n);
         });
     }

@@ -21,6 +21,11 @@ struct Scatter {
     double in(double a, double b) { return a + (b - a) * next(); }
 };
 
+// The scenes squeeze their layer to 0.85 of its height around the screen's middle on every device,
+// so backgrounds placed at the middle at scale 1 are 1024 / 0.85 high to fill the screen; the
+// content keeps the layer's own coordinates (the girls' faces, the floor line) around the centre.
+constexpr int kBgH = 1206;
+
 void gradientRect(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom) {
     cairo_rectangle(cr, x, y, w, h);
     fillStroke(cr, top, bottom, {}, 0);
@@ -66,14 +71,21 @@ void moonMark(cairo_t* cr, double x, double y, double r) {
     cairo_set_source(cr, glow);
     cairo_fill(cr);
     cairo_pattern_destroy(glow);
-    // crescent: the disc minus a shifted disc
-    cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
-    cairo_new_sub_path(cr);
-    cairo_arc_negative(cr, r * 0.45, r * 0.3, r * 0.82, 2 * M_PI, 0);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    fillStroke(cr, hex(0xfff1a8), hex(0xffc94a), hex(0xc98a2a), 4);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    // crescent: the disc minus a shifted disc, as one outline through the two circles' crossings
+    {
+        const double bx = r * 0.45, by = r * 0.3, rb = r * 0.82;
+        const double d = std::hypot(bx, by), a = (r * r - rb * rb + d * d) / (2 * d);
+        const double hh = std::sqrt(r * r - a * a), base = std::atan2(by, bx);
+        const double half = std::atan2(hh, a);
+        const double pa1 = base + half, pa2 = base - half;  // crossings seen from the disc's centre
+        const double px1 = r * std::cos(pa1), py1 = r * std::sin(pa1);
+        const double px2 = r * std::cos(pa2), py2 = r * std::sin(pa2);
+        cairo_new_path(cr);
+        cairo_arc(cr, 0, 0, r, pa1, pa2 + 2 * M_PI);
+        cairo_arc_negative(cr, bx, by, rb, std::atan2(py2 - by, px2 - bx), std::atan2(py1 - by, px1 - bx));
+        cairo_close_path(cr);
+        fillStroke(cr, hex(0xfff1a8), hex(0xffc94a), hex(0xc98a2a), 4);
+    }
     // closed eye and smile on the crescent's body
     cairo_set_line_width(cr, 4);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -94,14 +106,16 @@ void drawTitleText(cairo_t* cr, double y, double width, double maxSize) {
 }
 
 void splash() {
-    Canvas c(768, 1024);
+    Canvas c(768, kBgH);
     centred(c);
     cairo_t* cr = c.cr;
-    gradientRect(cr, -384, -512, 768, 1024, hex(0xffd6ea), hex(0xcdbaff));
-    sparkleField(cr, 11, 26, 768, 1024, -480, 500);
-    cloud(cr, -250, -420, 120, 0.85);
-    cloud(cr, 200, -450, 140, 0.85);
-    cloud(cr, 20, -500, 170, 0.95);
+    gradientRect(cr, -384, -kBgH / 2.0, 768, kBgH, hex(0xffd6ea), hex(0xcdbaff));
+    sparkleField(cr, 11, 26, 768, 1024, -560, 580);
+    cloud(cr, -250, -460, 120, 0.85);
+    cloud(cr, 200, -500, 140, 0.85);
+    cloud(cr, 20, -550, 170, 0.95);
+    cloud(cr, -300, -590, 150, 0.95);
+    cloud(cr, 330, -590, 130, 0.95);
     moonMark(cr, 0, 190, 150);
     drawTitleText(cr, -80, 600, 150);
     for (int i = 0; i < 3; ++i) {
@@ -112,10 +126,10 @@ void splash() {
 }
 
 void menuBackground() {
-    Canvas c(768, 1024);
+    Canvas c(768, kBgH);
     centred(c);
     cairo_t* cr = c.cr;
-    gradientRect(cr, -384, -512, 768, 1024, hex(0xbfe6ff), hex(0xffd0e6));
+    gradientRect(cr, -384, -kBgH / 2.0, 768, kBgH, hex(0xbfe6ff), hex(0xffd0e6));
     // a pastel rainbow behind the title and the girls
     const unsigned bands[] = {0xffb3c7, 0xffd7a8, 0xfff2a8, 0xc8f0b0, 0xb8dcff, 0xd8c4ff};
     for (int i = 0; i < 6; ++i) {
@@ -131,11 +145,11 @@ void menuBackground() {
     cloud(cr, 300, -150, 100, 0.9);
     // soft meadow of hills at the bottom
     cairo_new_path(cr);
-    cairo_move_to(cr, -384, -512);
+    cairo_move_to(cr, -384, -kBgH / 2.0);
     cairo_line_to(cr, -384, -330);
     cairo_curve_to(cr, -200, -260, -80, -360, 60, -320);
     cairo_curve_to(cr, 200, -280, 300, -250, 384, -300);
-    cairo_line_to(cr, 384, -512);
+    cairo_line_to(cr, 384, -kBgH / 2.0);
     cairo_close_path(cr);
     fillStroke(cr, hex(0xc9f2c0), hex(0x9edc9a), {}, 0);
     Scatter rnd(5);
@@ -156,13 +170,13 @@ void menuBackground() {
 }
 
 void spaBackground() {
-    Canvas c(768, 1024);
+    Canvas c(768, kBgH);
     centred(c);
     cairo_t* cr = c.cr;
-    gradientRect(cr, -384, -512, 768, 1024, hex(0xd4f5f0), hex(0xa8e3dc));
+    gradientRect(cr, -384, -kBgH / 2.0, 768, kBgH, hex(0xd4f5f0), hex(0xa8e3dc));
     // tiled wall
     cairo_set_line_width(cr, 3);
-    for (int row = 0; row < 14; ++row)
+    for (int row = 0; row < 15; ++row)
         for (int col = 0; col < 9; ++col) {
             double x = -384 + col * 90 + (row % 2) * 45 - 45, y = -330 + row * 64;
             roundRect(cr, x + 4, y + 4, 82, 56, 10);
@@ -178,7 +192,7 @@ void spaBackground() {
     cairo_fill(cr);
     cairo_pattern_destroy(glow);
     // a wooden ledge along the bottom
-    roundRect(cr, -400, -512, 800, 210, 20);
+    roundRect(cr, -400, -kBgH / 2.0, 800, kBgH / 2.0 - 302, 20);
     fillStroke(cr, hex(0xf3d2b0), hex(0xdcae84), hex(0xb07e56), 4);
     // potted leaves at both sides
     for (int side = -1; side <= 1; side += 2) {
@@ -235,21 +249,24 @@ void makeupBackground() {
         cairo_set_source_rgba(cr, 1, 1, 1, 0.22);
         cairo_fill(cr);
     }
-    // the vanity mirror with its bulbs, behind the girl's head
-    double mx = 6, my = 80;
-    ellipse(cr, mx, my, 300, 380);
+    // The scene stretches this picture 1.35 times in height around the middle (inside a layer
+    // squeezed to 0.85), so only its band within 446 of the middle shows and shapes come out 1.15
+    // times taller: the mirror is drawn squat to look oval behind the girl's head (48 above the
+    // middle here) and the table top sits under the tool bar.
+    double mx = 6, my = 56;
+    ellipse(cr, mx, my, 296, 300);
     paintGrad(cr, hex(0xf7c6a0), 6);
-    ellipse(cr, mx, my, 262, 342);
+    ellipse(cr, mx, my, 258, 264);
     fillStroke(cr, hex(0xe8f6ff), hex(0xc5def5), hex(0xd19a7a), 4);
     cairo_save(cr);
-    ellipse(cr, mx, my, 262, 342);
+    ellipse(cr, mx, my, 258, 264);
     cairo_clip(cr);
     for (int k = 0; k < 2; ++k) {
         cairo_new_path(cr);
-        cairo_move_to(cr, -200 + k * 90, 420);
-        cairo_line_to(cr, -120 + k * 90 + k * 20, 420);
-        cairo_line_to(cr, 120 + k * 110, -300);
-        cairo_line_to(cr, 40 + k * 90, -300);
+        cairo_move_to(cr, -200 + k * 90, 340);
+        cairo_line_to(cr, -120 + k * 110, 340);
+        cairo_line_to(cr, 120 + k * 110, -230);
+        cairo_line_to(cr, 40 + k * 90, -230);
         cairo_close_path(cr);
         cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
         cairo_fill(cr);
@@ -257,33 +274,37 @@ void makeupBackground() {
     cairo_restore(cr);
     for (int i = 0; i < 18; ++i) {
         double a = i * 2 * M_PI / 18 + M_PI / 18;
-        double x = mx + 281 * std::cos(a), y = my + 361 * std::sin(a);
-        circle(cr, x, y, 24);
-        cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 4, x, y, 24);
+        double x = mx + 277 * std::cos(a), y = my + 282 * std::sin(a);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, 1, 0.87);
+        circle(cr, 0, 0, 24);
+        cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 4, 0, 0, 24);
         cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 0.9, 0.8);
         cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 0.8, 0);
         cairo_set_source(cr, g);
         cairo_fill(cr);
         cairo_pattern_destroy(g);
-        circle(cr, x, y, 13);
+        circle(cr, 0, 0, 13);
         fillStroke(cr, hex(0xffffff), hex(0xfff0a0), hex(0xd19a7a), 3);
+        cairo_restore(cr);
     }
     // the dressing table
-    roundRect(cr, -420, -512, 840, 230, 24);
+    roundRect(cr, -420, -512, 840, 244, 24);
     fillStroke(cr, hex(0xffffff), hex(0xf6d3e4), hex(0xd590b0), 5);
-    roundRect(cr, -420, -300, 840, 22, 10);
+    roundRect(cr, -420, -286, 840, 20, 10);
     paintGrad(cr, hex(0xf4a7c8), 4);
     sparkleField(cr, 31, 16, 768, 1024, -260, 500);
     save(c, "Makeup_Bg.png");
 }
 
 void dressupBackground() {
-    Canvas c(768, 1024);
+    Canvas c(768, kBgH);
     centred(c);
     cairo_t* cr = c.cr;
-    gradientRect(cr, -384, -512, 768, 1024, hex(0xeadcff), hex(0xd6c2ff));
+    gradientRect(cr, -384, -kBgH / 2.0, 768, kBgH, hex(0xeadcff), hex(0xd6c2ff));
     // wallpaper of little diamonds
-    for (int row = 0; row < 20; ++row)
+    for (int row = 0; row < 22; ++row)
         for (int col = 0; col < 13; ++col) {
             double x = -384 + col * 64 + (row % 2) * 32, y = -250 + row * 40;
             cairo_new_path(cr);
@@ -296,7 +317,7 @@ void dressupBackground() {
             cairo_fill(cr);
         }
     // floor and rug
-    cairo_rectangle(cr, -384, -512, 768, 232);
+    cairo_rectangle(cr, -384, -kBgH / 2.0, 768, kBgH / 2.0 - 280);
     fillStroke(cr, hex(0xf1d6c0), hex(0xdcb698), {}, 0);
     cairo_rectangle(cr, -384, -284, 768, 10);
     colour(cr, hex(0xc9a0e8));
@@ -312,13 +333,13 @@ void dressupBackground() {
         cairo_save(cr);
         cairo_scale(cr, side, 1);
         cairo_new_path(cr);
-        cairo_move_to(cr, -384, 512);
-        cairo_line_to(cr, -170, 512);
+        cairo_move_to(cr, -384, kBgH / 2.0);
+        cairo_line_to(cr, -170, kBgH / 2.0);
         cairo_curve_to(cr, -200, 380, -280, 260, -384, 200);
         cairo_close_path(cr);
         paintGrad(cr, hex(0xff8fbf), 4);
         for (int k = 1; k < 4; ++k) {
-            cairo_move_to(cr, -384 + k * 50, 512);
+            cairo_move_to(cr, -384 + k * 50, kBgH / 2.0);
             cairo_curve_to(cr, -384 + k * 50, 420, -384 + k * 30, 330, -384 + k * 10, 280);
         }
         cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
@@ -326,7 +347,7 @@ void dressupBackground() {
         cairo_stroke(cr);
         cairo_restore(cr);
     }
-    roundRect(cr, -384, 490, 768, 34, 10);
+    roundRect(cr, -384, 566, 768, 34, 10);
     paintGrad(cr, hex(0xffd27a), 4);
     sparkleField(cr, 47, 18, 768, 1024, -260, 470);
     save(c, "Dressup_Bg.png");

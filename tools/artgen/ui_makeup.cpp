@@ -11,7 +11,7 @@
 namespace art::ui {
 namespace {
 
-constexpr int kItemW = 124, kItemH = 150;  // three to a panel page: slots stand 174 or more apart
+constexpr int kItemW = 118, kItemH = 150;  // three to a panel page: slots stand 174 or more apart
 
 const Rgb kSkin = hex(0xffe0cc);
 
@@ -294,7 +294,7 @@ void barTools() {
     picture(170, 120, t(2), [](cairo_t* cr) { eyeTool(cr); });
     picture(80, 160, t(3), [](cairo_t* cr) { mascara(cr); });
     picture(170, 110, t(4), [](cairo_t* cr) { palette(cr, 1.2, 0); });
-    picture(140, 120, t(5), [](cairo_t* cr) { compact(cr, 52, itemColour(10), 0); });
+    picture(140, 120, t(5), [](cairo_t* cr) { compact(cr, 52, hex(0xff9fb8), 0); });
     picture(90, 170, t(6), [](cairo_t* cr) { lipstick(cr, hex(0xff3f7a), hex(0xffc94a), 1.25); });
     picture(150, 130, t(7), [](cairo_t* cr) { earringPair(cr); });
     picture(170, 130, t(8), [](cairo_t* cr) { necklaceTool(cr); });
@@ -403,7 +403,7 @@ void hairIcon(cairo_t* cr, int n) {
             }
             break;
         case 6:  // top bun
-            circle(cr, 0, 46, 20);
+            circle(cr, 0, 38, 19);
             fill();
             break;
         case 7:  // side braid
@@ -425,9 +425,9 @@ void hairIcon(cairo_t* cr, int n) {
             for (int side = -1; side <= 1; side += 2) {
                 for (int k = 0; k < 7; ++k) {
                     double a = k * 2 * M_PI / 7;
-                    circle(cr, side * 36 + 15 * std::cos(a), 34 + 15 * std::sin(a), 10);
+                    circle(cr, side * 34 + 15 * std::cos(a), 24 + 15 * std::sin(a), 10);
                 }
-                circle(cr, side * 36, 34, 16);
+                circle(cr, side * 34, 24, 16);
                 fill();
             }
             break;
@@ -469,7 +469,7 @@ void hairIcon(cairo_t* cr, int n) {
         paint(cr, hex(0x4aa3ff), 2);
     }
     if (n == 6) {
-        ellipse(cr, 0, 30, 14, 5);
+        ellipse(cr, 0, 24, 14, 5);
         paint(cr, hex(0xff7eb9), 2);
     }
     cairo_restore(cr);
@@ -477,7 +477,7 @@ void hairIcon(cairo_t* cr, int n) {
         cairo_pattern_destroy(own);
         // the "as before" arrow
         cairo_new_path(cr);
-        cairo_arc(cr, 38, -52, 14, 0.3, 2 * M_PI - 0.9);
+        cairo_arc(cr, 36, -46, 13, 0.3, 2 * M_PI - 0.9);
         cairo_set_line_width(cr, 8);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         colour(cr, hex(0x5a3a6e));
@@ -485,7 +485,7 @@ void hairIcon(cairo_t* cr, int n) {
         cairo_set_line_width(cr, 4);
         colour(cr, hex(0xffffff));
         cairo_stroke(cr);
-        double ax = 38 + 14 * std::cos(2 * M_PI - 0.9), ay = -52 + 14 * std::sin(2 * M_PI - 0.9);
+        double ax = 36 + 13 * std::cos(2 * M_PI - 0.9), ay = -46 + 13 * std::sin(2 * M_PI - 0.9);
         cairo_new_path(cr);
         cairo_move_to(cr, ax - 8, ay + 6);
         cairo_line_to(cr, ax + 6, ay + 8);
@@ -759,7 +759,7 @@ void compactImpl(cairo_t* cr, double r, Rgb powder, int p) {
     shine(cr, 0, -r * 0.2, r * 0.64, 0.35);
 }
 
-void blushItem(cairo_t* cr, int n) { compactImpl(cr, 56, itemColour(n), n); }
+void blushItem(cairo_t* cr, int n) { compactImpl(cr, 52, itemColour(n), n); }
 
 // Lipstick item n: the bullet in itemColour(n); the case differs item by item.
 void lipstickItem(cairo_t* cr, int n) {
@@ -814,7 +814,13 @@ void lipstickItem(cairo_t* cr, int n) {
 // Earring item n: a pair of shape n in itemColour(n), hanging from gold hooks.
 void earringShape(cairo_t* cr, int n, double x, double y, Rgb c) {
     switch (n) {
-        case 1: circle(cr, x, y + 14, 10); paintGrad(cr, c, 3); break;  // stud
+        case 1:  // round gem stud
+            circle(cr, x, y - 4, 15);
+            paintGrad(cr, c, 3);
+            star(cr, x, y - 4, 9, 4, 4, 0);
+            cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
+            cairo_fill(cr);
+            break;
         case 2:  // hoop
             cairo_new_path(cr);
             cairo_arc(cr, x, y - 10, 20, 0, 2 * M_PI);
@@ -879,8 +885,9 @@ void earringShape(cairo_t* cr, int n, double x, double y, Rgb c) {
 
 void earringItem(cairo_t* cr, int n) {
     Rgb c = itemColour(n);
+    cairo_scale(cr, 1.25, 1.25);
     for (int side = -1; side <= 1; side += 2) {
-        double x = side * 26, y = 30;
+        double x = side * 24, y = 16;
         cairo_new_path(cr);
         cairo_arc(cr, x, y + 16, 8, M_PI * 0.9, M_PI * 2.1);
         cairo_line_to(cr, x, y + 4);
@@ -980,7 +987,7 @@ void itemIcons() {
         auto tile = [&](cairo_t* cr) { itemTile(cr, kItemW - 4, kItemH - 6, tileTint); };
         picture(kItemW, kItemH, numbered("Makeup_Panel_Hair_%d.png", n), [&](cairo_t* cr) {
             tile(cr);
-            cairo_scale(cr, 1.15, 1.15);
+            cairo_scale(cr, 0.92, 0.92);
             hairIcon(cr, n);
         });
         picture(kItemW, kItemH, numbered("Makeup_Panel_Eyeball_%d.png", n), [&](cairo_t* cr) {
@@ -1010,7 +1017,8 @@ void itemIcons() {
         });
         picture(kItemW, kItemH, numbered("Makeup_Panel_Neckless_%d.png", n), [&](cairo_t* cr) {
             tile(cr);
-            cairo_translate(cr, 0, 6);
+            cairo_translate(cr, 0, -16);
+            cairo_scale(cr, 1.15, 1.15);
             necklaceItem(cr, n);
         });
     }

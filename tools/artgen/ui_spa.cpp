@@ -269,23 +269,27 @@ void patchJar(cairo_t* cr) {
 
 // Tweezers lying along +x: tips at the origin, joint at x = len; open or closed.
 void tweezers(cairo_t* cr, double len, bool open) {
-    double gap = open ? 9 : 1.5;
+    double tipGap = open ? 11 : 1.8;
     for (int side = -1; side <= 1; side += 2) {
+        // one arm: wide at the joint, narrowing to a slanted tip
         cairo_new_path(cr);
-        cairo_move_to(cr, 0, side * gap * 0.3);
-        cairo_curve_to(cr, len * 0.3, side * (gap + 4), len * 0.7, side * (gap + 6), len, side * 4);
-        cairo_line_to(cr, len, side * 12);
-        cairo_curve_to(cr, len * 0.7, side * (gap + 14), len * 0.3, side * (gap + 10), 2, side * (gap * 0.3 + 3));
+        cairo_move_to(cr, len, side * 1);
+        cairo_curve_to(cr, len * 0.6, side * (tipGap * 0.8 + 2), len * 0.25, side * (tipGap + 1), 0, side * tipGap);
+        cairo_line_to(cr, 2, side * (tipGap + 5));
+        cairo_curve_to(cr, len * 0.25, side * (tipGap + 9), len * 0.6, side * (tipGap * 0.8 + 13), len, side * 13);
         cairo_close_path(cr);
-        fillStroke(cr, hex(0xffe2f0), hex(0xff9fc8), hex(0xa8557a), 3);
+        fillStroke(cr, hex(0xffd0e6), hex(0xff8fc0), hex(0xa8557a), 3);
+        cairo_new_path(cr);
+        cairo_move_to(cr, len * 0.85, side * 8);
+        cairo_curve_to(cr, len * 0.6, side * (tipGap * 0.8 + 8), len * 0.45, side * (tipGap * 0.9 + 6), len * 0.35,
+                       side * (tipGap + 5));
+        cairo_set_line_width(cr, 2.5);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
+        cairo_stroke(cr);
     }
-    roundRect(cr, len - 6, -14, 14, 28, 6);
+    roundRect(cr, len - 8, -15, 16, 30, 7);
     paintGrad(cr, hex(0xff7eb9), 3);
-    for (int side = -1; side <= 1; side += 2) {
-        roundRect(cr, len * 0.45, side * (gap + 8) - 3, len * 0.25, 6, 3);
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
-        cairo_fill(cr);
-    }
 }
 
 // A magic wand from the tip (at the origin) to the handle end; tip 0 is a star, 1 a heart.
@@ -459,10 +463,11 @@ void heldTools() {
     picture(150, 120, tool(6), [](cairo_t* cr) { towelHeld(cr, kTowel2, hex(0xffffff)); });
     // 4 mask brush: held 80 units above the finger; the strokes land 45 left of and 100 above
     // the finger, that is at (-45, 20) here, where the bristle tip is.
-    picture(170, 250, tool(4), [](cairo_t* cr) {
+    picture(170, 270, tool(4), [](cairo_t* cr) {
         const double tx = -45, ty = 20, fx = 0, fy = -80;
         cairo_translate(cr, tx, ty);
         cairo_rotate(cr, std::atan2(fy - ty, fx - tx) + M_PI / 2);
+        cairo_scale(cr, 1.1, 1.1);
         maskBrush(cr, hex(0x8fd1ff));
     });
     // 7 and 8 eye pads: also the pads that lie on the eyes, so both look the same.
