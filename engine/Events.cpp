@@ -105,6 +105,12 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, Vec2 viewPoint, No
         touch->view_ = viewPoint;
         if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) touches_.erase(it);
     }
+    if (phase == TouchPhase::Began) {
+        // A new finger with this id: whatever claimed the last one (whose end may have been lost
+        // while delivery was off) has no hold on it.
+        for (auto& l : listeners_)
+            if (auto* t = dynamic_cast<EventListenerTouchOneByOne*>(l.get())) t->claimed_.erase(id);
+    }
     auto list = ordered(runningScene);
     std::vector<Ptr<EventListener>> keep(list.begin(), list.end());
     ++dispatching_;
