@@ -515,12 +515,13 @@ void choiceTitle() {
 }
 
 void activityCard(int n) {
-    Canvas c(280, 280);
+    Canvas c(300, 300);
     centred(c);
     cairo_t* cr = c.cr;
     const Rgb tint[] = {hex(0x8fe0d6), hex(0xff9fc8), hex(0xc3a8ff)};
     const char* label[] = {"Spa", "Make-up", "Dress-up"};
     Rgb t = tint[n - 1];
+    cairo_scale(cr, 300.0 / 280, 300.0 / 280);
     roundRect(cr, -126, -136, 252, 260, 40);
     shadowFill(cr, 0.22);
     roundRect(cr, -130, -128, 260, 260, 40);

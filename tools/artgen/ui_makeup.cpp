@@ -296,7 +296,7 @@ void barTools() {
     picture(170, 110, t(4), [](cairo_t* cr) { palette(cr, 1.2, 0); });
     picture(140, 120, t(5), [](cairo_t* cr) { compact(cr, 52, hex(0xff9fb8), 0); });
     picture(90, 170, t(6), [](cairo_t* cr) { lipstick(cr, hex(0xff3f7a), hex(0xffc94a), 1.25); });
-    picture(150, 130, t(7), [](cairo_t* cr) { earringPair(cr); });
+    picture(150, 130, t(7), [](cairo_t* cr) { cairo_scale(cr, 1.3, 1.3); earringPair(cr); });
     picture(170, 130, t(8), [](cairo_t* cr) { necklaceTool(cr); });
     // Companions: they stand next to tools 3, 4 and 5, so their drawing keeps to the side away from
     // the tool they belong to.

@@ -17,7 +17,7 @@ const Rgb kMaskShower = hex(0x4fd1b5);
 const Rgb kTowel = hex(0xff9fb8);
 const Rgb kTowel2 = hex(0x8fc4ff);
 const Rgb kMaskCream = hex(0xa8e6a0);
-const Rgb kPatch = hex(0xffb8d0);
+const Rgb kPatch = hex(0xff9fc6);
 const Rgb kMetal = hex(0xc9d0e0);
 
 void shampooBottle(cairo_t* cr, Rgb c) {
@@ -250,7 +250,7 @@ void patch(cairo_t* cr, double w, double h, int outer) {
     cairo_curve_to(cr, -w * 1.05, -h * 0.45, -w * 0.2, -h * 0.6, w * 0.4, -h * 0.35);
     cairo_curve_to(cr, w * 0.8, -h * 0.2, w * 1.05, h * 0.1, w, h * 0.45);
     cairo_close_path(cr);
-    fillStroke(cr, lighten(kPatch, 0.4), kPatch, outlineOf(kPatch), 3);
+    fillStroke(cr, lighten(kPatch, 0.15), darken(kPatch, 0.08), outlineOf(kPatch), 3);
     for (int i = 0; i < 5; ++i) {
         circle(cr, -w * 0.55 + i * w * 0.28, -h * 0.22 + (i % 2) * 4, 2.2);
         cairo_set_source_rgba(cr, 1, 0.95, 0.7, 0.9);
@@ -432,11 +432,12 @@ void barSlots() {
         cairo_translate(cr, -82, 0);
         remover(cr, 170);
     });
-    picture(100, 80, slot(14), [](cairo_t* cr) { cairo_translate(cr, 10, -4); patch(cr, 36, 40, -1); });
-    picture(100, 80, slot(15), [](cairo_t* cr) { cairo_translate(cr, -10, 4); patch(cr, 36, 40, 1); });
+    // The jar is drawn after the patches, so it keeps to the upper right, clear of them.
+    picture(100, 80, slot(14), [](cairo_t* cr) { cairo_translate(cr, 6, -8); patch(cr, 44, 50, -1); });
+    picture(100, 80, slot(15), [](cairo_t* cr) { cairo_translate(cr, -8, 2); patch(cr, 44, 50, 1); });
     picture(170, 110, slot(16), [](cairo_t* cr) {
-        cairo_translate(cr, 44, 10);
-        cairo_scale(cr, 0.9, 0.9);
+        cairo_translate(cr, 54, 16);
+        cairo_scale(cr, 0.72, 0.72);
         patchJar(cr);
     });
     // page 4: plucker, sparkle jar (picture only), two shine wands
