@@ -1,6 +1,8 @@
-// The main menu.
+// The main menu: the girls, a title that keeps popping back into place and four buttons that fly
+// in: play, the music switch, the publisher's other games and share. The back key quits.
 #pragma once
 #include "app/ScenePattern.hpp"
+#include "scenes/front/FrontLayout.hpp"
 
 class Main_screen : public GameLayer {
 public:
@@ -8,4 +10,33 @@ public:
     static Main_screen* create();
     Main_screen() : GameLayer("Main_screen", PositionLog::NumberedBubble, HoldOff::None) {}
     bool init() override;
+
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onBackKey() override;
+
+    // Asks for the banner, a second after the menu appears.
+    void addCall();
+    // On to the character choice.
+    void Redirect();
+    // Puts the title into its tilted, enlarged pose, from which each loop pops it back.
+    void titleCallback();
+
+    float screenShift = 0;
+    engine::Sprite* bg = nullptr;
+    engine::Sprite* girls = nullptr;
+    engine::Sprite* playBtn = nullptr;
+    engine::Sprite* soundBtn = nullptr;
+    engine::Sprite* moreBtn = nullptr;
+    engine::Sprite* shareBtn = nullptr;
+    engine::Sprite* title = nullptr;
+    engine::ParticleSystem* bgParticle = nullptr;
+    // The play button's newest sparkle (it stays in the scene while this points at it).
+    engine::ParticleSystem* tapSparkle = nullptr;
+
+private:
+    void addPlayButton();
+    engine::Sprite* addSideButton(const front::SideButton& button);
+    void addTitle();
+    void switchSound();
+    void openMoreGames();
 };

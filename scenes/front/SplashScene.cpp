@@ -4,6 +4,7 @@
 #include "common/Helpers.hpp"
 #include "platform/Bridge.hpp"
 #include "app/SceneFactories.hpp"
+#include "scenes/front/FrontLayout.hpp"
 
 using namespace engine;
 
@@ -16,7 +17,7 @@ SplashScene* SplashScene::create() { return createGameLayer<SplashScene>(); }
 
 bool SplashScene::init() {
     if (!Layer::init()) return false;
-    splash = Sprite::create("Default.png");
+    splash = Sprite::create(front::kSplashPicture);
     splash->setScale(1.0f);
     addChild(splash);
     splash->setPosition(384, 512);
@@ -29,5 +30,5 @@ void SplashScene::handOver() {
     bridge().showBanner(0);
     replace(makeMainMenuScene());
     // The only place the music starts; at launch the switch is always on.
-    Director::instance().audio().playBackgroundMusic("BG_sound.mp3", true);
+    Director::instance().audio().playBackgroundMusic(front::kMusic, true);
 }

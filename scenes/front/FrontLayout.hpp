@@ -1,0 +1,130 @@
+// What the menu, the character choice and the level choice are made of: picture and effect names,
+// numbered families and the places things fly to. The screens build from these tables and the
+// asset list reads the same ones, so a renamed picture cannot be forgotten in either.
+#pragma once
+#include <cstdio>
+#include <string>
+
+#include "engine/Engine.hpp"
+
+namespace front {
+
+// --- shared by the three screens ---------------------------------------------------------------
+inline constexpr const char* kBackground = "MS_bg.png";
+inline constexpr const char* kBackgroundParticles = "BG_Particle.plist";
+inline constexpr const char* kTapSparkle = "ToolComplete3.plist";
+inline constexpr const char* kBackKeyLine = "You pressed back button";
+inline constexpr int kSparkleZ = 20;
+
+// --- splash ----------------------------------------------------------------------------------------
+inline constexpr const char* kSplashPicture = "Default.png";
+inline constexpr const char* kMusic = "BG_sound.mp3";
+
+// --- main menu -------------------------------------------------------------------------------------
+inline constexpr const char* kMenuGirls = "MS_girls1.png";
+inline constexpr const char* kMenuPlay = "MS_play.png";
+inline constexpr const char* kMenuSoundOn = "MS_sound-on.png";
+inline constexpr const char* kMenuSoundOff = "MS_sound-off.png";
+inline constexpr const char* kMenuMoreGames = "MS_more-apps.png";
+inline constexpr const char* kMenuShare = "MS_share.png";
+inline constexpr const char* kMenuTitle = "title.png";
+inline constexpr const char* kStoreSearch = "market://search?q=pub:";
+inline constexpr float kMenuShift = 130;  // how far the girls sink on a tall screen
+
+inline const engine::Vec2 kMenuParticlesAt{357.04f, 800};
+inline const engine::Vec2 kMenuGirlsAt{377.01f, 151.81f};  // minus the tall-screen shift
+inline const engine::Vec2 kPlayStart{382, -500};
+inline const engine::Vec2 kPlayAt{391.99f, 340.07f};
+inline const engine::Vec2 kTitleStart{392.98f, 1500};
+inline const engine::Vec2 kTitleAt{383, 885.98f};
+
+// The three buttons that slide in from the right, one after the other, and then sway.
+struct SideButton {
+    const char* file;
+    float delay;  // before the slide starts
+    engine::Vec2 target;
+    int z;
+};
+inline const SideButton kSoundButton{kMenuSoundOn, 0.5f, {714.46f, 298.48f}, 1};
+inline const SideButton kMoreGamesButton{kMenuMoreGames, 1.0f, {714.46f, 210.91f}, 1};
+inline const SideButton kShareButton{kMenuShare, 1.3f, {714.46f, 123.35f}, 0};
+inline constexpr float kSideButtonStartX = 1200;
+
+// --- character and level choice --------------------------------------------------------------------
+inline constexpr const char* kChoiceTitle = "LS_title.png";
+inline constexpr const char* kCharacterFormat = "Ch_%d.png";
+inline constexpr const char* kActivityFormat = "LS_Level%d.png";
+inline constexpr const char* kHomeButton = "home.png";
+inline constexpr const char* kBackButton = "back.png";
+inline constexpr int kChoices = 3;
+inline constexpr float kChoiceShift = 90;  // the back button rises on a tall screen
+
+inline const engine::Vec2 kChoiceParticlesAt{357.04f, 550.94f};
+inline const engine::Vec2 kChoiceTitleAt{386.99f, 894.37f};
+inline const engine::Vec2 kChoiceBackAt{68.52f, 964.26f};  // plus the tall-screen shift
+
+// Picture n (1 to 3) starts off the left edge, off the right edge and below the screen, and
+// flies to its place after its own small delay. Index 0 is unused.
+inline const engine::Vec2 kChoiceStart[kChoices + 1] = {{}, {-1200, 592.87f}, {1200, 591.87f}, {385, -1600}};
+inline const engine::Vec2 kChoiceAt[kChoices + 1] = {{}, {223.26f, 639.98f}, {549.73f, 476.89f}, {260.2f, 276.59f}};
+inline constexpr float kChoiceFlyDelay[kChoices + 1] = {0, 0.2f, 0.3f, 0.4f};
+inline constexpr float kChoiceFlyTime = 1.0f;
+
+// A chosen picture shrinks to half and comes back; the back button to 0.7.
+inline constexpr float kChoicePulse = 0.5f;
+inline constexpr float kBackPulse = 0.7f;
+
+// --- small action recipes the screens share --------------------------------------------------------
+
+// Scale to `to` over 0.3 s and back to 1.0 over 0.3 s.
+inline engine::Sequence* pulseTo(float to) {
+    using namespace engine;
+    return Sequence::create(ScaleTo::create(0.3, to), ScaleTo::create(0.3, 1.0f));
+}
+
+// Picture n of a choice screen rests n seconds, then rocks 10, 0, -6, 0 degrees, forever.
+inline engine::RepeatForever* choiceWobble(int n) {
+    using namespace engine;
+    return RepeatForever::create(Sequence::create(DelayTime::create(n), RotateTo::create(0.4, 10.0f),
+                                                  RotateTo::create(0.4, 0.0f), RotateTo::create(0.4, -6.0f),
+                                                  RotateTo::create(0.4, 0.0f)));
+}
+
+// Picture n of a choice screen flies to its place, overshooting a little.
+inline engine::Sequence* choiceFlyIn(int n) {
+    using namespace engine;
+    return Sequence::create(DelayTime::create(kChoiceFlyDelay[n]),
+                            EaseBackOut::create(MoveTo::create(kChoiceFlyTime, kChoiceAt[n])));
+}
+
+// "Ch_%d.png" or "LS_Level%d.png" with n.
+inline std::string numbered(const char* format, int n) {
+    char name[64];
+    std::snprintf(name, sizeof name, format, n);
+    return name;
+}
+
+// A one-shot sparkle burst at `at` on `screen`, remembered in `last`. An older burst takes
+// itself away once it has faded; the newest stays as long as `last` points at it, so that
+// pointer never outlives its node.
+inline engine::ParticleSystem* addTapSparkle(engine::Node* screen, engine::ParticleSystem*& last, engine::Vec2 at) {
+    if (last) last->setAutoRemoveOnFinish(true);
+    last = engine::ParticleSystem::create(kTapSparkle);
+    last->setScale(1.0f);
+    screen->addChild(last, kSparkleZ);
+    last->setPosition(at);
+    return last;
+}
+
+// Picture n of a choice screen, added to `screen` at its starting place, wobbling and flying in.
+inline engine::Sprite* addChoicePicture(engine::Node* screen, const char* format, int n) {
+    engine::Sprite* s = engine::Sprite::create(numbered(format, n));
+    s->setScale(1.0f);
+    s->setPosition(kChoiceStart[n]);
+    screen->addChild(s);
+    s->runAction(choiceWobble(n));
+    s->runAction(choiceFlyIn(n));
+    return s;
+}
+
+}  // namespace front
