@@ -4,8 +4,10 @@
 // Make-up item numbering: the panel's item n is drawn by the panel in itemColour(n), and choosing it
 // wears the picture numbered n - 1 (hair and eyes: item 1 is the girl's own, items 2 to 9 wear
 // "Makeup_Hair_%d"/"Makeup_Eyeball%d" with n - 1). So every worn picture p is drawn in
-// itemColour(p + 1), the colour of the item that puts it on. The pictures numbered 9 (and hair and
-// eyeball 0) are drawn too, in case a selection reaches the level unconverted.
+// itemColour(p + 1), the colour of the item that puts it on, and hair picture p has the cut that the
+// panel's hair item p + 1 shows: 1 long straight, 2 high ponytail, 3 curly bob, 4 pigtails, 5 top bun,
+// 6 side braid, 7 pixie, 8 long waves, 9 two puffs. The pictures numbered 9 (and eyeball 0) are drawn
+// too, in case a selection reaches the level unconverted.
 #include <cstdio>
 
 #include "closeup_layer.hpp"

@@ -61,6 +61,8 @@ void torsoPath(cairo_t* cr) {
     cairo_line_to(cr, X - 50, 262);
     cairo_curve_to(cr, X - 90, 232, X - 190, 236, X - 228, 190);
     cairo_curve_to(cr, X - 262, 150, X - 272, 90, X - 278, -10);
+    cairo_line_to(cr, X - 282, -240);  // below the body picture; the menu girls show more of it
+    cairo_line_to(cr, X + 282, -240);
     cairo_line_to(cr, X + 278, -10);
     cairo_curve_to(cr, X + 272, 90, X + 262, 150, X + 228, 190);
     cairo_curve_to(cr, X + 190, 236, X + 90, 232, X + 50, 262);
@@ -92,7 +94,7 @@ void drawTop(cairo_t* cr, int n) {
     const Top top = topOf(n);
     inGroup(cr, [&] {
         // the cloth starts where the neck meets the shoulders
-        cairo_rectangle(cr, 0, -20, 800, 282);
+        cairo_rectangle(cr, 0, -260, 800, 522);
         cairo_clip(cr);
         torsoPath(cr);
         cairo_pattern_t* g = cairo_pattern_create_linear(0, 240, 0, 0);
@@ -106,7 +108,7 @@ void drawTop(cairo_t* cr, int n) {
         // pattern
         colour(cr, lighter(top.cloth, 0.45), 0.8);
         if (top.pattern == 0) {
-            for (int row = 0; row < 6; ++row)
+            for (int row = 0; row < 12; ++row)
                 for (int col = -8; col <= 8; ++col) {
                     double x = kFaceX + col * 46 + (row % 2) * 23, y = 210 - row * 40;
                     cairo_new_path(cr);
@@ -115,14 +117,14 @@ void drawTop(cairo_t* cr, int n) {
                 }
         } else if (top.pattern == 1) {
             cairo_set_line_width(cr, 14);
-            for (int i = 0; i < 7; ++i) {
+            for (int i = 0; i < 13; ++i) {
                 cairo_new_path(cr);
                 cairo_move_to(cr, 0, 200 - i * 36);
                 cairo_line_to(cr, 800, 200 - i * 36);
                 cairo_stroke(cr);
             }
         } else {
-            for (int row = 0; row < 5; ++row)
+            for (int row = 0; row < 10; ++row)
                 for (int col = -6; col <= 6; ++col) {
                     double x = kFaceX + col * 60 + (row % 2) * 30, y = 205 - row * 48;
                     cairo_new_path(cr);
@@ -133,7 +135,7 @@ void drawTop(cairo_t* cr, int n) {
                 }
         }
         cairo_reset_clip(cr);
-        cairo_rectangle(cr, 0, -20, 800, 282);
+        cairo_rectangle(cr, 0, -260, 800, 522);
         cairo_clip(cr);
         // the neckline shows skin
         cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
@@ -142,7 +144,7 @@ void drawTop(cairo_t* cr, int n) {
         cairo_fill(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         // trim along the neckline and the cloth's outline, on the cloth only (not up the neck)
-        cairo_rectangle(cr, 0, -20, 800, 268);
+        cairo_rectangle(cr, 0, -260, 800, 508);
         cairo_clip(cr);
         torsoPath(cr);
         cairo_clip(cr);
@@ -214,7 +216,7 @@ void drawNose(cairo_t* cr, int n, const Girl& g) {
 
 void drawMouth(cairo_t* cr, int n, const Girl& g) {
     const Pt m = kMouth;
-    const double hw = n == 3 ? 33 : 30;
+    const double hw = n == 3 ? 31 : 29;
     const Rgb lip = mix(g.skin, g.lips, 0.65);
     cairo_new_path(cr);
     cairo_move_to(cr, m.x - hw, m.y + 4);
@@ -230,8 +232,8 @@ void drawMouth(cairo_t* cr, int n, const Girl& g) {
     cairo_set_line_width(cr, 3.5);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_new_path(cr);
-    cairo_move_to(cr, m.x - hw - 2, m.y + 6);
-    cairo_curve_to(cr, m.x - hw * 0.5, m.y - 2, m.x + hw * 0.5, m.y - 2, m.x + hw + 2, m.y + 6);
+    cairo_move_to(cr, m.x - hw - 1, m.y + 6);
+    cairo_curve_to(cr, m.x - hw * 0.5, m.y - 2, m.x + hw * 0.5, m.y - 2, m.x + hw + 1, m.y + 6);
     cairo_stroke(cr);
     colour(cr, kWhite, 0.4);
     cairo_new_path(cr);

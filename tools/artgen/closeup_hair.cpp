@@ -412,12 +412,46 @@ void ownHair(cairo_t* cr, int n) {
     }
 }
 
-// Salon hair, picture p (1 to 9), in colour itemColour(p + 1).
+// Salon hair, picture p (1 to 9), in colour itemColour(p + 1) and with the cut of panel item p + 1.
 void salonHair(cairo_t* cr, int p) {
     const Paint h{itemColour(p + 1)};
     const Rgb accent = p == 8 ? hex(0xffffff) : lighter(itemColour(((p + 4) % 10) + 1), 0.1);
     switch (p) {
-        case 1:  // low pigtails with ribbons
+        case 1:  // long straight hair, middle parting
+            backMass(cr, h, 200, 110, 1);
+            frontLock(cr, h, -1, 120, 50, 150, false);
+            frontLock(cr, h, +1, 120, 50, 150, false);
+            cap(cr, h, Window::Middle);
+            parting(cr, h);
+            shine(cr);
+            break;
+        case 2:  // high ponytail, side-swept fringe
+            cairo_new_path(cr);
+            cairo_move_to(cr, X + 90, 800);
+            cairo_curve_to(cr, X + 250, 880, X + 285, 700, X + 255, 540);
+            cairo_curve_to(cr, X + 240, 450, X + 268, 380, X + 226, 320);
+            cairo_curve_to(cr, X + 200, 400, X + 192, 500, X + 198, 590);
+            cairo_curve_to(cr, X + 204, 690, X + 170, 750, X + 84, 772);
+            cairo_close_path(cr);
+            h.fill(cr);
+            h.strand(cr, {X + 140, 815, X + 235, 770, X + 250, 600, X + 228, 380});
+            h.strand(cr, {X + 170, 790, X + 215, 740, X + 222, 600, X + 212, 420});
+            cap(cr, h, Window::Side);
+            h.strand(cr, {X - 100, 800, X - 20, 790, X + 80, 760, X + 140, 690});
+            shine(cr);
+            band(cr, X + 120, 800, 22, 32, accent, -0.9);
+            break;
+        case 3:  // curly bob
+            behind(cr, [&] {
+                scallopCircle(cr, h, X, 610, 210);
+                for (int i = -2; i <= 2; ++i) scallopCircle(cr, h, X + i * 84, 450 + std::abs(i) * 14, 58);
+            });
+            for (int side = -1; side <= 1; side += 2)
+                for (int i = 0; i < 3; ++i) scallopCircle(cr, h, X + side * (184 + (i % 2) * 8), 620 - i * 70, 34);
+            cap(cr, h, Window::Curly, 6, true);
+            ribbon(cr, X + 140, 770, 0.9, accent, -0.4);
+            break;
+        case 4:  // low pigtails with ribbons
             for (int side = -1; side <= 1; side += 2) {
                 auto P = [&](double dx) { return X + side * dx; };
                 cairo_new_path(cr);
@@ -435,68 +469,37 @@ void salonHair(cairo_t* cr, int p) {
             ribbon(cr, X - 182, 568, 1.0, accent, 0.3);
             ribbon(cr, X + 182, 568, 1.0, accent, -0.3);
             break;
-        case 2:  // chin-length bob, blunt bangs
-            behind(cr, [&] {
+        case 5:  // ballerina bun with face-framing curls
+            cairo_new_path(cr);
+            cairo_arc(cr, X, 850, 66, 0, 2 * M_PI);
+            h.fill(cr);
+            colour(cr, darker(h.c, 0.3), 0.5);
+            cairo_set_line_width(cr, 3.5);
+            for (int i = 0; i < 3; ++i) {
                 cairo_new_path(cr);
-                cairo_move_to(cr, X - 170, 700);
-                cairo_curve_to(cr, X - 214, 600, X - 212, 480, X - 196, 410);
-                cairo_line_to(cr, X + 196, 410);
-                cairo_curve_to(cr, X + 212, 480, X + 214, 600, X + 170, 700);
-                cairo_close_path(cr);
-                h.fill(cr);
-            });
-            for (int side = -1; side <= 1; side += 2) {
-                auto P = [&](double dx) { return X + side * dx; };
-                cairo_new_path(cr);
-                cairo_move_to(cr, P(150), 700);
-                cairo_curve_to(cr, P(200), 640, P(214), 500, P(198), 410);
-                cairo_curve_to(cr, P(180), 404, P(160), 406, P(140), 420);
-                cairo_curve_to(cr, P(150), 470, P(150), 560, P(154), 640);
-                cairo_close_path(cr);
-                h.fill(cr);
-            }
-            cap(cr, h, Window::LowBangs);
-            shine(cr);
-            band(cr, X + 150, 650, 10, 24, accent, 0.2);
-            break;
-        case 3:  // long straight hair, middle parting
-            backMass(cr, h, 200, 110, 1);
-            frontLock(cr, h, -1, 120, 50, 150, false);
-            frontLock(cr, h, +1, 120, 50, 150, false);
-            cap(cr, h, Window::Middle);
-            parting(cr, h);
-            shine(cr);
-            break;
-        case 4:  // space buns
-            backMass(cr, h, 190, 360, 4);
-            for (int side = -1; side <= 1; side += 2) {
-                const double bx = X + side * 118, by = 812;
-                cairo_new_path(cr);
-                cairo_arc(cr, bx, by, 60, 0, 2 * M_PI);
-                h.fill(cr);
-                colour(cr, darker(h.c, 0.3), 0.55);
-                cairo_set_line_width(cr, 3.5);
-                cairo_new_path(cr);
-                for (int i = 0; i < 60; ++i) {
-                    double a = i * 0.3, r = 4 + i * 0.85;
-                    cairo_line_to(cr, bx + r * std::cos(a), by + r * std::sin(a));
-                }
+                cairo_arc(cr, X, 850, 20 + i * 15, 0.3 + i, 3.8 + i);
                 cairo_stroke(cr);
             }
-            cap(cr, h, Window::Middle);
-            parting(cr, h);
-            shine(cr);
+            cap(cr, h, Window::HighArch);
+            for (double dx : {-120.0, -60.0, 0.0, 60.0, 120.0})  // combed back up to the bun
+                h.strand(cr, {X + dx, 752 + std::fabs(dx) * -0.15, X + dx * 0.9, 780, X + dx * 0.6, 800, X + dx * 0.3, 812});
+            band(cr, X, 792, 50, 11, accent);
             for (int side = -1; side <= 1; side += 2) {
-                for (int i = 0; i < 3; ++i) {
-                    double a = (side < 0 ? M_PI * 0.62 : M_PI * 0.38) + side * i * 0.35;
-                    cairo_new_path(cr);
-                    cairo_arc(cr, X + side * 118 + 62 * std::cos(a), 812 + 62 * std::sin(a), 7, 0, 2 * M_PI);
-                    colour(cr, accent);
-                    cairo_fill(cr);
-                }
+                cairo_new_path(cr);
+                cairo_move_to(cr, X + side * 158, 680);
+                cairo_curve_to(cr, X + side * 176, 640, X + side * 150, 610, X + side * 170, 570);
+                cairo_curve_to(cr, X + side * 186, 540, X + side * 160, 520, X + side * 168, 500);
+                colour(cr, h.c);
+                cairo_set_line_width(cr, 11);
+                cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                cairo_stroke_preserve(cr);
+                colour(cr, darker(h.c, 0.35), 0.6);
+                cairo_set_line_width(cr, 2);
+                cairo_stroke(cr);
             }
+            shine(cr);
             break;
-        case 5:  // side braid over the shoulder
+        case 6:  // side braid over the shoulder
             behind(cr, [&] {
                 cairo_new_path(cr);
                 cairo_move_to(cr, X - 170, 700);
@@ -517,14 +520,6 @@ void salonHair(cairo_t* cr, int p) {
             cap(cr, h, Window::Side);
             h.strand(cr, {X - 100, 800, X - 20, 790, X + 80, 760, X + 140, 690});
             shine(cr);
-            break;
-        case 6:  // a big cloud of curls
-            behind(cr, [&] {
-                scallopCircle(cr, h, X, 600, 250);
-                for (int i = -2; i <= 2; ++i) scallopCircle(cr, h, X + i * 95, 380 + std::abs(i) * 30, 70);
-            });
-            cap(cr, h, Window::Curly, 6, true);
-            smallFlower(cr, X + 150, 740, 26, accent, hex(0xffd93d));
             break;
         case 7:  // pixie cut with a big bow
             for (int side = -1; side <= 1; side += 2) {
@@ -566,34 +561,12 @@ void salonHair(cairo_t* cr, int p) {
                             i % 2 ? kWhite : hex(0xffd93d), i % 2 ? hex(0xffd93d) : hex(0xff8a3d));
             }
             break;
-        default:  // ballerina bun with face-framing curls
-            cairo_new_path(cr);
-            cairo_arc(cr, X, 850, 66, 0, 2 * M_PI);
-            h.fill(cr);
-            colour(cr, darker(h.c, 0.3), 0.5);
-            cairo_set_line_width(cr, 3.5);
-            for (int i = 0; i < 3; ++i) {
-                cairo_new_path(cr);
-                cairo_arc(cr, X, 850, 20 + i * 15, 0.3 + i, 3.8 + i);
-                cairo_stroke(cr);
-            }
-            cap(cr, h, Window::HighArch);
-            for (double dx : {-120.0, -60.0, 0.0, 60.0, 120.0})  // combed back up to the bun
-                h.strand(cr, {X + dx, 752 + std::fabs(dx) * -0.15, X + dx * 0.9, 780, X + dx * 0.6, 800, X + dx * 0.3, 812});
-            band(cr, X, 792, 50, 11, accent);
-            for (int side = -1; side <= 1; side += 2) {
-                cairo_new_path(cr);
-                cairo_move_to(cr, X + side * 158, 680);
-                cairo_curve_to(cr, X + side * 176, 640, X + side * 150, 610, X + side * 170, 570);
-                cairo_curve_to(cr, X + side * 186, 540, X + side * 160, 520, X + side * 168, 500);
-                colour(cr, h.c);
-                cairo_set_line_width(cr, 11);
-                cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-                cairo_stroke_preserve(cr);
-                colour(cr, darker(h.c, 0.35), 0.6);
-                cairo_set_line_width(cr, 2);
-                cairo_stroke(cr);
-            }
+        default:  // two big puffs
+            scallopCircle(cr, h, X - 165, 800, 88);
+            scallopCircle(cr, h, X + 165, 800, 88);
+            cap(cr, h, Window::Middle, 0, true);
+            band(cr, X - 112, 768, 14, 28, accent, -0.6);
+            band(cr, X + 112, 768, 14, 28, accent, 0.6);
             shine(cr);
             break;
     }

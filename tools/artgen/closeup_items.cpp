@@ -1,6 +1,7 @@
 // What the make-up salon puts on the close-up girl: lashes, eye shadow, blush, lipstick, earrings and
 // necklaces. Style p is the worn picture number p; it wears itemColour(p + 1), the colour of the panel
 // item that shows it (the item rule wears picture item - 1).
+#include <algorithm>
 #include <cmath>
 
 #include "closeup_model.hpp"
@@ -64,6 +65,19 @@ void gem(cairo_t* cr, double x, double y, double r, Rgb c) {
     cairo_fill(cr);
 }
 
+// A crescent: the circle (x1, y1, r1) with the overlapping circle (x2, y2, r2) taken out.
+void crescentPath(cairo_t* cr, double x1, double y1, double r1, double x2, double y2, double r2) {
+    const double dx = x2 - x1, dy = y2 - y1, d = std::hypot(dx, dy);
+    const double a = (r1 * r1 - r2 * r2 + d * d) / (2 * d);
+    const double alpha = std::atan2(dy, dx);
+    const double beta = std::acos(std::clamp(a / r1, -1.0, 1.0));
+    const double gamma = std::acos(std::clamp((d - a) / r2, -1.0, 1.0));
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x1, y1, r1, alpha + beta, alpha - beta + 2 * M_PI);
+    cairo_arc_negative(cr, x2, y2, r2, alpha + M_PI + gamma, alpha + M_PI - gamma);
+    cairo_close_path(cr);
+}
+
 void softFill(cairo_t* cr, Rgb c, double alpha) {
     colour(cr, c, alpha);
     cairo_fill(cr);
@@ -84,15 +98,15 @@ void drawLashes(cairo_t* cr, int p) {
             double len = 12, curl = 0.35, width = 3.5, from = 0.08, to = 0.92;
             switch (p) {
                 case 0: count = 5; len = 10; from = 0.45; break;
-                case 1: count = 8; len = 24; curl = 0.2; break;
-                case 2: count = 7; len = 20; curl = 0.9; break;
-                case 3: count = 11; len = 18; width = 5.5; break;
-                case 4: count = 5; len = 26; curl = 0; width = 4.5; break;
-                case 5: count = 4; len = 24; from = 0.6; width = 5; break;
+                case 1: count = 8; len = 19; curl = 0.2; break;
+                case 2: count = 7; len = 17; curl = 0.9; break;
+                case 3: count = 11; len = 15; width = 5.5; break;
+                case 4: count = 5; len = 20; curl = 0; width = 4.5; break;
+                case 5: count = 4; len = 21; from = 0.6; width = 5; break;
                 case 6: count = 9; len = 16; break;
-                case 7: count = 7; len = 26; curl = 1.0; break;
-                case 8: count = 13; len = 20; width = 2.4; curl = 0.5; break;
-                default: count = 9; len = 22; curl = 0.6; width = 4; break;
+                case 7: count = 7; len = 20; curl = 1.0; break;
+                case 8: count = 13; len = 17; width = 2.4; curl = 0.5; break;
+                default: count = 9; len = 18; curl = 0.6; width = 4; break;
             }
             for (int i = 0; i < count; ++i) {
                 double u = count == 1 ? 0.5 : from + (to - from) * i / (count - 1);
@@ -160,7 +174,7 @@ void drawEyeshadow(cairo_t* cr, int p) {
         for (Pt e : {kEyeL, kEyeR}) {
             const bool left = e.x < kFaceX;
             const double s = left ? -1 : 1;  // towards the outer corner
-            double h = p == 4 ? 50 : p == 0 ? 26 : 34;
+            double h = p == 4 ? 50 : p == 0 ? 30 : 38;
             cairo_new_path(cr);
             cairo_move_to(cr, e.x - s * (kEyeA + 2), e.y + 2);
             cairo_curve_to(cr, e.x - s * (kEyeA + 4), e.y + kEyeTop + h, e.x + s * (kEyeA + 4), e.y + kEyeTop + h,
@@ -173,8 +187,8 @@ void drawEyeshadow(cairo_t* cr, int p) {
             cairo_pattern_t* g = cairo_pattern_create_linear(0, e.y + 8, 0, e.y + kEyeTop + h * 0.8);
             Rgb top = p == 2 ? worn((p + 4) % 10) : c;
             cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0.95);
-            cairo_pattern_add_color_stop_rgba(g, 0.55, c.r, c.g, c.b, 0.75);
-            cairo_pattern_add_color_stop_rgba(g, 1, top.r, top.g, top.b, p == 2 ? 0.85 : 0.1);
+            cairo_pattern_add_color_stop_rgba(g, 0.55, c.r, c.g, c.b, 0.85);
+            cairo_pattern_add_color_stop_rgba(g, 1, top.r, top.g, top.b, p == 2 ? 0.85 : 0.3);
             cairo_set_source(cr, g);
             cairo_fill(cr);
             cairo_pattern_destroy(g);
@@ -269,9 +283,7 @@ void drawBlush(cairo_t* cr, int p) {
                     cairo_arc(cr, k.x + s * 18, k.y - 10, 14, 0, 2 * M_PI);
                     break;
                 case 9:
-                    cairo_arc(cr, k.x, k.y, 32, 0, 2 * M_PI);
-                    cairo_new_sub_path(cr);
-                    cairo_arc_negative(cr, k.x + s * 14, k.y + 10, 27, 2 * M_PI, 0);
+                    crescentPath(cr, k.x, k.y, 32, k.x + s * 14, k.y + 10, 27);
                     break;
                 default: cairo_arc(cr, k.x, k.y, p == 6 ? 40 : 38, 0, 2 * M_PI); break;
             }
@@ -303,13 +315,13 @@ void drawLips(cairo_t* cr, int p) {
     const Rgb c = worn(p);
     const Pt m = kMouth;
     inGroup(cr, [&] {
-        double hw = 34, up = 15, down = 17, bow = 5, corner = 4;
+        double hw = 36, up = 15, down = 17, bow = 5, corner = 4;
         switch (p) {
-            case 1: hw = 36; up = 19; down = 22; bow = 7; break;
-            case 2: hw = 31; up = 18; down = 18; bow = 10; corner = 0; break;
+            case 1: hw = 39; up = 19; down = 22; bow = 7; break;
+            case 2: hw = 35; up = 18; down = 18; bow = 10; corner = 0; break;
             case 3: hw = 44; up = 12; down = 16; bow = 3; corner = 10; break;
-            case 7: hw = 38; up = 13; down = 13; bow = 8; corner = 5; break;
-            case 8: hw = 40; up = 14; down = 22; bow = 4; corner = 10; break;
+            case 7: hw = 40; up = 13; down = 13; bow = 8; corner = 5; break;
+            case 8: hw = 42; up = 14; down = 22; bow = 4; corner = 10; break;
             default: break;
         }
         auto upper = [&] {
@@ -483,9 +495,7 @@ void drawEarrings(cairo_t* cr, int p) {
                 case 8:  // moon
                     hook(14);
                     cairo_new_path(cr);
-                    cairo_arc(cr, l.x, l.y - 42, 24, 0, 2 * M_PI);
-                    cairo_new_sub_path(cr);
-                    cairo_arc_negative(cr, l.x + 12, l.y - 36, 20, 2 * M_PI, 0);
+                    crescentPath(cr, l.x, l.y - 42, 24, l.x + 12, l.y - 36, 20);
                     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
                     colour(cr, c);
                     cairo_fill(cr);
@@ -574,9 +584,7 @@ void drawNecklace(cairo_t* cr, int p) {
                     cairo_line_to(cr, X - 24, py + 6);
                     cairo_close_path(cr);
                 } else if (p == 8) {
-                    cairo_arc(cr, X, py, 22, 0, 2 * M_PI);
-                    cairo_new_sub_path(cr);
-                    cairo_arc_negative(cr, X + 12, py + 6, 19, 2 * M_PI, 0);
+                    crescentPath(cr, X, py, 22, X + 12, py + 6, 19);
                 } else {  // bow
                     cairo_move_to(cr, X, py + 4);
                     cairo_curve_to(cr, X - 20, py + 26, X - 36, py + 12, X - 30, py - 6);

@@ -23,7 +23,7 @@ constexpr double kFaceX = 399;        // centre line of the face
 constexpr Pt kEyeL{309, 578};         // centre of the left eye (as seen)
 constexpr Pt kEyeR{489, 578};         // centre of the right eye
 constexpr double kEyeA = 46;          // half width of an eye
-constexpr double kEyeTop = 34;        // height of the upper lid above the centre
+constexpr double kEyeTop = 32;        // height of the upper lid above the centre
 constexpr double kEyeBottom = 29;     // depth of the lower lid below the centre
 constexpr Pt kMouth{401, 426};        // centre of the mouth
 constexpr Pt kNose{399, 503};
