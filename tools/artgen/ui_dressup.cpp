@@ -107,8 +107,10 @@ void bagHandle(cairo_t* cr, double w, double y0, double h, Rgb c) {
 void bagIcon(cairo_t* cr, int n) {
     Rgb c = itemColour(n);
     Rgb lite = lighten(c, 0.5);
+    // The same bag sequence as the bags the girl carries: round, heart, star, handbag, bunny,
+    // flower, satchel, strawberry, kitten, kiss-lock purse.
     switch (n) {
-        case 1:  // handbag with a flap
+        case 4:  // handbag with a flap
             bagHandle(cr, 22, 10, 40, c);
             roundRect(cr, -44, -44, 88, 60, 14);
             paintGrad(cr, c);
@@ -121,47 +123,88 @@ void bagIcon(cairo_t* cr, int n) {
             circle(cr, 0, -12, 6);
             paint(cr, hex(0xffd86a), 2);
             break;
-        case 2:  // backpack
-            roundRect(cr, -38, -50, 76, 94, 30);
-            paintGrad(cr, c);
-            roundRect(cr, -26, -42, 52, 36, 12);
-            paintGrad(cr, lite, 3);
-            bagHandle(cr, 12, 42, 18, c);
-            break;
-        case 3:  // clutch with a bow
-            roundRect(cr, -50, -24, 100, 46, 10);
+        case 5:  // bunny
+        case 9:  // kitten
+            bagHandle(cr, 30, 4, 62, c);
+            if (n == 5) {
+                for (int side = -1; side <= 1; side += 2) {
+                    ellipse(cr, side * 14, 26, 9, 24);
+                    paintGrad(cr, c, 3);
+                    ellipse(cr, side * 14, 26, 4, 15);
+                    colour(cr, hex(0xffc0d8));
+                    cairo_fill(cr);
+                }
+            } else {
+                for (int side = -1; side <= 1; side += 2) {
+                    cairo_new_path(cr);
+                    cairo_move_to(cr, side * 34, 0);
+                    cairo_line_to(cr, side * 30, 30);
+                    cairo_line_to(cr, side * 10, 14);
+                    cairo_close_path(cr);
+                    paintGrad(cr, c, 3);
+                }
+            }
+            circle(cr, 0, -16, 36);
             paintGrad(cr, c);
             for (int side = -1; side <= 1; side += 2) {
-                cairo_new_path(cr);
-                cairo_move_to(cr, 0, 6);
-                cairo_line_to(cr, side * 20, 18);
-                cairo_line_to(cr, side * 20, -6);
-                cairo_close_path(cr);
-                paintGrad(cr, lite, 2.5);
+                circle(cr, side * 12, -10, 4);
+                colour(cr, hex(0x3a2440));
+                cairo_fill(cr);
+                circle(cr, side * 20, -22, 5);
+                cairo_set_source_rgba(cr, 1, 0.5, 0.6, 0.5);
+                cairo_fill(cr);
+                if (n == 9) {
+                    cairo_new_path(cr);
+                    cairo_move_to(cr, side * 22, -18);
+                    cairo_line_to(cr, side * 40, -14);
+                    cairo_move_to(cr, side * 22, -22);
+                    cairo_line_to(cr, side * 40, -26);
+                    cairo_set_line_width(cr, 2);
+                    colour(cr, outlineOf(c));
+                    cairo_stroke(cr);
+                }
             }
-            circle(cr, 0, 6, 5);
-            paint(cr, lite, 2);
+            circle(cr, 0, -18, 3.5);
+            colour(cr, hex(0xff5a7a));
+            cairo_fill(cr);
             break;
-        case 4:  // bucket bag with a drawstring
-            bagHandle(cr, 26, 24, 30, c);
+        case 6:  // flower
+            bagHandle(cr, 30, 4, 62, c);
+            for (int k = 0; k < 6; ++k) {
+                double a = k * M_PI / 3 + M_PI / 6;
+                circle(cr, 24 * std::cos(a), -14 + 24 * std::sin(a), 17);
+            }
+            paintGrad(cr, c);
+            circle(cr, 0, -14, 16);
+            paintGrad(cr, hex(0xffd93d), 3);
+            break;
+        case 8:  // strawberry
+            bagHandle(cr, 22, 14, 44, c);
             cairo_new_path(cr);
-            cairo_move_to(cr, -38, 26);
-            cairo_line_to(cr, 38, 26);
-            cairo_curve_to(cr, 44, -10, 36, -44, 0, -46);
-            cairo_curve_to(cr, -36, -44, -44, -10, -38, 26);
+            cairo_move_to(cr, 0, -56);
+            cairo_curve_to(cr, -30, -40, -46, -8, -40, 10);
+            cairo_curve_to(cr, -30, 26, 30, 26, 40, 10);
+            cairo_curve_to(cr, 46, -8, 30, -40, 0, -56);
             cairo_close_path(cr);
             paintGrad(cr, c);
-            roundRect(cr, -38, 14, 76, 8, 4);
-            paint(cr, lite, 2);
+            for (int i = 0; i < 9; ++i) {
+                ellipse(cr, -22 + (i % 3) * 22 + (i / 3 % 2) * 6, -32 + (i / 3) * 16, 2.5, 3.5);
+                colour(cr, hex(0xfff4b0));
+                cairo_fill(cr);
+            }
+            for (int k = -2; k <= 2; ++k) {
+                ellipse(cr, k * 9, 20 - std::abs(k) * 2, 7, 5);
+            }
+            paint(cr, hex(0x6cc46a), 2.5);
             break;
-        case 5:  // heart bag
+        case 2:  // heart
             bagHandle(cr, 18, 16, 34, c);
             heart(cr, 0, -10, 96);
             paintGrad(cr, c);
             heart(cr, 0, -10, 40);
             paint(cr, lite, 2);
             break;
-        case 6:  // round bag on a long strap
+        case 1:  // round bag on a long strap
             bagHandle(cr, 34, 0, 66, c);
             circle(cr, 0, -14, 38);
             paintGrad(cr, c);
@@ -170,22 +213,7 @@ void bagIcon(cairo_t* cr, int n) {
             cairo_set_line_width(cr, 4);
             cairo_stroke(cr);
             break;
-        case 7:  // tote
-            bagHandle(cr, 20, 20, 36, c);
-            cairo_new_path(cr);
-            cairo_move_to(cr, -40, 22);
-            cairo_line_to(cr, 40, 22);
-            cairo_line_to(cr, 32, -48);
-            cairo_line_to(cr, -32, -48);
-            cairo_close_path(cr);
-            paintGrad(cr, c);
-            for (int k = 0; k < 3; ++k) {
-                cairo_rectangle(cr, -30 + k * 22, -40, 10, 54);
-                cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
-                cairo_fill(cr);
-            }
-            break;
-        case 8:  // satchel with two buckles
+        case 7:  // satchel with two buckles
             bagHandle(cr, 16, 18, 26, c);
             roundRect(cr, -46, -40, 92, 60, 8);
             paintGrad(cr, c);
@@ -196,7 +224,7 @@ void bagIcon(cairo_t* cr, int n) {
                 paint(cr, hex(0xffd86a), 2);
             }
             break;
-        case 9:  // star bag
+        case 3:  // star bag
             bagHandle(cr, 16, 22, 30, c);
             star(cr, 0, -12, 54, 28, 5, 0);
             paintGrad(cr, c);
@@ -413,7 +441,7 @@ void categoryButton(int c) {
                 break;
             case 3:
                 cairo_scale(cr, 0.7, 0.7);
-                bagIcon(cr, 1);
+                bagIcon(cr, 4);
                 break;
             default:
                 cairo_scale(cr, 0.74, 0.74);

@@ -813,7 +813,9 @@ void lipstickItem(cairo_t* cr, int n) {
 
 // Earring item n: a pair of shape n in itemColour(n), hanging from gold hooks.
 void earringShape(cairo_t* cr, int n, double x, double y, Rgb c) {
-    switch (n) {
+    // The same shape sequence as the earrings worn on the girl.
+    static const int kShape[] = {0, 1, 2, 3, 4, 5, 8, 9, 11, 7, 10};
+    switch (kShape[n]) {
         case 1:  // round gem stud
             circle(cr, x, y - 4, 15);
             paintGrad(cr, c, 3);
@@ -823,7 +825,7 @@ void earringShape(cairo_t* cr, int n, double x, double y, Rgb c) {
             break;
         case 2:  // hoop
             cairo_new_path(cr);
-            cairo_arc(cr, x, y - 10, 20, 0, 2 * M_PI);
+            cairo_arc(cr, x, y - 12, 17, 0, 2 * M_PI);
             cairo_set_line_width(cr, 10);
             colour(cr, outlineOf(c));
             cairo_stroke_preserve(cr);
@@ -863,6 +865,20 @@ void earringShape(cairo_t* cr, int n, double x, double y, Rgb c) {
                 fillStroke(cr, hex(0xffffff), lighten(c, 0.3), outlineOf(c), 2.5);
             }
             break;
+        case 11:  // a pair of cherries
+            cairo_new_path(cr);
+            cairo_move_to(cr, x, y + 2);
+            cairo_curve_to(cr, x - 4, y - 10, x - 10, y - 18, x - 10, y - 26);
+            cairo_move_to(cr, x, y + 2);
+            cairo_curve_to(cr, x + 4, y - 10, x + 10, y - 18, x + 10, y - 24);
+            cairo_set_line_width(cr, 3);
+            colour(cr, hex(0x4a9a4a));
+            cairo_stroke(cr);
+            circle(cr, x - 10, y - 32, 10);
+            paintGrad(cr, c, 3);
+            circle(cr, x + 10, y - 30, 10);
+            paintGrad(cr, c, 3);
+            break;
         case 9:  // triangle
             cairo_new_path(cr);
             cairo_move_to(cr, x, y + 4);
@@ -887,7 +903,7 @@ void earringItem(cairo_t* cr, int n) {
     Rgb c = itemColour(n);
     cairo_scale(cr, 1.25, 1.25);
     for (int side = -1; side <= 1; side += 2) {
-        double x = side * 24, y = 16;
+        double x = side * 24, y = 8;
         cairo_new_path(cr);
         cairo_arc(cr, x, y + 16, 8, M_PI * 0.9, M_PI * 2.1);
         cairo_line_to(cr, x, y + 4);
@@ -912,7 +928,9 @@ void necklaceItem(cairo_t* cr, int n) {
         }
     };
     const double top = 52;
-    switch (n) {
+    // The same style sequence as the necklaces worn on the girl.
+    static const int kStyle[] = {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 8};
+    switch (kStyle[n]) {
         case 1: chain(44, top, hex(0xfff4f0), 7, 12); circle(cr, 0, top - 44, 10); paintGrad(cr, c, 2.5); break;
         case 2: chain(44, top, hex(0xffd86a), 3, 26); heart(cr, 0, top - 52, 40); paintGrad(cr, c, 3); break;
         case 3: chain(44, top, hex(0xd8d4e8), 3, 26); star(cr, 0, top - 50, 22, 10, 5, 0); paintGrad(cr, c, 3); break;
@@ -966,6 +984,14 @@ void necklaceItem(cairo_t* cr, int n) {
             }
             circle(cr, 0, top - 38, 5);
             paint(cr, c, 2);
+            break;
+        case 11:  // crescent moon pendant
+            chain(44, top, c, 3, 26);
+            cairo_new_path(cr);
+            cairo_arc(cr, 0, top - 54, 16, M_PI * 0.3, M_PI * 1.7);
+            cairo_arc_negative(cr, 7, top - 54, 12, M_PI * 1.45, M_PI * 0.55);
+            cairo_close_path(cr);
+            paintGrad(cr, c, 3);
             break;
         default:  // a long drop gem
             chain(44, top, hex(0xd8d4e8), 3, 26);
