@@ -56,6 +56,11 @@ void dirt(cairo_t* cr) {
                 colour(cr, mud, 0.22);
                 cairo_fill(cr);
             }
+            // light dust over the mud, so the dirt shows on every skin
+            cairo_new_path(cr);
+            cairo_arc(cr, s[0] - s[2] * 0.2, s[1] + s[2] * 0.15, s[2] * 0.5, 0, 2 * M_PI);
+            colour(cr, hex(0xc9b79a), 0.3);
+            cairo_fill(cr);
             colour(cr, darker(mud, 0.2), 0.45);
             for (int i = 0; i < 3; ++i) {
                 double a = k + i * 2.1;
