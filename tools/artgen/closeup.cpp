@@ -79,15 +79,16 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
     cairo_close_path(cr);
 }
 
-// Character choice: each girl on a card of her own colour.
+// Character choice: each girl on a card of her own colour. Cards of 284 units keep the boxes of the
+// second and the third girl apart where they come to rest.
 void characterCards() {
     const unsigned card[4] = {0, 0xffd6e7, 0xc9f2e1, 0xffe3b8};
     for (int n = 1; n <= 3; ++n) {
-        Canvas c(300, 340);
+        Canvas c(284, 330);
         cairo_t* cr = c.cr;
         const Rgb base = hex(card[n]);
-        roundedRect(cr, 10, 10, 280, 320, 46);
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, 10, 0, 330);
+        roundedRect(cr, 8, 8, 268, 314, 44);
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, 8, 0, 322);
         Rgb top = lighter(base, 0.5);
         cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
         cairo_pattern_add_color_stop_rgb(g, 1, base.r, base.g, base.b);
@@ -96,12 +97,12 @@ void characterCards() {
         cairo_pattern_destroy(g);
         cairo_save(cr);
         cairo_clip(cr);
-        for (int i = 0; i < 5; ++i) sparkle(cr, 40 + i * 57, 40 + (i % 2) * 26, 10, lighter(base, 0.7));
-        placeModel(cr, 150, 205, 0.46, kFaceX, 520);
+        for (int i = 0; i < 5; ++i) sparkle(cr, 36 + i * 53, 38 + (i % 2) * 26, 10, lighter(base, 0.7));
+        placeModel(cr, 142, 200, 0.44, kFaceX, 520);
         drawGirl(cr, n);
         cairo_restore(cr);
         cairo_identity_matrix(cr);
-        roundedRect(cr, 10, 10, 280, 320, 46);
+        roundedRect(cr, 8, 8, 268, 314, 44);
         colour(cr, kWhite);
         cairo_set_line_width(cr, 10);
         cairo_stroke_preserve(cr);

@@ -11,7 +11,7 @@ namespace {
 
 constexpr Pt kNoShift{0, 0};
 const Bounds kEyesBox{250, 536, 548, 622};
-const Bounds kHairBox{70, 90, 730, 940};
+const Bounds kHairBox{70, 160, 730, 900};  // the spa's own hair reaches the shoulders at most
 
 // The mask cream; the brush's dab (drawn with the spa tools, like the eye pads and the under-eye
 // patches, which are the tools' own pictures) tints the face in about the same mint.
