@@ -1,3 +1,27 @@
 #include "app/AssetNames.hpp"
+#include "scenes/dressup/DressupData.hpp"
 
-void appendDressupAssetNames(std::vector<std::string>& out) { (void)out; }
+using namespace dressup;
+
+// Every picture the girl can wear for every value the game can write into her selections, the
+// panel's buttons, items and arrows, and the scene's own pictures, particles and sounds.
+void appendDressupAssetNames(std::vector<std::string>& out) {
+    for (const GirlPicture& layer : kLayers) {
+        if (!layer.selection) {
+            out.emplace_back(layer.picture);
+            continue;
+        }
+        int lowest = layer.lowest;
+        if (layer.ownPicture) {
+            appendNumbered(out, layer.ownPicture, 1, 3);
+            lowest = std::max(lowest, 2);  // selection 1 is the girl's own
+        }
+        appendNumbered(out, layer.picture, std::max(0, lowest + layer.offset), std::max(0, layer.highest + layer.offset));
+    }
+    appendNumbered(out, kButtonPicture, 1, kCategoryCount);
+    for (const Category& category : kCategories) appendNumbered(out, category.itemPicture, 1, kItemCount);
+    for (const char* name : {kSidePanelPicture, kArrowPicture, kBackground, kMenuPicture, kMenuSparklePicture,
+                             kNextPicture, kStarlight, kOrbitSparkle, kChoiceSparkle, kSuccess, kChoiceSound,
+                             kClickSound})
+        out.emplace_back(name);
+}
