@@ -38,6 +38,15 @@ Director::Director() : nullRenderer_(std::make_unique<Renderer>(nullptr, 768, 10
     opener_ = spawnOpener("xdg-open");
 }
 
+Director::~Director() {
+    running_ = Ptr<Scene>();
+    next_ = Ptr<Scene>();
+    afterRender_.clear();
+    frames_.clear();
+    textures_.removeAll();
+    view_ = Ptr<View>();
+}
+
 Renderer& Director::renderer() { return view_ ? view_->renderer() : *nullRenderer_; }
 
 void Director::setOpenGLView(View* view) {

@@ -28,6 +28,8 @@ UrlOpener spawnOpener(const std::string& program);
 class Director {
 public:
     static Director& instance();
+    // Frees scenes and pictures before the view whose renderer made them.
+    ~Director();
 
     // --- services --------------------------------------------------------------------------------
     Scheduler& scheduler() { return scheduler_; }

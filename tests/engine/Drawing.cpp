@@ -1,4 +1,5 @@
 // What reaches the pixels: drawing order, visibility, opacity, blend modes and render textures.
+#include <cstring>
 #include <fstream>
 
 #include "Fixture.hpp"
@@ -180,6 +181,40 @@ TEST_F(CanvasTest, SavingIntoAnUnwritableFolderReportsNotWritten) {
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(written);
     EXPECT_EQ(logs.size(), 1u);
+}
+
+}  // namespace
+}  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+// The process may end with pictures still cached and a view still set: the engine tears itself
+// down in an order that frees each picture before the renderer that made it.
+TEST(EngineExit, EndingWithPicturesLoadedIsClean) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            fs::path dir = freshFolder("exit");
+            writePicture(dir / "red16.png", 16, 16, kRed);
+            Files::setAssetFolder(dir.string());
+            Director& d = Director::instance();
+            View* v = View::createHeadless("t", 64, 64, true);
+            d.setOpenGLView(v);
+            Scene* s = Scene::create();
+            s->addChild(Sprite::create("red16.png"));
+            d.runWithScene(s);
+            d.mainLoop(1.0 / 60);
+            // SDL reports a texture freed after its renderer as an invalid one.
+            SDL_LogSetPriority(SDL_LOG_CATEGORY_ERROR, SDL_LOG_PRIORITY_DEBUG);
+            SDL_LogSetOutputFunction(
+                [](void*, int, SDL_LogPriority, const char* message) {
+                    if (std::strstr(message, "nvalid")) std::_Exit(3);
+                },
+                nullptr);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -196,6 +196,7 @@ TEST_F(ServiceTest, ABurstEmitsThenDiesOutAndLeaves) {
     Scene* scene = runScene();
     ParticleSystem* p = ParticleSystem::createWithConfig(stillBurst(), "burst");
     p->setAutoRemoveOnFinish(true);
+    p->retain();  // to look at it after it has left
     scene->addChild(p);
     int most = 0;
     for (int i = 0; i < 60 && p->getParent(); ++i) {
@@ -208,6 +209,8 @@ TEST_F(ServiceTest, ABurstEmitsThenDiesOutAndLeaves) {
     EXPECT_GE(most, 8);
     EXPECT_LE(most, 11);
     EXPECT_EQ(p->getParent(), nullptr);  // gone after its last particle
+    EXPECT_EQ(p->referenceCount(), 1);
+    p->release();
 }
 
 TEST_F(ServiceTest, AnUnreadableEffectShowsNothingAndSaysSoOnce) {
