@@ -52,7 +52,7 @@ public:
 
     void setPositionType(PositionType t) { positionType_ = t; }
     PositionType getPositionType() const { return positionType_; }
-    // Starts emitting again from the beginning (particles alive stay).
+    // Starts emitting again from the beginning; particles still alive are cleared away.
     void resetSystem();
     // Stops emitting; live particles finish their lives.
     void stopSystem();
