@@ -1,0 +1,354 @@
+#include "host/Host.hpp"
+
+#include <unistd.h>
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "app/GameApp.hpp"
+#include "app/GameConfig.hpp"
+#include "engine/Engine.hpp"
+#include "host/Replay.hpp"
+#include "host/Script.hpp"
+#include "platform/Bridge.hpp"
+#include "platform/DesktopBridge.hpp"
+
+#ifndef POMELUNE_ASSET_DIR
+#define POMELUNE_ASSET_DIR ""
+#endif
+
+using namespace engine;
+namespace fs = std::filesystem;
+using Phase = EventDispatcher::TouchPhase;
+
+namespace host {
+namespace {
+
+constexpr const char* kViewName = "pomelune";
+constexpr double kReplayFrame = 1.0 / 60.0;
+
+void fail(const std::string& text) { std::fprintf(stderr, "pomelune: %s\n", text.c_str()); }
+
+bool isFolder(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_directory(path, ec);
+}
+
+// A window portrait 3:4, as tall as the screen's usable area allows.
+void fittedWindowSize(int& w, int& h) {
+    w = 768;
+    h = 1024;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 200) {
+        h = std::min(1024, usable.h - 60);
+        w = h * 3 / 4;
+        if (w > usable.w) {
+            w = usable.w;
+            h = w * 4 / 3;
+        }
+    }
+}
+
+// The data folder exists and takes a file.
+bool writable(const std::string& dir) {
+    if (!Files::setWritableFolder(dir)) return false;
+    return ::access(dir.c_str(), W_OK) == 0;
+}
+
+// SDL's mouse and finger events as touches in view pixels; Escape and the back key as key 6;
+// minimise and the app events as background and foreground; resizes into the view.
+class WindowEvents {
+public:
+    WindowEvents(View* view, HostInput& input) : view_(view), input_(input) {}
+
+    // False when the window was closed.
+    bool poll() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (!handle(e)) return false;
+        }
+        return true;
+    }
+
+private:
+    Vec2 fromWindow(int x, int y) const {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(view_->window(), &ww, &wh);
+        Size frame = view_->getFrameSize();
+        return Vec2(float(x) * frame.width / float(std::max(1, ww)), float(y) * frame.height / float(std::max(1, wh)));
+    }
+    Vec2 fromFinger(float x, float y) const {
+        Size frame = view_->getFrameSize();
+        return Vec2(x * frame.width, y * frame.height);
+    }
+    int fingerId(SDL_FingerID f) {
+        auto it = fingers_.find(f);
+        if (it != fingers_.end()) return it->second;
+        return fingers_[f] = nextFinger_++;
+    }
+    void goBackground() {
+        if (background_) return;
+        background_ = true;
+        // Fingers down when the window goes away are cancelled, not left hanging.
+        if (mouseDown_) input_.touch(Phase::Cancelled, kMouseId, last_);
+        mouseDown_ = false;
+        for (auto& [sdlId, id] : fingers_) input_.touch(Phase::Cancelled, id, last_);
+        fingers_.clear();
+        if (auto* app = Application::getInstance()) app->applicationDidEnterBackground();
+    }
+    void goForeground() {
+        if (!background_) return;
+        background_ = false;
+        if (auto* app = Application::getInstance()) app->applicationWillEnterForeground();
+    }
+
+    bool handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT: return false;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                mouseDown_ = true;
+                last_ = fromWindow(e.button.x, e.button.y);
+                input_.touch(Phase::Began, kMouseId, last_);
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+                last_ = fromWindow(e.motion.x, e.motion.y);
+                input_.touch(Phase::Moved, kMouseId, last_);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+                mouseDown_ = false;
+                last_ = fromWindow(e.button.x, e.button.y);
+                input_.touch(Phase::Ended, kMouseId, last_);
+                break;
+            case SDL_FINGERDOWN:
+                last_ = fromFinger(e.tfinger.x, e.tfinger.y);
+                input_.touch(Phase::Began, fingerId(e.tfinger.fingerId), last_);
+                break;
+            case SDL_FINGERMOTION:
+                if (!fingers_.count(e.tfinger.fingerId)) break;
+                last_ = fromFinger(e.tfinger.x, e.tfinger.y);
+                input_.touch(Phase::Moved, fingerId(e.tfinger.fingerId), last_);
+                break;
+            case SDL_FINGERUP:
+                if (!fingers_.count(e.tfinger.fingerId)) break;
+                last_ = fromFinger(e.tfinger.x, e.tfinger.y);
+                input_.touch(Phase::Ended, fingerId(e.tfinger.fingerId), last_);
+                fingers_.erase(e.tfinger.fingerId);
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                if (e.key.repeat) break;
+                SDL_Scancode sc = e.key.keysym.scancode;
+                bool back = sc == SDL_SCANCODE_ESCAPE || sc == SDL_SCANCODE_AC_BACK;
+                // Other keys reach only a shown full-screen ad (any key closes it).
+                input_.key(back ? kKeyBack : -1 - int(sc), e.type == SDL_KEYDOWN);
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_MINIMIZED: goBackground(); break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN: goForeground(); break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: view_->setFrameSize(e.window.data1, e.window.data2); break;
+                    default: break;
+                }
+                break;
+            case SDL_APP_WILLENTERBACKGROUND: goBackground(); break;
+            case SDL_APP_DIDENTERFOREGROUND: goForeground(); break;
+            default: break;
+        }
+        return true;
+    }
+
+    static constexpr int kMouseId = 0;
+    View* view_;
+    HostInput& input_;
+    bool mouseDown_ = false, background_ = false;
+    Vec2 last_;
+    std::map<SDL_FingerID, int> fingers_;
+    int nextFinger_ = 1;
+};
+
+struct Session {
+    DesktopBridge* ads = nullptr;
+    HostInput input;
+    std::unique_ptr<ReplayPlayer> player;
+};
+
+// One frame of the game; counts it for the simulated banner when it really ran.
+void frame(Session& s, double dt) {
+    Director& d = Director::instance();
+    bool runs = d.isAnimating() && !d.hasEnded();
+    d.mainLoop(dt);
+    if (runs && s.ads) s.ads->frameDone();
+}
+
+int runHeadless(Session& s) {
+    Director& d = Director::instance();
+    while (!d.hasEnded() && s.player->beforeFrame()) frame(s, kReplayFrame);
+    return s.player->failed() ? 1 : 0;
+}
+
+int runWindow(Session& s, View* view) {
+    Director& d = Director::instance();
+    WindowEvents events(view, s.input);
+    bool scripted = s.player != nullptr;
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double freq = double(SDL_GetPerformanceFrequency());
+    while (!d.hasEnded()) {
+        if (!events.poll()) break;
+        // A replay plays its frames at 1/60 s of game time each, then the player takes over.
+        if (scripted && !s.player->beforeFrame()) scripted = false;
+        Uint64 now = SDL_GetPerformanceCounter();
+        double elapsed = double(now - last) / freq;
+        last = now;
+        frame(s, scripted ? kReplayFrame : elapsed);
+        if (!d.isAnimating()) {
+            SDL_Delay(50);  // in the background: poll now and then, draw nothing
+            continue;
+        }
+        double spent = double(SDL_GetPerformanceCounter() - now) / freq;
+        double rest = d.getAnimationInterval() - spent;
+        if (rest > 0.001) SDL_Delay(Uint32(rest * 1000));
+    }
+    return s.player && s.player->failed() ? 1 : 0;
+}
+
+}  // namespace
+
+AssetSearch findAssetFolder(const std::string& flag, const std::string& exeDir, const std::string& builtIn) {
+    AssetSearch out;
+    std::vector<std::string> candidates;
+    if (!flag.empty()) {
+        candidates.push_back(flag);
+    } else {
+        if (!exeDir.empty()) {
+            candidates.push_back((fs::path(exeDir) / "assets").string());
+            candidates.push_back((fs::path(exeDir) / ".." / "share" / "pomelune" / "assets").lexically_normal().string());
+        }
+        if (!builtIn.empty()) candidates.push_back(builtIn);
+    }
+    for (const std::string& c : candidates) {
+        out.tried.push_back(c);
+        if (isFolder(c)) {
+            out.folder = c;
+            break;
+        }
+    }
+    return out;
+}
+
+std::string defaultDataFolder(const char* xdgDataHome, const char* home) {
+    // XDG wants an absolute path; a relative one is to be ignored.
+    if (xdgDataHome && *xdgDataHome == '/') return (fs::path(xdgDataHome) / "pomelune").string();
+    if (home && *home) return (fs::path(home) / ".local" / "share" / "pomelune").string();
+    return (fs::temp_directory_path() / "pomelune").string();
+}
+
+int run(const Options& o, const std::string& exePath) {
+    // The script first: a bad line stops the run before anything starts.
+    ScriptResult script;
+    if (!o.replay.empty()) {
+        std::string text;
+        if (!Files::readFile(o.replay, text, 16u << 20)) {
+            fail("cannot read the replay script \"" + o.replay + "\"");
+            return 2;
+        }
+        script = readScript(text);
+        if (!script.ok()) {
+            std::fprintf(stderr, "%s:%d: %s\n", o.replay.c_str(), script.errorLine, script.error.c_str());
+            return 2;
+        }
+    }
+
+    std::string exeDir = exePath.empty() ? std::string() : fs::path(exePath).parent_path().string();
+    AssetSearch assets = findAssetFolder(o.assets, exeDir, POMELUNE_ASSET_DIR);
+    if (assets.folder.empty()) {
+        std::string tried;
+        for (const std::string& t : assets.tried) tried += (tried.empty() ? "" : ", ") + ("\"" + t + "\"");
+        fail(o.assets.empty() ? "no asset folder found (looked in " + tried + "); give one with --assets DIR"
+                              : "the asset folder " + tried + " does not exist");
+        return 1;
+    }
+
+    // The game's log and, with --trace, every call that leaves the game, on standard output.
+    logToStdout(true);
+    if (o.trace)
+        setTraceSink([](const std::string& line) {
+            std::fwrite(line.data(), 1, line.size(), stdout);
+            std::fputc('\n', stdout);
+            std::fflush(stdout);
+        });
+    if (!o.publisher.empty()) gameConfig().publisher = o.publisher;
+    if (!o.storeWeb.empty()) gameConfig().storeWebSearch = o.storeWeb;
+
+    GameApp* app = pomeluneStartup(nullptr);
+    app->initGLContextAttrs();
+
+    Director& d = Director::instance();
+    View* view = nullptr;
+    if (o.headless) {
+        int w = o.width ? o.width : 768, h = o.height ? o.height : 1024;
+        view = View::createHeadless(kViewName, w, h, true);
+    } else {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            fail(std::string("cannot reach a display (") + SDL_GetError() + "); try --headless with --replay");
+            return 1;
+        }
+        int w = o.width, h = o.height;
+        if (!w) fittedWindowSize(w, h);
+        view = View::createWindow(kViewName, w, h, o.fullscreen);
+        if (!view) {
+            fail(std::string("cannot open a window (") + SDL_GetError() + "); try --headless with --replay");
+            SDL_Quit();
+            return 1;
+        }
+        d.audio().setBackend(makeMixerAudio());
+    }
+    d.setOpenGLView(view);
+
+    Files::setAssetFolder(assets.folder);
+    std::string data = o.dataDir.empty() ? defaultDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")) : o.dataDir;
+    if (!writable(data))
+        fail("cannot write to the data folder \"" + data + "\"; the game runs, but nothing it saves is kept");
+    d.settings().load(Files::writablePath() + "settings.ini");
+    log("pomelune: assets from \"%s\", data in \"%s\"", assets.folder.c_str(), data.c_str());
+
+    UrlOpener launcher = spawnOpener(o.opener);
+    d.setUrlOpener(desktopUrlOpener(gameConfig().storeWebSearch, launcher));
+
+    Session s;
+    std::unique_ptr<AdBridge> b;
+    if (o.ads == Options::Ads::Simulated) {
+        auto desk = std::make_unique<DesktopBridge>(
+            o.headless ? DesktopBridge::Clock::GameFrames : DesktopBridge::Clock::RealTime,
+            [](float ratio) { scaleUpView(nullptr, nullptr, ratio); }, launcher);
+        s.ads = desk.get();
+        b = std::move(desk);
+    } else {
+        b = std::make_unique<SilentBridge>();
+    }
+    if (o.trace) b = std::make_unique<TracingBridge>(std::move(b));
+    setBridge(std::move(b));
+    s.input.ads = s.ads;
+    if (!o.replay.empty()) s.player = std::make_unique<ReplayPlayer>(script.commands, s.input, stdout);
+
+    app->applicationDidFinishLaunching();
+    int status = o.headless ? runHeadless(s) : runWindow(s, view);
+
+    // Clean-up: the ad pictures go while their renderer lives, then the scene and the view.
+    d.setOverlay(nullptr);
+    setBridge(nullptr);
+    d.reset();
+    setTraceSink(nullptr);
+    if (!o.headless) SDL_Quit();
+    return status;
+}
+
+}  // namespace host

@@ -1,0 +1,111 @@
+#include "host/Options.hpp"
+
+#include <cstdlib>
+
+namespace host {
+namespace {
+
+bool parseSize(const std::string& text, int& w, int& h) {
+    size_t x = text.find_first_of("xX");
+    if (x == std::string::npos || x == 0 || x + 1 >= text.size()) return false;
+    auto number = [](const std::string& s, int& out) {
+        if (s.empty() || s.size() > 5 || s.find_first_not_of("0123456789") != std::string::npos) return false;
+        out = std::atoi(s.c_str());
+        return out >= 16 && out <= 16384;
+    };
+    return number(text.substr(0, x), w) && number(text.substr(x + 1), h);
+}
+
+}  // namespace
+
+std::string usageText() {
+    return "Usage: pomelune [OPTIONS]\n"
+           "A makeover game for small children.\n"
+           "\n"
+           "  --size WxH         window size in pixels (default: portrait, fitted to the screen;\n"
+           "                     768x1024 with --headless)\n"
+           "  --fullscreen       fill the screen (the picture stretches to fit)\n"
+           "  --headless         no window: draw in memory (needs --replay)\n"
+           "  --replay FILE      play a script of timed input (see below)\n"
+           "  --assets DIR       the asset folder (default: assets/ next to the program,\n"
+           "                     ../share/pomelune/assets, then the build's asset folder)\n"
+           "  --data-dir DIR     where settings and the shared picture are written\n"
+           "                     (default: $XDG_DATA_HOME/pomelune or ~/.local/share/pomelune)\n"
+           "  --ads off|sim      no ads, or simulated ones (default: sim); a full-screen ad\n"
+           "                     closes on a tap or any key\n"
+           "  --trace            print one line for each call that leaves the game\n"
+           "  --publisher NAME   whose games the menu's store link lists\n"
+           "  --store-web URL    web search the store link opens, NAME appended\n"
+           "  --opener PROGRAM   what opens links and shared pictures (default: xdg-open)\n"
+           "  --help, --version\n"
+           "\n"
+           "Replay commands, one a line (X Y in design units, origin bottom left):\n"
+           "  wait S | down|move|up|cancel ID X Y | tap X Y | drag X1 Y1 X2 Y2 [STEPS]\n"
+           "  key back|CODE | background | foreground | scale-up R | scale-down\n"
+           "  dump | state | shot FILE | # comment\n"
+           "Under --headless the program exits when the script ends; in a window play goes on.\n";
+}
+
+ParsedOptions parseOptions(const std::vector<std::string>& args) {
+    ParsedOptions out;
+    Options& o = out.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= args.size()) {
+                out.error = a + " needs a value";
+                return false;
+            }
+            into = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--trace") {
+            o.trace = true;
+        } else if (a == "--size") {
+            if (!value(v)) return out;
+            if (!parseSize(v, o.width, o.height)) {
+                out.error = "--size wants WIDTHxHEIGHT in pixels (16 to 16384), not \"" + v + "\"";
+                return out;
+            }
+        } else if (a == "--ads") {
+            if (!value(v)) return out;
+            if (v == "off") {
+                o.ads = Options::Ads::Off;
+            } else if (v == "sim") {
+                o.ads = Options::Ads::Simulated;
+            } else {
+                out.error = "--ads is off or sim, not \"" + v + "\"";
+                return out;
+            }
+        } else if (a == "--assets") {
+            if (!value(o.assets)) return out;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return out;
+        } else if (a == "--replay") {
+            if (!value(o.replay)) return out;
+        } else if (a == "--opener") {
+            if (!value(o.opener)) return out;
+        } else if (a == "--publisher") {
+            if (!value(o.publisher)) return out;
+        } else if (a == "--store-web") {
+            if (!value(o.storeWeb)) return out;
+        } else {
+            out.error = "unknown option \"" + a + "\" (try --help)";
+            return out;
+        }
+    }
+    if (!o.help && !o.version && o.headless && o.replay.empty())
+        out.error = "--headless needs --replay FILE (nothing else could play the game)";
+    return out;
+}
+
+}  // namespace host

@@ -1,0 +1,232 @@
+#include "platform/DesktopBridge.hpp"
+
+#include <chrono>
+
+#include "engine/Log.hpp"
+#include "engine/Trace.hpp"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kStoreSearch = "market://search?q=pub:";
+
+// A 3x5 pixel font, just enough letters for the ad's look.
+struct Glyph {
+    char c;
+    const char* rows[5];
+};
+const Glyph kGlyphs[] = {
+    {'A', {"010", "101", "111", "101", "101"}},
+    {'D', {"110", "101", "101", "101", "110"}},
+    {'X', {"101", "101", "010", "101", "101"}},
+};
+
+void fill(SDL_Surface* s, int x, int y, int w, int h, Uint8 r, Uint8 g, Uint8 b) {
+    SDL_Rect rect{x, y, w, h};
+    SDL_FillRect(s, &rect, SDL_MapRGBA(s->format, r, g, b, 255));
+}
+
+void text(SDL_Surface* s, const char* str, int x, int y, int dot, Uint8 r, Uint8 g, Uint8 b) {
+    for (; *str; ++str, x += 4 * dot)
+        for (const Glyph& gl : kGlyphs)
+            if (gl.c == *str)
+                for (int row = 0; row < 5; ++row)
+                    for (int col = 0; col < 3; ++col)
+                        if (gl.rows[row][col] == '1') fill(s, x + col * dot, y + row * dot, dot, dot, r, g, b);
+}
+
+// Grey bars standing for an advertiser's lines of text.
+void lines(SDL_Surface* s, int x, int y, int w, int count, int gap) {
+    for (int i = 0; i < count; ++i) fill(s, x, y + i * gap, w - (i % 2) * w / 4, gap / 2, 190, 190, 200);
+}
+
+SDL_Surface* bannerPicture() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 320, 50, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    fill(s, 0, 0, 320, 50, 120, 120, 140);
+    fill(s, 2, 2, 316, 46, 255, 250, 225);
+    fill(s, 8, 10, 34, 30, 70, 170, 110);
+    text(s, "AD", 12, 15, 4, 255, 255, 255);
+    lines(s, 52, 12, 170, 3, 10);
+    fill(s, 236, 12, 74, 26, 80, 130, 230);
+    return s;
+}
+
+SDL_Surface* cardPicture() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 240, 320, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    fill(s, 0, 0, 240, 320, 110, 110, 130);
+    fill(s, 3, 3, 234, 314, 255, 255, 255);
+    fill(s, 3, 3, 234, 44, 255, 205, 120);
+    text(s, "AD", 14, 12, 4, 120, 70, 20);
+    fill(s, 200, 10, 30, 30, 90, 90, 100);  // the close button
+    text(s, "X", 209, 15, 4, 255, 255, 255);
+    fill(s, 40, 70, 160, 110, 200, 225, 255);
+    text(s, "AD", 80, 100, 10, 80, 130, 230);
+    lines(s, 30, 200, 180, 4, 16);
+    fill(s, 60, 268, 120, 34, 80, 130, 230);
+    return s;
+}
+
+SDL_Texture* upload(SDL_Renderer* r, SDL_Surface* s) {
+    if (!s) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    SDL_FreeSurface(s);
+    return t;
+}
+
+// Keeps what is already percent-encoded, encodes what is not safe in a query.
+std::string encodeLoose(const std::string& text) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                     c == '_' || c == '.' || c == '~' || c == '%';
+        if (plain) {
+            out += char(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 0xF];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+DesktopBridge::DesktopBridge(Clock clock, std::function<void(float)> scaleUp, UrlOpener openFile)
+    : clock_(clock), scaleUp_(std::move(scaleUp)), openFile_(std::move(openFile)) {}
+
+DesktopBridge::~DesktopBridge() {
+    for (std::thread& t : timers_)
+        if (t.joinable()) t.join();
+    releaseTextures();
+}
+
+void DesktopBridge::platformSetup() {}
+
+void DesktopBridge::showBanner(int) {
+    // A banner already up stays as it is: the splash and the menu both ask.
+    if (banner_) return;
+    banner_ = true;
+    installOverlay();
+    if (clock_ == Clock::GameFrames) {
+        framesToSqueeze_ = kSqueezeDelayFrames;
+        return;
+    }
+    auto scaleUp = scaleUp_;
+    timers_.emplace_back([scaleUp] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kSqueezeDelayMs));
+        Director::instance().runOnMainThread([scaleUp] { scaleUp(kBannerRatio); });
+    });
+}
+
+void DesktopBridge::postSqueeze() {
+    auto scaleUp = scaleUp_;
+    Director::instance().runOnMainThread([scaleUp] { scaleUp(kBannerRatio); });
+}
+
+void DesktopBridge::frameDone() {
+    if (framesToSqueeze_ < 0) return;
+    if (--framesToSqueeze_ <= 0) {
+        framesToSqueeze_ = -1;
+        postSqueeze();
+    }
+}
+
+void DesktopBridge::showFullscreenAd() {
+    fullscreen_ = true;
+    adTouches_.clear();
+    installOverlay();
+}
+
+void DesktopBridge::shareImage(const std::string& fullPath) {
+    if (openFile_ && !openFile_(fullPath)) log("desktop share: could not hand \"%s\" to the desktop", fullPath.c_str());
+}
+
+bool DesktopBridge::takeTouch(EventDispatcher::TouchPhase phase, int id) {
+    using Phase = EventDispatcher::TouchPhase;
+    if (phase == Phase::Began) {
+        if (!fullscreen_) return false;
+        adTouches_.insert(id);
+        return true;
+    }
+    // Fingers that were down on the game before the ad came finish on the game.
+    if (!adTouches_.count(id)) return false;
+    if (phase == Phase::Ended || phase == Phase::Cancelled) {
+        adTouches_.erase(id);
+        if (phase == Phase::Ended && fullscreen_) {
+            fullscreen_ = false;
+            log("desktop ad: full-screen ad closed");
+        }
+    }
+    return true;
+}
+
+bool DesktopBridge::takeKey(int, bool pressed) {
+    if (!fullscreen_) return false;
+    if (!pressed) {
+        fullscreen_ = false;
+        log("desktop ad: full-screen ad closed");
+    }
+    return true;
+}
+
+void DesktopBridge::installOverlay() {
+    Director::instance().setOverlay([this](Renderer& r) { draw(r); });
+}
+
+void DesktopBridge::releaseTextures() {
+    if (bannerTexture_) SDL_DestroyTexture(bannerTexture_);
+    if (cardTexture_) SDL_DestroyTexture(cardTexture_);
+    bannerTexture_ = cardTexture_ = nullptr;
+    textureOwner_ = nullptr;
+}
+
+void DesktopBridge::draw(Renderer& r) {
+    SDL_Renderer* sdl = r.sdl();
+    if (!sdl || (!banner_ && !fullscreen_)) return;
+    if (sdl != textureOwner_) {
+        // A new renderer: the old one took its textures with it.
+        bannerTexture_ = cardTexture_ = nullptr;
+        textureOwner_ = sdl;
+    }
+    if (!bannerTexture_) bannerTexture_ = upload(sdl, bannerPicture());
+    if (!cardTexture_) cardTexture_ = upload(sdl, cardPicture());
+    r.flush();
+    int w = r.outputWidth(), h = r.outputHeight();
+    if (banner_ && bannerTexture_) {
+        // Exactly the strip the squeeze frees at the bottom.
+        int strip = int(float(h) * (1.0f - kBannerRatio) + 0.5f);
+        SDL_Rect dst{0, h - strip, w, strip};
+        SDL_RenderCopy(sdl, bannerTexture_, nullptr, &dst);
+    }
+    if (fullscreen_) {
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(sdl, 20, 20, 30, 190);
+        SDL_RenderFillRect(sdl, nullptr);
+        if (cardTexture_) {
+            int cw = w * 7 / 10, ch = cw * 4 / 3;
+            if (ch > h * 9 / 10) {
+                ch = h * 9 / 10;
+                cw = ch * 3 / 4;
+            }
+            SDL_Rect dst{(w - cw) / 2, (h - ch) / 2, cw, ch};
+            SDL_RenderCopy(sdl, cardTexture_, nullptr, &dst);
+        }
+    }
+}
+
+UrlOpener desktopUrlOpener(const std::string& storeWebSearch, UrlOpener launcher) {
+    return [storeWebSearch, launcher](const std::string& url) {
+        std::string target = url;
+        std::string prefix = kStoreSearch;
+        if (url.compare(0, prefix.size(), prefix) == 0) {
+            target = storeWebSearch + encodeLoose(url.substr(prefix.size()));
+            trace("[url] open %s", target.c_str());
+        }
+        return launcher ? launcher(target) : false;
+    };
+}

@@ -1,0 +1,71 @@
+// The desktop's stand-in for the phone's ad and sharing bridge: a banner strip drawn at the bottom
+// that, a moment after it appears, asks the game to squeeze its picture (as the Java side does);
+// a full-screen ad that a tap or any key closes; sharing and store links through the desktop's
+// opener, started without a shell.
+#pragma once
+#include <SDL.h>
+
+#include <functional>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Director.hpp"
+#include "platform/Bridge.hpp"
+
+class DesktopBridge : public AdBridge {
+public:
+    // How "a moment later" is measured: real time from a short-lived thread (a window), or game
+    // frames (headless replays, which must play the same every time).
+    enum class Clock { RealTime, GameFrames };
+
+    // The vertical squeeze a banner asks for, and after how long.
+    static constexpr float kBannerRatio = 0.9f;
+    static constexpr int kSqueezeDelayMs = 500;
+    static constexpr int kSqueezeDelayFrames = 30;
+
+    // scaleUp is the game's squeeze callback; the bridge posts it onto the main thread itself.
+    // openFile hands a saved picture to the desktop (xdg-open).
+    DesktopBridge(Clock clock, std::function<void(float)> scaleUp, engine::UrlOpener openFile);
+    ~DesktopBridge() override;
+
+    void platformSetup() override;
+    void showBanner(int position) override;
+    void showFullscreenAd() override;
+    void shareImage(const std::string& fullPath) override;
+
+    // Called by the host after every frame: counts frames towards the banner's squeeze.
+    void frameDone();
+    // While the full-screen ad shows, input goes to it: these return true when the ad took the
+    // event. A finished tap or any key released closes the ad.
+    bool takeTouch(engine::EventDispatcher::TouchPhase phase, int id);
+    bool takeKey(int keyCode, bool pressed);
+
+    bool bannerShown() const { return banner_; }
+    bool fullscreenShown() const { return fullscreen_; }
+    // Frees the ad pictures; call while the view (and its renderer) still exists.
+    void releaseTextures();
+
+private:
+    void postSqueeze();
+    void installOverlay();
+    void draw(engine::Renderer& r);
+
+    Clock clock_;
+    std::function<void(float)> scaleUp_;
+    engine::UrlOpener openFile_;
+    bool banner_ = false, fullscreen_ = false;
+    int framesToSqueeze_ = -1;
+    std::set<int> adTouches_;  // fingers that went down on the full-screen ad
+    std::vector<std::thread> timers_;
+    SDL_Renderer* textureOwner_ = nullptr;
+    SDL_Texture* bannerTexture_ = nullptr;
+    SDL_Texture* cardTexture_ = nullptr;
+};
+
+// The desktop's URL opener: a store search "market://search?q=pub:NAME" becomes storeWebSearch
+// followed by NAME (percent-encoded where it is not already) and goes, like any other link, to
+// the launcher (a traced "[url] open" line shows the address really opened).
+engine::UrlOpener desktopUrlOpener(const std::string& storeWebSearch, engine::UrlOpener launcher);
