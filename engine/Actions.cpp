@@ -340,12 +340,17 @@ void Spawn::startWithTarget(Node* t) {
     for (auto& a : actions_) a->startWithTarget(t);
 }
 void Spawn::update(double t) {
+    // A back-out ease carries t past 1 before its end: the parts as long as the spawn follow the
+    // overshoot and finish only at the real end (t exactly 1).
+    bool overshoot = t > 1.0;
     double now = t >= 1.0 ? duration_ : t * duration_;
     for (size_t i = 0; i < actions_.size(); ++i) {
         if (finished_[i]) continue;
         Ptr<FiniteTimeAction> a = actions_[i];
         double d = a->getDuration();
-        if (now + kEps >= d) {
+        if (overshoot && d + kEps >= duration_) {
+            a->update(t);
+        } else if (now + kEps >= d) {
             a->update(1.0);
             a->stop();
             finished_[i] = true;
