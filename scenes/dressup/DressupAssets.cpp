@@ -16,7 +16,8 @@ void appendDressupAssetNames(std::vector<std::string>& out) {
             appendNumbered(out, layer.ownPicture, 1, 3);
             lowest = std::max(lowest, 2);  // selection 1 is the girl's own
         }
-        appendNumbered(out, layer.picture, std::max(0, lowest + layer.offset), std::max(0, layer.highest + layer.offset));
+        appendNumbered(out, layer.picture, std::max(0, lowest + layer.offset),
+                       std::max(0, layer.highest + layer.offset));
     }
     appendNumbered(out, kButtonPicture, 1, kCategoryCount);
     for (const Category& category : kCategories) appendNumbered(out, category.itemPicture, 1, kItemCount);

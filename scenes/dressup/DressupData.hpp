@@ -17,7 +17,7 @@ using engine::Vec2;
 enum class Hidden { Never, WhenNone, Always };
 
 // One picture of the girl. Its number comes from `selection`; numbered pictures show
-// selection + offset (never below 0: lashes that were never chosen read 0). With a `ownPicture`,
+// selection + offset (never below 0: lashes that were never chosen read 0). With an `ownPicture`,
 // a selection of 1 means the girl's own eyes or hair instead, numbered by the character.
 struct GirlPicture {
     engine::Sprite* Dressup::*field;
@@ -27,8 +27,8 @@ struct GirlPicture {
     int lowest, highest;  // the selection values the game can write
     Hidden hidden;
     Vec2 position;
-    const char* ownPicture = nullptr;            // for selection 1, with whichCharecter
-    const Vec2* ownPositions = nullptr;          // for selection 1, by character 1 to 3 (index 0 unused)
+    const char* ownPicture = nullptr;    // for selection 1, with whichCharecter
+    const Vec2* ownPositions = nullptr;  // for selection 1, by character 1 to 3 (index 0 unused)
 };
 
 // The girl's own hair does not sit where the chosen styles do: the third girl's is a little higher.
