@@ -19,6 +19,11 @@ std::string Files::assetPath(const std::string& name) {
     return g_assets + "/" + name;
 }
 
+bool Files::assetFolderMissing() {
+    std::error_code ec;
+    return !g_assets.empty() && !std::filesystem::is_directory(g_assets, ec);
+}
+
 bool Files::setWritableFolder(const std::string& dir) {
     g_writable = dir;
     std::error_code ec;

@@ -10,6 +10,9 @@ public:
     static const std::string& assetFolder();
     // The full path of an asset by its file name.
     static std::string assetPath(const std::string& name);
+    // The asset folder is named but is not there: readers of single files keep quiet about each
+    // one, the game says it once.
+    static bool assetFolderMissing();
     // The application's writable folder (created when set).
     static bool setWritableFolder(const std::string& dir);
     // With a trailing slash.

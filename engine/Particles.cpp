@@ -73,7 +73,8 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     bool ok = Files::readFile(Files::assetPath(plistFile), text, 4u << 20) && parsePlist(text, root) &&
               readParticleConfig(root, cfg);
     if (!ok) {
-        log("engine: cannot read particle effect \"%s\": it will show nothing", plistFile.c_str());
+        if (!Files::assetFolderMissing())
+            log("engine: cannot read particle effect \"%s\": it will show nothing", plistFile.c_str());
         cfg = ParticleConfig{};
         cfg.maxParticles = 0;
         cfg.emissionRate = 0;

@@ -210,7 +210,8 @@ Texture* TextureCache::addImage(const std::string& file) {
         }
     }
     if (!t) {
-        log("engine: cannot load picture \"%s\" (%s): drawing a placeholder", file.c_str(), why.c_str());
+        if (!Files::assetFolderMissing())
+            log("engine: cannot load picture \"%s\" (%s): drawing a placeholder", file.c_str(), why.c_str());
         failures_.push_back(file);
         t = placeholder(file);
     }

@@ -88,7 +88,7 @@ int readNumbers(const std::string& s, float* out, int max) {
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistFile, const std::string& imageFile) {
     std::string text;
     if (!Files::readFile(Files::assetPath(plistFile), text)) {
-        log("engine: cannot read frame list \"%s\"", plistFile.c_str());
+        if (!Files::assetFolderMissing()) log("engine: cannot read frame list \"%s\"", plistFile.c_str());
         return false;
     }
     Texture* t = Director::instance().textures().addImage(imageFile);
