@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/AndroidLog.hpp"
+#include "app/AssetCheck.hpp"
 #include "app/AssetNames.hpp"
 #include "app/GameState.hpp"
 #include "common/Helpers.hpp"
@@ -102,17 +103,18 @@ std::vector<std::string> allGameAssetNames() {
 }
 
 int checkGameAssets() {
+    if (Files::assetFolderMissing()) {
+        // One line says it all; the engine keeps quiet about each file of a folder that is not there.
+        log("pomelune: the asset folder \"%s\" does not exist: every picture is a placeholder and the game is silent",
+            Files::assetFolder().c_str());
+        return int(allGameAssetNames().size());
+    }
     std::string missing;
     int count = 0;
     for (const std::string& name : allGameAssetNames()) {
-        std::string path = Files::assetPath(name);
-        bool ok = Files::exists(path);
-        if (ok && name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0) {
-            int w = 0, h = 0;
-            ok = pngSize(path, w, h);
-        }
-        if (!ok) {
-            if (count < 20) missing += (count ? ", " : "") + ("\"" + name + "\"");
+        std::string why;
+        if (!assetLooksWhole(Files::assetPath(name), why)) {
+            if (count < 20) missing += (count ? ", " : "") + ("\"" + name + "\" (" + why + ")");
             ++count;
         }
     }

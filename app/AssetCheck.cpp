@@ -1,0 +1,119 @@
+#include "app/AssetCheck.hpp"
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Files.hpp"
+#include "engine/Plist.hpp"
+#include "engine/Renderer.hpp"
+
+using namespace engine;
+
+namespace {
+
+bool endsWith(const std::string& s, const char* tail) {
+    size_t n = std::strlen(tail);
+    return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
+}
+
+uint32_t be32(const unsigned char* p) { return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]; }
+uint32_t le32(const unsigned char* p) { return (uint32_t(p[3]) << 24) | (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0]; }
+
+// A PNG ends with its IEND chunk; a file cut short does not. Only its two ends are read.
+bool pngWhole(const std::string& path) {
+    static const unsigned char iend[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+    int w = 0, h = 0;
+    if (!pngSize(path, w, h)) return false;
+    std::ifstream in(path, std::ios::binary);
+    char tail[12];
+    return in.seekg(-12, std::ios::end) && in.read(tail, 12) && std::memcmp(tail, iend, 12) == 0;
+}
+
+// RIFF chunks, each of the size it claims, up to and including a data chunk.
+bool wavWhole(const std::string& data) {
+    auto* d = reinterpret_cast<const unsigned char*>(data.data());
+    if (data.size() < 12 || std::memcmp(d, "RIFF", 4) != 0 || std::memcmp(d + 8, "WAVE", 4) != 0) return false;
+    if (uint64_t(le32(d + 4)) + 8 > data.size()) return false;
+    size_t at = 12;
+    bool format = false;
+    while (at + 8 <= data.size()) {
+        uint64_t size = le32(d + at + 4);
+        if (at + 8 + size > data.size()) return false;
+        if (std::memcmp(d + at, "fmt ", 4) == 0) format = true;
+        if (std::memcmp(d + at, "data", 4) == 0) return format;
+        at += 8 + size_t(size) + (size & 1);
+    }
+    return false;
+}
+
+// MPEG audio layer III frames back to back, the last one ending where the file (or its closing
+// ID3v1 tag) ends. Other layers are not judged.
+bool mp3Whole(const std::string& data) {
+    static const int kRateV1[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+    static const int kRateV2[16] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0};
+    static const int kSamples[4][3] = {{11025, 12000, 8000}, {0, 0, 0}, {22050, 24000, 16000}, {44100, 48000, 32000}};
+    auto* d = reinterpret_cast<const unsigned char*>(data.data());
+    size_t at = 0, end = data.size();
+    if (end >= 10 && std::memcmp(d, "ID3", 3) == 0) {
+        size_t tag = (size_t(d[6] & 0x7f) << 21) | (size_t(d[7] & 0x7f) << 14) | (size_t(d[8] & 0x7f) << 7) | (d[9] & 0x7f);
+        at = 10 + tag + ((d[5] & 0x10) ? 10 : 0);
+    }
+    if (end >= at + 128 && std::memcmp(d + end - 128, "TAG", 3) == 0) end -= 128;
+    int frames = 0;
+    while (at + 4 <= end) {
+        uint32_t h = be32(d + at);
+        if ((h & 0xFFE00000u) != 0xFFE00000u) return false;
+        int version = (h >> 19) & 3, layer = (h >> 17) & 3, rate = (h >> 12) & 15, sample = (h >> 10) & 3;
+        int pad = (h >> 9) & 1;
+        if (version == 1 || layer == 0 || sample == 3) return false;
+        if (layer != 1) return true;  // not layer III: not ours to judge
+        int kbps = version == 3 ? kRateV1[rate] : kRateV2[rate];
+        if (kbps == 0) return false;
+        size_t length = size_t((version == 3 ? 144000 : 72000) * kbps / kSamples[version][sample] + pad);
+        if (length < 4 || at + length > end) return false;
+        at += length;
+        ++frames;
+    }
+    return frames > 0 && at == end;
+}
+
+}  // namespace
+
+bool assetLooksWhole(const std::string& path, std::string& why) {
+    if (!Files::exists(path)) {
+        why = "missing";
+        return false;
+    }
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0) {
+        why = "empty";
+        return false;
+    }
+    if (endsWith(path, ".png")) {
+        if (pngWhole(path)) return true;
+        why = "damaged";
+        return false;
+    }
+    std::string data;
+    if (!Files::readFile(path, data)) {
+        why = "unreadable";
+        return false;
+    }
+    if (data.empty()) {
+        why = "empty";
+        return false;
+    }
+    bool ok = true;
+    if (endsWith(path, ".plist")) {
+        PlistValue root;
+        ok = parsePlist(data, root);
+    } else if (endsWith(path, ".wav")) {
+        ok = wavWhole(data);
+    } else if (endsWith(path, ".mp3")) {
+        ok = mp3Whole(data);
+    }
+    if (!ok) why = "damaged";
+    return ok;
+}
