@@ -39,7 +39,7 @@ public:
     static void seedRandom(uint32_t seed) { randomSeed = seed; }
     static inline uint32_t randomSeed = 5489u;
 
-    // --- state, in the order the level's documents give it ------------------------------------
+    // --- state (plain fields; tests read them) ---------------------------------------------------
     float screenShift = 0;
     engine::Sprite* background = nullptr;
     engine::Layer* characterLayer = nullptr;
