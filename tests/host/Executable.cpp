@@ -1,0 +1,302 @@
+// The real pomelune program, run as QA runs it: headless replays, their output and exit status.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "scenes/front/Main_screen.hpp"
+#include "tests/support/Harness.hpp"
+
+extern char** environ;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+}
+
+// Where a line containing `text` first is, or -1.
+int lineOf(const std::vector<std::string>& ls, const std::string& text, int from = 0) {
+    for (int i = from; i < int(ls.size()); ++i)
+        if (ls[size_t(i)].find(text) != std::string::npos) return i;
+    return -1;
+}
+
+class Pomelune : public ::testing::Test {
+protected:
+    struct Result {
+        int status = -1;
+        std::string out, err;
+        std::vector<std::string> outLines() const { return lines(out); }
+    };
+
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("pomelune-exe-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(dir);
+    }
+
+    // Runs the program with these arguments; a script, if given, is played headless with a fresh
+    // data folder (unless the arguments name one).
+    Result run(std::vector<std::string> args, const std::string& script = "") {
+        if (!script.empty()) {
+            std::ofstream(dir / "script.txt") << script;
+            args.insert(args.begin(), {"--headless", "--replay", (dir / "script.txt").string()});
+            bool hasData = false;
+            for (auto& a : args) hasData = hasData || a == "--data-dir";
+            if (!hasData) args.insert(args.end(), {"--data-dir", (dir / "data").string()});
+        }
+        std::vector<char*> argv{const_cast<char*>(POMELUNE_EXE)};
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        std::string out = (dir / "stdout.txt").string(), err = (dir / "stderr.txt").string();
+        posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = 0;
+        Result r;
+        if (posix_spawn(&pid, POMELUNE_EXE, &files, nullptr, argv.data(), environ) == 0) {
+            int st = 0;
+            waitpid(pid, &st, 0);
+            r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+        }
+        posix_spawn_file_actions_destroy(&files);
+        r.out = readAll(out);
+        r.err = readAll(err);
+        return r;
+    }
+
+    fs::path dir;
+};
+
+bool pngOfSize(const fs::path& p, unsigned w, unsigned h) {
+    std::string data = readAll(p);
+    if (data.size() < 24 || data.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return false;
+    auto be32 = [&](size_t at) {
+        return (unsigned(uint8_t(data[at])) << 24) | (unsigned(uint8_t(data[at + 1])) << 16) |
+               (unsigned(uint8_t(data[at + 2])) << 8) | unsigned(uint8_t(data[at + 3]));
+    };
+    return be32(16) == w && be32(20) == h;
+}
+
+}  // namespace
+
+TEST_F(Pomelune, LaunchTracesTheMusicTheSplashAndTheBannerAfterThreeSeconds) {
+    Result r = run({"--trace"}, "wait 2.9\nstate\nwait 0.2\nstate\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto ls = r.outLines();
+    int preload = lineOf(ls, "[audio] music preload BG_sound.mp3");
+    int splash = lineOf(ls, "[scene] run SplashScene scaleY=1.00");
+    int firstState = lineOf(ls, "whichLevel 1");
+    int banner = lineOf(ls, "[bridge] showBanner 0");
+    int secondState = lineOf(ls, "whichLevel 1", firstState + 1);
+    EXPECT_GE(preload, 0) << r.out;
+    EXPECT_GT(splash, preload);
+    EXPECT_GT(firstState, splash);
+    // Not before 2.9 s, by 3.1 s.
+    EXPECT_GT(banner, firstState) << r.out;
+    EXPECT_LT(banner, secondState) << r.out;
+    EXPECT_GT(lineOf(ls, "[scene] replace Main_screen"), firstState);
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(Pomelune, WithoutTraceOnlyTheLogIsPrinted) {
+    Result r = run({}, "wait 3.5\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.find("[bridge]"), std::string::npos);
+    EXPECT_EQ(r.out.find("[audio]"), std::string::npos);
+    EXPECT_NE(r.out.find("pomelune: assets from"), std::string::npos);  // the log is on standard output
+}
+
+TEST_F(Pomelune, DumpNamesTheScreenAndItsPictures) {
+    Result r = run({"--ads", "off"}, "wait 4\ndump\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto ls = r.outLines();
+    int scene = lineOf(ls, "scene - pos=0.00,0.00 size=768.00,1024.00 anchor=0.50,1.00 scale=1.00,1.00");
+    ASSERT_GE(scene, 0) << r.out;
+    EXPECT_EQ(ls[size_t(scene + 1)].rfind("  layer Main_screen pos=", 0), 0u) << ls[size_t(scene + 1)];
+    EXPECT_NE(ls[size_t(scene + 1)].find("scale=1.00,0.85"), std::string::npos);  // the tall-screen squeeze
+    EXPECT_GE(lineOf(ls, "    sprite MS_bg.png pos="), 0);
+    EXPECT_GE(lineOf(ls, "    particles BG_Particle.plist"), 0);
+}
+
+TEST_F(Pomelune, SimulatedBannerSqueezesTheMenuAndAdsOffDoNot) {
+    const char* script = "wait 4.5\ndump\n";
+    Result sim = run({}, script);
+    ASSERT_EQ(sim.status, 0) << sim.err;
+    EXPECT_GE(lineOf(sim.outLines(), "scene - pos=0.00,0.00 size=768.00,1024.00 anchor=0.50,1.00 scale=1.00,0.90"), 0)
+        << sim.out;
+    Result off = run({"--ads", "off"}, script);
+    ASSERT_EQ(off.status, 0) << off.err;
+    EXPECT_GE(lineOf(off.outLines(), "scene - pos=0.00,0.00 size=768.00,1024.00 anchor=0.50,1.00 scale=1.00,1.00"), 0)
+        << off.out;
+}
+
+TEST_F(Pomelune, ScaleCallbacksArriveAsFromTheJavaSide) {
+    Result r = run({"--ads", "off"}, "wait 4\nscale-up 0.8\ndump\nwait 0.6\ndump\nscale-down\nwait 0.6\ndump\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto ls = r.outLines();
+    int first = lineOf(ls, "scene -");
+    int second = lineOf(ls, "scene -", first + 1);
+    int third = lineOf(ls, "scene -", second + 1);
+    ASSERT_GE(third, 0) << r.out;
+    // Posted: nothing changed until a frame ran.
+    EXPECT_NE(ls[size_t(first)].find("scale=1.00,1.00"), std::string::npos) << ls[size_t(first)];
+    EXPECT_NE(ls[size_t(second)].find("scale=1.00,0.80"), std::string::npos) << ls[size_t(second)];
+    EXPECT_NE(ls[size_t(third)].find("scale=1.00,1.00"), std::string::npos) << ls[size_t(third)];
+    EXPECT_NE(readAll(dir / "data" / "settings.ini").find("adScaleRatio"), std::string::npos);
+}
+
+TEST_F(Pomelune, StateListsEveryGlobal) {
+    Result r = run({}, "wait 0.1\nstate\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const char* expected[] = {"whichLevel 1",    "whichCharecter 1", "sound 1",        "isIphone5 1",
+                              "Eyeball_var 1",   "EyeLash_var 0",    "EyeShadow_var 1", "Blush_Var 1",
+                              "Lips_var 1",      "Hair_var 1",       "Earing_var 1",    "necklash_var 1",
+                              "Eyebrow_var 1",   "Bag_var 1",        "Dress_var 1",     "Glass_var 1",
+                              "Shooes_var 1",    "Hajib_var 1",      "Mask_var 1",      "Tika_var 1",
+                              "Bindi_var 1",     "Mike_var 1",       "Nosering_var 1"};
+    auto ls = r.outLines();
+    int at = lineOf(ls, "whichLevel");
+    ASSERT_GE(at, 0) << r.out;
+    for (const char* e : expected) EXPECT_EQ(ls.at(size_t(at++)), e);
+}
+
+TEST_F(Pomelune, ShotWritesAPngOfTheView) {
+    Result r = run({}, "wait 1\nshot " + (dir / "a.png").string() + "\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(pngOfSize(dir / "a.png", 768, 1024));
+    Result sized = run({"--size", "480x640"}, "wait 1\nshot " + (dir / "b.png").string() + "\n");
+    ASSERT_EQ(sized.status, 0) << sized.err;
+    EXPECT_TRUE(pngOfSize(dir / "b.png", 480, 640));
+    // A picture that cannot be written is a failed run, said on stderr with its line.
+    Result bad = run({}, "wait 0.1\n\nshot " + (dir / "no" / "such" / "c.png").string() + "\n");
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.err.find("line 3"), std::string::npos) << bad.err;
+}
+
+TEST_F(Pomelune, TapsLandWhereThePictureIs) {
+    // Where the menu's play button is once the menu listens, from the game itself.
+    engine::Vec2 play;
+    {
+        GameHarness game;
+        game.advance(6.0);
+        auto* menu = game.screen<Main_screen>();
+        ASSERT_TRUE(menu && menu->playBtn);
+        play = GameHarness::screenPoint(menu->playBtn);
+    }
+    std::ostringstream script;
+    script << "wait 6\ntap " << play.x << " " << play.y << "\nwait 1.5\ndump\nstate\n";
+    Result r = run({"--ads", "off", "--trace"}, script.str());
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_GE(lineOf(r.outLines(), "[scene] replace Charecter_Selection"), 0) << r.out;
+    EXPECT_GE(lineOf(r.outLines(), "  layer Charecter_Selection"), 0);
+}
+
+TEST_F(Pomelune, BackKeyOnTheMenuEndsTheRunWithStatusZero) {
+    Result r = run({"--ads", "off"}, "wait 6\nkey back\nwait 1\nstate\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.find("whichLevel"), std::string::npos) << "the script went on after the game ended";
+}
+
+TEST_F(Pomelune, StoreLinkOpensTheWebSearchWithoutAShell) {
+    // An opener that notes how many arguments it got and the first one.
+    fs::path opener = dir / "opener";
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"" << (dir / "opened.txt").string() << "\"\n";
+    fs::permissions(opener, fs::perms::owner_all);
+    engine::Vec2 more;
+    {
+        GameHarness game;
+        game.advance(6.0);
+        auto* menu = game.screen<Main_screen>();
+        ASSERT_TRUE(menu && menu->moreBtn);
+        more = GameHarness::screenPoint(menu->moreBtn);
+    }
+    std::ostringstream script;
+    script << "wait 6\ntap " << more.x << " " << more.y << "\nwait 0.5\n";
+    Result r = run({"--ads", "off", "--trace", "--publisher", "Kid's Games; rm -rf x", "--store-web",
+                    "https://store.example/search?q=pub:", "--opener", opener.string()},
+                   script.str());
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto ls = r.outLines();
+    EXPECT_GE(lineOf(ls, "[url] open market://search?q=pub:Kid%27s%20Games%3B%20rm%20-rf%20x"), 0) << r.out;
+    EXPECT_GE(lineOf(ls, "[url] open https://store.example/search?q=pub:Kid%27s%20Games%3B%20rm%20-rf%20x"), 0);
+    std::string opened;
+    for (int i = 0; i < 200 && (opened = readAll(dir / "opened.txt")).empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(opened, "1\nhttps://store.example/search?q=pub:Kid%27s%20Games%3B%20rm%20-rf%20x\n");
+}
+
+TEST_F(Pomelune, BadScriptLineStopsWithItsNumberAndStatusTwo) {
+    Result r = run({"--trace"}, "wait 1\n# fine so far\ntap 10\nwait 1\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("script.txt:3: wrong number of words"), std::string::npos) << r.err;
+    EXPECT_EQ(lines(r.err).size(), 1u);
+    EXPECT_EQ(r.out.find("[scene]"), std::string::npos) << "nothing runs from a bad script";
+    Result missing = run({"--headless", "--replay", (dir / "none.txt").string()});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("none.txt"), std::string::npos);
+}
+
+TEST_F(Pomelune, MissingAssetFolderIsOneClearLineAndStatusOne) {
+    Result r = run({"--assets", (dir / "nowhere").string()}, "wait 1\n");
+    EXPECT_EQ(r.status, 1);
+    auto errs = lines(r.err);
+    ASSERT_EQ(errs.size(), 1u) << r.err;
+    EXPECT_NE(errs[0].find((dir / "nowhere").string()), std::string::npos);
+    EXPECT_NE(errs[0].find("does not exist"), std::string::npos);
+}
+
+TEST_F(Pomelune, UnwritableDataFolderStillPlays) {
+    std::ofstream(dir / "a-file") << "x";
+    fs::path data = dir / "a-file" / "data";  // under a plain file: it can never be made
+    Result r = run({"--data-dir", data.string()}, "wait 3.5\nstate\n");
+    EXPECT_EQ(r.status, 0);
+    auto errs = lines(r.err);
+    ASSERT_EQ(errs.size(), 1u) << r.err;
+    EXPECT_NE(errs[0].find("cannot write to the data folder"), std::string::npos);
+    EXPECT_NE(r.out.find("whichLevel 1"), std::string::npos);  // the game played on
+    EXPECT_NE(r.out.find("settings"), std::string::npos) << "saving failed without a log line:\n" << r.out;
+}
+
+TEST_F(Pomelune, HelpVersionAndBadFlags) {
+    Result help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* flag : {"--size", "--fullscreen", "--headless", "--replay", "--assets", "--data-dir", "--ads",
+                             "--trace", "--publisher", "--store-web", "--version"})
+        EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
+    Result version = run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("pomelune ", 0), 0u) << version.out;
+    Result bad = run({"--colour", "pink"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("--colour"), std::string::npos);
+    Result lonely = run({"--headless"});
+    EXPECT_EQ(lonely.status, 2);
+}
