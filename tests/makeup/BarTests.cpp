@@ -287,3 +287,29 @@ TEST_F(MakeupVisit, TheButtonsLeaveAfterASecondWhetherOrNotTheLookIsDone) {
         EXPECT_EQ(game.screenName(), c.to);
     }
 }
+
+TEST_F(MakeupVisit, WithoutTheTallScreenNothingShiftsAndTheNextButtonSitsUnderTheMenu) {
+    isIphone5 = false;
+    open();
+    EXPECT_FLOAT_EQ(view->getScaleY(), 1.0f);
+    EXPECT_FLOAT_EQ(view->background->getScaleY(), 1.0f);
+    expectAt(view->nextButton, {72.51f, 844.45f}, "next button");
+    expectAt(view->menuButton, {71, 951}, "menu button");
+    expectAt(view->downPanel, {384, 67.73f}, "down panel");
+    expectAt(view->bottomTools[2], kToolAt[2], "tool 2");
+}
+
+TEST_F(MakeupVisit, ATouchInTheFrameOfCreationIsIgnored) {
+    Scene* next = makeMakeupScene();
+    auto* fresh = dynamic_cast<MakeupView*>(next->getChildren().front());
+    ASSERT_NE(fresh, nullptr);
+    game.down(0, GameHarness::screenPoint(fresh->menuButton));
+    game.show(next);
+    game.up(0, GameHarness::screenPoint(fresh->menuButton));
+    game.advance(1.5);
+    EXPECT_EQ(game.scene(), next);
+    EXPECT_EQ(game.audio().count(kClick), 0);
+    game.tap(fresh->menuButton);
+    game.advance(1.1);
+    EXPECT_EQ(game.screenName(), "Level_screen");
+}
