@@ -82,9 +82,22 @@ bool RenderTexture::writePng(const std::string& fullPath) {
         s = r.readPixels(texture_->width(), texture_->height());  // transparent, of the right size
     }
     if (!s) return false;
-    bool ok = IMG_SavePNG(s, fullPath.c_str()) == 0;
-    if (!ok) log("engine: cannot write \"%s\": %s", fullPath.c_str(), IMG_GetError());
+    // Encoded in memory first (room for a picture that does not compress at all), then written
+    // through a temporary file: a full disk or a failed write is reported, never a half picture.
+    std::string png(size_t(s->w) * size_t(s->h) * 4 + size_t(s->h) + (64u << 10), '\0');
+    SDL_RWops* mem = SDL_RWFromMem(png.data(), int(png.size()));
+    bool ok = mem && IMG_SavePNG_RW(s, mem, 0) == 0;
+    std::string why = ok ? "" : IMG_GetError();
+    if (mem) {
+        png.resize(ok ? size_t(SDL_RWtell(mem)) : 0);
+        SDL_RWclose(mem);
+    }
     SDL_FreeSurface(s);
+    if (ok && !Files::writeFileAtomically(fullPath, png)) {
+        ok = false;
+        why = "the file could not be written";
+    }
+    if (!ok) log("engine: cannot write \"%s\": %s", fullPath.c_str(), why.c_str());
     return ok;
 }
 
