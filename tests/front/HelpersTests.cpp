@@ -79,7 +79,9 @@ TEST(Helpers, TheSparkleOrbitsAtHalfTheTargetsHeightAndTheTargetLooksTheSame) {
         Vec2 at = ring->convertToWorldSpace(emitter->getPosition());
         float dx = at.x - centre.x, dy = at.y - centre.y;
         EXPECT_NEAR(std::sqrt(dx * dx + dy * dy), size.height / 2, 0.5) << "at " << t << " s";
-        if (t > 0) EXPECT_NEAR(ring->getRotation() - lastAngle, 90, 1.0) << "100 degrees a second";
+        if (t > 0) {
+            EXPECT_NEAR(ring->getRotation() - lastAngle, 90, 1.0) << "100 degrees a second";
+        }
         lastAngle = ring->getRotation();
     }
     EXPECT_EQ(target->getRotation(), 0);
