@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "dressup_common.hpp"
+#include "dressup_wear.hpp"
 
 namespace art::dress {
 namespace {
@@ -633,16 +634,18 @@ void drawShoe(cairo_t* cr, int n) {
 
 constexpr double kBagX = 346, kBagY = 600;  // the bag hangs at her hip on a strap across her chest
 
-void drawBag(cairo_t* cr, int n) {
+void drawBag(cairo_t* cr, int n, bool strap) {
     Rgb c = itemColour(n), light = lighter(c, 0.5), line = outlineOf(c);
     double x = kBagX, y = kBagY;
     // the strap, over her far shoulder and across the front
-    cairo_move_to(cr, kCx + 44, 748);
-    cairo_curve_to(cr, kCx + 20, 700, x + 30, 650, x + 8, y + 26);
-    strokeLine(cr, line, 5.5);
-    cairo_move_to(cr, kCx + 44, 748);
-    cairo_curve_to(cr, kCx + 20, 700, x + 30, 650, x + 8, y + 26);
-    strokeLine(cr, darker(c, 0.15), 3.5);
+    if (strap) {
+        cairo_move_to(cr, kCx + 44, 748);
+        cairo_curve_to(cr, kCx + 20, 700, x + 30, 650, x + 8, y + 26);
+        strokeLine(cr, line, 5.5);
+        cairo_move_to(cr, kCx + 44, 748);
+        cairo_curve_to(cr, kCx + 20, 700, x + 30, 650, x + 8, y + 26);
+        strokeLine(cr, darker(c, 0.15), 3.5);
+    }
     cairo_new_path(cr);
     switch (n) {
         case 1:  // a round purse with a kiss-lock clasp
@@ -889,15 +892,20 @@ void drawGlasses(cairo_t* cr, int n) {
 
 }  // namespace
 
+void wornDress(cairo_t* cr, int n) { drawDress(cr, n); }
+// both shoes: the girl's left shoe as drawn, the right one mirrored
+void wornShoes(cairo_t* cr, int n) {
+    bothSides(cr, [n](cairo_t* c) { drawShoe(c, n); });
+}
+void wornBag(cairo_t* cr, int n, bool strap) { drawBag(cr, n, strap); }
+void wornGlasses(cairo_t* cr, int n) { drawGlasses(cr, n); }
+
 void drawWearLayers() {
     for (int n = 1; n <= 10; ++n) {
         layer(numbered("Makeup_Use_Dress_%d.png", n), 384, 664, 376.01, 483.05,
               [n](cairo_t* cr) { drawDress(cr, n); });
-        // both shoes: the girl's left shoe as drawn, the right one mirrored
-        layer(numbered("Dressup_Shoes%d.png", n), 200, 280, 412.95, 150.59, [n](cairo_t* cr) {
-            bothSides(cr, [n](cairo_t* c) { drawShoe(c, n); });
-        });
-        layer(numbered("Dressup_Bag%d.png", n), 220, 340, 350.06, 608.84, [n](cairo_t* cr) { drawBag(cr, n); });
+        layer(numbered("Dressup_Shoes%d.png", n), 200, 280, 412.95, 150.59, [n](cairo_t* cr) { wornShoes(cr, n); });
+        layer(numbered("Dressup_Bag%d.png", n), 220, 340, 350.06, 608.84, [n](cairo_t* cr) { wornBag(cr, n); });
         layer(numbered("Dressup_Glass%d.png", n), 200, 180, 379.01, 902.36,
               [n](cairo_t* cr) { drawGlasses(cr, n); });
     }

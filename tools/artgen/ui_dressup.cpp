@@ -3,6 +3,8 @@
 // dress cut n, glasses frame n, bag n and shoe type n.
 #include <cmath>
 
+#include "dressup_wear.hpp"
+#include "fit_draw.hpp"
 #include "ui_draw.hpp"
 #include "ui_shapes.hpp"
 
@@ -461,28 +463,26 @@ void drawDressupPanel() {
     for (int n = 1; n <= 10; ++n) {
         Rgb c = itemColour(n);
         auto tile = [&](cairo_t* cr) { itemTile(cr, kItemW - 4, kItemH - 6, c); };
+        // Each icon shows the very drawing the girl then wears, enlarged to fill the tile.
         picture(kItemW, kItemH, numbered("Makeup_Panel_Dress_%d.png", n), [&](cairo_t* cr) {
             tile(cr);
-            cairo_translate(cr, 0, -2);
-            cairo_scale(cr, 0.62, 0.62);
-            hanger(cr, 0, 96);
-            dressShape(cr, c, n, 1.0);
+            cairo_save(cr);
+            cairo_scale(cr, 0.4, 0.4);
+            hanger(cr, 0, 160);
+            cairo_restore(cr);
+            fitDrawing(cr, 0, -8, 90, 116, [n](cairo_t* k) { dress::wornDress(k, n); });
         });
         picture(kItemW, kItemH, numbered("Dressup_Glass_Panel_%d.png", n), [&](cairo_t* cr) {
             tile(cr);
-            cairo_scale(cr, 0.95, 0.95);
-            glassesIcon(cr, n);
+            fitDrawing(cr, 0, 0, 104, 90, [n](cairo_t* k) { dress::wornGlasses(k, n); });
         });
         picture(kItemW, kItemH, numbered("Dressup_Bag_Panel_%d.png", n), [&](cairo_t* cr) {
             tile(cr);
-            cairo_scale(cr, 0.95, 0.95);
-            bagIcon(cr, n);
+            fitDrawing(cr, 0, -2, 88, 104, [n](cairo_t* k) { dress::wornBag(k, n, false); });
         });
         picture(kItemW, kItemH, numbered("Dressup_Shoes_Panel_%d.png", n), [&](cairo_t* cr) {
             tile(cr);
-            cairo_translate(cr, 0, -4);
-            cairo_scale(cr, 1.1, 1.1);
-            shoeIcon(cr, n);
+            fitDrawing(cr, 0, -2, 96, 110, [n](cairo_t* k) { dress::wornShoes(k, n); });
         });
     }
 }
