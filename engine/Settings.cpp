@@ -46,7 +46,9 @@ bool Settings::parse(const std::string& text, std::map<std::string, float>& out)
             if (static_cast<unsigned char>(ch) < 0x20 || ch == '=') return false;
         char* end = nullptr;
         double d = std::strtod(num.c_str(), &end);
-        if (num.empty() || *end != '\0' || !std::isfinite(d) || std::fabs(d) > 3.4e38) return false;
+        // Up to the largest float as written back ("3.40282347e+38" is a hair above it and still
+        // rounds to it); beyond that a float would be infinite.
+        if (num.empty() || *end != '\0' || !std::isfinite(d) || std::fabs(d) > 3.4028235677973366e38) return false;
         values[key] = static_cast<float>(d);
     }
     if (first) return false;  // an empty file is not ours
