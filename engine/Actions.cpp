@@ -18,7 +18,8 @@ T* pooled(T* t) {
 
 void ActionInterval::step(double dt) {
     elapsed_ += dt;
-    update(duration_ > 0 ? clamp01(elapsed_ / duration_) : 1.0);
+    // The step that finishes the action lands exactly on its end, not a rounding error short.
+    update(duration_ > 0 && !isDone() ? clamp01(elapsed_ / duration_) : 1.0);
 }
 
 bool ActionInterval::isDone() const { return elapsed_ + kEps >= duration_; }
@@ -118,7 +119,9 @@ void ScaleTo::startWithTarget(Node* t) {
     sy0_ = t->getScaleY();
 }
 void ScaleTo::update(double t) {
-    target_->setScale(sx0_ + float((sx_ - sx0_) * t), sy0_ + float((sy_ - sy0_) * t));
+    // Weighted ends rather than start + change: a scale coming back from a huge one lands on its
+    // end value instead of cancelling to zero.
+    target_->setScale(float(double(sx0_) * (1 - t) + double(sx_) * t), float(double(sy0_) * (1 - t) + double(sy_) * t));
 }
 
 namespace {
