@@ -1,6 +1,7 @@
 #include "app/GameApp.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "app/AndroidLog.hpp"
@@ -75,6 +76,12 @@ void GameApp::applicationWillEnterForeground() {
 
 void scaleUpView(void*, void*, float ratio) {
     Director& director = Director::instance();
+    // Not a scale anything can be drawn at, nor one the settings file could give back: the last
+    // real ratio stays, on screen and for later scenes.
+    if (!std::isfinite(ratio)) {
+        log("pomelune: banner ratio %f ignored, keeping the current squeeze", double(ratio));
+        return;
+    }
     if (Scene* scene = director.getRunningScene()) {
         scene->stopAllActions();
         scene->runAction(ScaleTo::create(kAdScaleTime, 1.0f, ratio));
