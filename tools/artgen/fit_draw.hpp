@@ -25,12 +25,40 @@ inline InkBox inkOf(const std::function<void(cairo_t*)>& draw) {
     return b;
 }
 
+// Where draw puts visible ink inside `region`, found on a picture of the region at one pixel per
+// unit. For drawings that paint through groups or clips, whose recorded extents say little.
+inline InkBox inkWithin(const std::function<void(cairo_t*)>& draw, InkBox region) {
+    const int w = static_cast<int>(region.w) + 1, h = static_cast<int>(region.h) + 1;
+    cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(img);
+    cairo_translate(cr, -region.x, -region.y);
+    draw(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(img);
+    const unsigned char* data = cairo_image_surface_get_data(img);
+    const int stride = cairo_image_surface_get_stride(img);
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int j = 0; j < h; ++j) {
+        const unsigned* row = reinterpret_cast<const unsigned*>(data + j * stride);
+        for (int i = 0; i < w; ++i)
+            if ((row[i] >> 24) > 10) {
+                x0 = std::min(x0, i), x1 = std::max(x1, i);
+                y0 = std::min(y0, j), y1 = std::max(y1, j);
+            }
+    }
+    cairo_surface_destroy(img);
+    if (x1 < 0) return {};
+    return {region.x + x0, region.y + y0, double(x1 - x0 + 1), double(y1 - y0 + 1)};
+}
+
 // Draws `draw` (a drawing in y-up design units) so that its ink fills a box of w x h centred on
 // (cx, cy) of the current user space (y up), keeping its proportions; never enlarges by more than
-// maxScale. Returns the scale used.
+// maxScale. Its ink is measured from a recording, or inside `region` when one is given. Returns the
+// scale used.
 inline double fitDrawing(cairo_t* cr, double cx, double cy, double w, double h,
-                         const std::function<void(cairo_t*)>& draw, double maxScale = 8.0) {
-    InkBox b = inkOf(draw);
+                         const std::function<void(cairo_t*)>& draw, double maxScale = 8.0,
+                         const InkBox* region = nullptr) {
+    InkBox b = region ? inkWithin(draw, *region) : inkOf(draw);
     if (b.w <= 0 || b.h <= 0) return 0;
     double s = std::min({w / b.w, h / b.h, maxScale});
     cairo_save(cr);

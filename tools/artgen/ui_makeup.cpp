@@ -7,6 +7,7 @@
 
 #include "ui_draw.hpp"
 #include "ui_shapes.hpp"
+#include "ui_worn.hpp"
 
 namespace art::ui {
 namespace {
@@ -571,39 +572,6 @@ void irisPattern(cairo_t* cr, double r, int n) {
     cairo_fill(cr);
 }
 
-// Closed-eye lashes of style n: length, number and curl differ; item 1 is the natural set.
-void lashes(cairo_t* cr, int n, Rgb c) {
-    const int count[] = {0, 5, 7, 9, 6, 8, 11, 5, 7, 9, 13};
-    const double len[] = {0, 10, 16, 20, 24, 14, 18, 28, 22, 26, 16};
-    const double curl[] = {0, 0.2, 0.5, 0.3, 0.7, 0.1, 0.4, 0.9, 0.6, 0.2, 0.5};
-    // the closed lid
-    cairo_new_path(cr);
-    cairo_move_to(cr, -44, 6);
-    cairo_curve_to(cr, -20, -18, 20, -18, 44, 6);
-    cairo_set_line_width(cr, 6);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    colour(cr, c);
-    cairo_stroke(cr);
-    int k = count[n];
-    for (int i = 0; i < k; ++i) {
-        double t = (i + 0.5) / k;
-        double x = -44 + 88 * t, y = 6 - 24 * 4 * t * (1 - t) * 0.75;
-        double dx = (t - 0.5) * 0.9, l = len[n] * (0.7 + 0.6 * std::sin(M_PI * t));
-        cairo_new_path(cr);
-        cairo_move_to(cr, x, y);
-        cairo_curve_to(cr, x + dx * l * 0.4, y - l * 0.5, x + dx * l + curl[n] * 8, y - l * 0.9, x + dx * l * 1.4 + curl[n] * 12,
-                       y - l + curl[n] * 6);
-        cairo_set_line_width(cr, n == 6 ? 4.5 : 3.2);
-        cairo_stroke(cr);
-    }
-    if (n == 5 || n == 9) {
-        for (int i = 0; i < 3; ++i) {
-            circle(cr, -20 + i * 20, -6 - (i == 1 ? 8 : 4), 4);
-            paint(cr, lighten(itemColour(n), 0.5), 1.5);
-        }
-    }
-}
-
 // Shaped shadow pans (shape n) for the eye shadow items.
 void shapePath(cairo_t* cr, int n, double r) {
     switch (n) {
@@ -651,40 +619,18 @@ void shapePath(cairo_t* cr, int n, double r) {
 
 void shadowItem(cairo_t* cr, int n) {
     Rgb c = itemColour(n);
-    // the pan's case
-    roundRect(cr, -48, -60, 96, 96, 24);
-    paintGrad(cr, hex(0xfff0f6), 3.5);
+    // the pan, small, below the eye that wears it
+    cairo_save(cr);
+    cairo_translate(cr, 0, -44);
+    cairo_scale(cr, 0.5, 0.5);
+    roundRect(cr, -48, -48, 96, 96, 24);
+    paintGrad(cr, hex(0xfff0f6), 5);
     shapePath(cr, n, 34);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    fillStroke(cr, lighten(c, 0.3), darken(c, 0.1), outlineOf(c), 3);
-    for (int i = 0; i < 7; ++i) {
-        circle(cr, -16 + (i * 13) % 34, -22 + (i * 17) % 40, 2);
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
-        cairo_fill(cr);
-    }
-    // a closed eye wearing the colour above the pan
-    cairo_save(cr);
-    cairo_translate(cr, 0, 52);
-    cairo_new_path(cr);
-    cairo_move_to(cr, -30, 0);
-    cairo_curve_to(cr, -16, 22, 16, 22, 30, 0);
-    cairo_curve_to(cr, 16, 8, -16, 8, -30, 0);
-    cairo_close_path(cr);
-    fillStroke(cr, lighten(c, 0.2), c, outlineOf(c), 2.5);
-    cairo_new_path(cr);
-    cairo_move_to(cr, -30, 0);
-    cairo_curve_to(cr, -16, -10, 16, -10, 30, 0);
-    cairo_set_line_width(cr, 3.5);
-    colour(cr, hex(0x3a2440));
-    cairo_stroke(cr);
-    for (int i = 0; i < 4; ++i) {
-        double x = -18 + i * 12;
-        cairo_move_to(cr, x, -6);
-        cairo_line_to(cr, x + (x > 0 ? 3 : -3), -13);
-    }
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    fillStroke(cr, lighten(c, 0.3), darken(c, 0.1), outlineOf(c), 4);
     cairo_restore(cr);
+    // the look it gives (item n wears shadow n - 1)
+    wornEye(cr, 0, 22, 106, 84, 0, n - 1, 0);
 }
 
 // A round compact of radius r with powder pressed in pattern p.
@@ -759,7 +705,12 @@ void compactImpl(cairo_t* cr, double r, Rgb powder, int p) {
     shine(cr, 0, -r * 0.2, r * 0.64, 0.35);
 }
 
-void blushItem(cairo_t* cr, int n) { compactImpl(cr, 52, itemColour(n), n); }
+// Blush item n: a compact of pale powder pressed in the very shape it puts on her cheeks (look
+// n - 1).
+void blushItem(cairo_t* cr, int n) {
+    compactImpl(cr, 52, lighten(itemColour(n), 0.8), 0);
+    wornBlush(cr, 0, -52 * 0.2, 56, 56, n - 1);
+}
 
 // Lipstick item n: the bullet in itemColour(n); the case differs item by item.
 void lipstickItem(cairo_t* cr, int n) {
@@ -798,212 +749,8 @@ void lipstickItem(cairo_t* cr, int n) {
         case 10: heart(cr, x, y, 18); paint(cr, hex(0xffd86a), 2); break;
         default: break;
     }
-    // the lips it gives
-    cairo_save(cr);
-    cairo_translate(cr, -30, 48);
-    cairo_new_path(cr);
-    cairo_move_to(cr, -20, 0);
-    cairo_curve_to(cr, -14, 10, -6, 12, 0, 6);
-    cairo_curve_to(cr, 6, 12, 14, 10, 20, 0);
-    cairo_curve_to(cr, 10, -14, -10, -14, -20, 0);
-    cairo_close_path(cr);
-    paintGrad(cr, c, 2.5);
-    cairo_restore(cr);
-}
-
-// Earring item n: a pair of shape n in itemColour(n), hanging from gold hooks.
-void earringShape(cairo_t* cr, int n, double x, double y, Rgb c) {
-    // The same shape sequence as the earrings worn on the girl.
-    static const int kShape[] = {0, 1, 2, 3, 4, 5, 8, 9, 11, 7, 10};
-    switch (kShape[n]) {
-        case 1:  // round gem stud
-            circle(cr, x, y - 4, 15);
-            paintGrad(cr, c, 3);
-            star(cr, x, y - 4, 9, 4, 4, 0);
-            cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
-            cairo_fill(cr);
-            break;
-        case 2:  // hoop
-            cairo_new_path(cr);
-            cairo_arc(cr, x, y - 12, 17, 0, 2 * M_PI);
-            cairo_set_line_width(cr, 10);
-            colour(cr, outlineOf(c));
-            cairo_stroke_preserve(cr);
-            cairo_set_line_width(cr, 6);
-            colour(cr, c);
-            cairo_stroke(cr);
-            break;
-        case 3:  // drop
-            cairo_new_path(cr);
-            cairo_move_to(cr, x, y + 6);
-            cairo_curve_to(cr, x - 18, y - 20, x - 14, y - 38, x, y - 38);
-            cairo_curve_to(cr, x + 14, y - 38, x + 18, y - 20, x, y + 6);
-            cairo_close_path(cr);
-            paintGrad(cr, c, 3);
-            break;
-        case 4: star(cr, x, y - 16, 20, 9, 5, 0); paintGrad(cr, c, 3); break;
-        case 5: heart(cr, x, y - 16, 36); paintGrad(cr, c, 3); break;
-        case 6:  // flower
-            for (int k = 0; k < 5; ++k) {
-                double a = M_PI / 2 + k * 2 * M_PI / 5;
-                circle(cr, x + 10 * std::cos(a), y - 16 + 10 * std::sin(a), 9);
-            }
-            paintGrad(cr, c, 3);
-            circle(cr, x, y - 16, 6);
-            paint(cr, hex(0xffd93d), 2);
-            break;
-        case 7:  // crescent moon
-            cairo_new_path(cr);
-            cairo_arc(cr, x, y - 16, 18, M_PI * 0.3, M_PI * 1.7);
-            cairo_arc_negative(cr, x + 8, y - 16, 13, M_PI * 1.45, M_PI * 0.55);
-            cairo_close_path(cr);
-            paintGrad(cr, c, 3);
-            break;
-        case 8:  // pearls on a chain
-            for (int k = 0; k < 3; ++k) {
-                circle(cr, x, y - 2 - k * 15, 7 + k * 1.5);
-                fillStroke(cr, hex(0xffffff), lighten(c, 0.3), outlineOf(c), 2.5);
-            }
-            break;
-        case 11:  // a pair of cherries
-            cairo_new_path(cr);
-            cairo_move_to(cr, x, y + 2);
-            cairo_curve_to(cr, x - 4, y - 10, x - 10, y - 18, x - 10, y - 26);
-            cairo_move_to(cr, x, y + 2);
-            cairo_curve_to(cr, x + 4, y - 10, x + 10, y - 18, x + 10, y - 24);
-            cairo_set_line_width(cr, 3);
-            colour(cr, hex(0x4a9a4a));
-            cairo_stroke(cr);
-            circle(cr, x - 10, y - 32, 10);
-            paintGrad(cr, c, 3);
-            circle(cr, x + 10, y - 30, 10);
-            paintGrad(cr, c, 3);
-            break;
-        case 9:  // triangle
-            cairo_new_path(cr);
-            cairo_move_to(cr, x, y + 4);
-            cairo_line_to(cr, x + 18, y - 32);
-            cairo_line_to(cr, x - 18, y - 32);
-            cairo_close_path(cr);
-            paintGrad(cr, c, 3);
-            break;
-        default:  // butterfly
-            for (int side = -1; side <= 1; side += 2) {
-                ellipse(cr, x + side * 11, y - 10, 11, 13);
-                ellipse(cr, x + side * 9, y - 28, 8, 9);
-            }
-            paintGrad(cr, c, 3);
-            roundRect(cr, x - 2.5, y - 36, 5, 32, 2.5);
-            paint(cr, hex(0x5a3a6e), 1);
-            break;
-    }
-}
-
-void earringItem(cairo_t* cr, int n) {
-    Rgb c = itemColour(n);
-    cairo_scale(cr, 1.25, 1.25);
-    for (int side = -1; side <= 1; side += 2) {
-        double x = side * 24, y = 8;
-        cairo_new_path(cr);
-        cairo_arc(cr, x, y + 16, 8, M_PI * 0.9, M_PI * 2.1);
-        cairo_line_to(cr, x, y + 4);
-        cairo_set_line_width(cr, 3.5);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        colour(cr, hex(0xc9a030));
-        cairo_stroke(cr);
-        earringShape(cr, n, x, y, c);
-        shine(cr, x, y - 16, 14, 0.55);
-    }
-}
-
-// Necklace item n: style n with its beads or pendant in itemColour(n).
-void necklaceItem(cairo_t* cr, int n) {
-    Rgb c = itemColour(n);
-    auto chain = [&](double r, double y0, Rgb col, double bead, int beads) {
-        for (int i = 0; i <= beads; ++i) {
-            double a = M_PI * (1.08 + i * 0.84 / beads);
-            double x = r * std::cos(a) * -1, y = y0 + r * 0.9 * std::sin(a);
-            circle(cr, -x, y, bead);
-            fillStroke(cr, lighten(col, 0.45), col, outlineOf(col), 1.8);
-        }
-    };
-    const double top = 52;
-    // The same style sequence as the necklaces worn on the girl.
-    static const int kStyle[] = {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 8};
-    switch (kStyle[n]) {
-        case 1: chain(44, top, hex(0xfff4f0), 7, 12); circle(cr, 0, top - 44, 10); paintGrad(cr, c, 2.5); break;
-        case 2: chain(44, top, hex(0xffd86a), 3, 26); heart(cr, 0, top - 52, 40); paintGrad(cr, c, 3); break;
-        case 3: chain(44, top, hex(0xd8d4e8), 3, 26); star(cr, 0, top - 50, 22, 10, 5, 0); paintGrad(cr, c, 3); break;
-        case 4: chain(42, top, c, 10, 8); break;
-        case 5:  // choker with a gem
-            cairo_new_path(cr);
-            cairo_arc_negative(cr, 0, top + 6, 40, -0.25, -M_PI + 0.25);
-            cairo_set_line_width(cr, 12);
-            colour(cr, outlineOf(c));
-            cairo_stroke_preserve(cr);
-            cairo_set_line_width(cr, 8);
-            colour(cr, c);
-            cairo_stroke(cr);
-            star(cr, 0, top - 36, 12, 10, 4, 45);
-            paintGrad(cr, hex(0xffffff), 2.5);
-            break;
-        case 6:  // daisy chain
-            for (int i = 0; i <= 6; ++i) {
-                double a = M_PI * (1.1 + i * 0.8 / 6);
-                double x = 44 * std::cos(a), y = top + 40 * std::sin(a);
-                for (int k = 0; k < 5; ++k) circle(cr, x + 6 * std::cos(k * 1.256), y + 6 * std::sin(k * 1.256), 5);
-                paint(cr, c, 1.5);
-                circle(cr, x, y, 3.5);
-                paint(cr, hex(0xffd93d), 1);
-            }
-            break;
-        case 7:  // layered strands
-            chain(34, top, lighten(c, 0.2), 4, 14);
-            chain(48, top + 4, c, 5, 16);
-            break;
-        case 8:  // locket
-            chain(44, top, hex(0xffd86a), 3, 26);
-            ellipse(cr, 0, top - 50, 14, 18);
-            paintGrad(cr, c, 3);
-            heart(cr, 0, top - 50, 12);
-            paint(cr, hex(0xffffff), 1.5);
-            break;
-        case 9:  // ribbon with a bow
-            cairo_new_path(cr);
-            cairo_arc_negative(cr, 0, top + 6, 42, -0.3, -M_PI + 0.3);
-            cairo_set_line_width(cr, 7);
-            colour(cr, c);
-            cairo_stroke(cr);
-            for (int side = -1; side <= 1; side += 2) {
-                cairo_new_path(cr);
-                cairo_move_to(cr, 0, top - 38);
-                cairo_line_to(cr, side * 20, top - 28);
-                cairo_line_to(cr, side * 20, top - 48);
-                cairo_close_path(cr);
-                paintGrad(cr, c, 2.5);
-            }
-            circle(cr, 0, top - 38, 5);
-            paint(cr, c, 2);
-            break;
-        case 11:  // crescent moon pendant
-            chain(44, top, c, 3, 26);
-            cairo_new_path(cr);
-            cairo_arc(cr, 0, top - 54, 16, M_PI * 0.3, M_PI * 1.7);
-            cairo_arc_negative(cr, 7, top - 54, 12, M_PI * 1.45, M_PI * 0.55);
-            cairo_close_path(cr);
-            paintGrad(cr, c, 3);
-            break;
-        default:  // a long drop gem
-            chain(44, top, hex(0xd8d4e8), 3, 26);
-            cairo_new_path(cr);
-            cairo_move_to(cr, 0, top - 40);
-            cairo_line_to(cr, 12, top - 56);
-            cairo_line_to(cr, 0, top - 82);
-            cairo_line_to(cr, -12, top - 56);
-            cairo_close_path(cr);
-            paintGrad(cr, c, 3);
-            break;
-    }
+    // the lips it gives (item n wears lips n - 1)
+    wornLips(cr, -20, 44, 56, 36, n - 1);
 }
 
 void itemIcons() {
@@ -1016,14 +763,18 @@ void itemIcons() {
             cairo_scale(cr, 0.92, 0.92);
             hairIcon(cr, n);
         });
+        // Item n of the make-up families wears picture n - 1: each icon draws that worn look
+        // through the girl's own drawing, enlarged.
         picture(kItemW, kItemH, numbered("Makeup_Panel_Eyeball_%d.png", n), [&](cairo_t* cr) {
             tile(cr);
-            eye(cr, 48, [n](cairo_t* cr, double r) { irisPattern(cr, r * 1.45, n); });
+            if (n == 1)  // her own eyes, whichever girl she is
+                eye(cr, 48, [n](cairo_t* cr, double r) { irisPattern(cr, r * 1.45, n); });
+            else
+                wornEye(cr, 0, 0, 104, 96, n, -1, 0);
         });
         picture(kItemW, kItemH, numbered("Makeup_Panel_Eyelash_%d.png", n), [&](cairo_t* cr) {
             tile(cr);
-            cairo_translate(cr, 0, 8);
-            lashes(cr, n, n == 1 ? hex(0x3a2440) : mix(c, hex(0x2a1a30), 0.45));
+            wornEye(cr, 0, 0, 104, 100, 0, -1, n - 1);
         });
         picture(kItemW, kItemH, numbered("Makeup_Panel_EyeShadow_%d.png", n), [&](cairo_t* cr) {
             tile(cr);
@@ -1039,13 +790,12 @@ void itemIcons() {
         });
         picture(kItemW, kItemH, numbered("Makeup_Panel_Earing_%d.png", n), [&](cairo_t* cr) {
             tile(cr);
-            earringItem(cr, n);
+            wornEarring(cr, -26, 0, 46, 112, n - 1, -1);
+            wornEarring(cr, 26, 0, 46, 112, n - 1, 1);
         });
         picture(kItemW, kItemH, numbered("Makeup_Panel_Neckless_%d.png", n), [&](cairo_t* cr) {
             tile(cr);
-            cairo_translate(cr, 0, -16);
-            cairo_scale(cr, 1.15, 1.15);
-            necklaceItem(cr, n);
+            wornNecklace(cr, 0, -2, 104, 126, n - 1);
         });
     }
 }

@@ -1,0 +1,87 @@
+// Make-up icons that draw what the close-up girl wears, through the same drawing functions as her
+// layers, so a panel item and the look it puts on cannot drift apart.
+#include "ui_worn.hpp"
+
+#include "closeup_model.hpp"
+#include "fit_draw.hpp"
+
+namespace art::ui {
+
+namespace {
+using close::kEyeL;
+using close::kFaceX;
+
+// Keeps only the part of the model left (side -1) or right (+1) of the face's centre line.
+void half(cairo_t* cr, int side) {
+    cairo_new_path(cr);
+    if (side < 0)
+        cairo_rectangle(cr, -2000, -2000, 2000 + kFaceX, 5000);
+    else
+        cairo_rectangle(cr, kFaceX, -2000, 4000, 5000);
+    cairo_clip(cr);
+}
+// Regions of the model that hold each look, for measuring its ink.
+constexpr InkBox kEyeRegion{200, 480, 200, 200};
+constexpr InkBox kCheekRegion{200, 400, 200, 180};
+constexpr InkBox kMouthRegion{320, 370, 160, 110};
+constexpr InkBox kLobeRegion{150, 300, 500, 300};
+constexpr InkBox kNeckRegion{250, 60, 300, 280};
+}  // namespace
+
+void wornEye(cairo_t* cr, double x, double y, double w, double h, int irisItem, int shadow, int lash) {
+    fitDrawing(cr, x, y, w, h, [=](cairo_t* k) {
+        cairo_save(k);
+        half(k, -1);
+        // a patch of skin around the eye, as on her face
+        const Girl& g = girl(1);
+        cairo_new_path(k);
+        close::ellipsePath(k, kEyeL.x, kEyeL.y + 10, 80, 64);
+        colour(k, g.skin);
+        cairo_fill(k);
+        if (shadow >= 0) close::drawEyeshadow(k, shadow);
+        close::drawEyeWhites(k);
+        cairo_save(k);
+        cairo_new_path(k);
+        close::eyePath(k, kEyeL, 4);
+        cairo_clip(k);
+        if (irisItem >= 2)
+            close::drawIrises(k, itemColour(irisItem), irisItem - 1);
+        else
+            close::drawIrises(k, hex(0x8a6a55), -1);
+        cairo_restore(k);
+        close::drawEyeliner(k);
+        close::drawLashes(k, lash);
+        cairo_restore(k);
+    }, 8.0, &kEyeRegion);
+}
+
+void wornBlush(cairo_t* cr, double x, double y, double w, double h, int p) {
+    fitDrawing(cr, x, y, w, h, [=](cairo_t* k) {
+        cairo_save(k);
+        half(k, -1);
+        close::drawBlush(k, p);
+        cairo_restore(k);
+    }, 8.0, &kCheekRegion);
+}
+
+void wornLips(cairo_t* cr, double x, double y, double w, double h, int p) {
+    fitDrawing(cr, x, y, w, h, [=](cairo_t* k) { close::drawLips(k, p); }, 8.0, &kMouthRegion);
+}
+
+void wornEarring(cairo_t* cr, double x, double y, double w, double h, int p, int side) {
+    fitDrawing(
+        cr, x, y, w, h,
+        [=](cairo_t* k) {
+            cairo_save(k);
+            half(k, side);
+            close::drawEarrings(k, p);
+            cairo_restore(k);
+        },
+        3.2, &kLobeRegion);
+}
+
+void wornNecklace(cairo_t* cr, double x, double y, double w, double h, int p) {
+    fitDrawing(cr, x, y, w, h, [=](cairo_t* k) { close::drawNecklace(k, p); }, 8.0, &kNeckRegion);
+}
+
+}  // namespace art::ui
