@@ -1,12 +1,13 @@
 // The full-length dress-up girl: her body, eyes and the make-up she brings from the make-up level.
 //
-// The make-up layers repeat the make-up level's looks in small. The make-up panel shows item k in
-// itemColour(k), and the level turns item k into the picture numbered k - 1, so the picture numbered
-// m here is painted in itemColour(m + 1): what a child picked in the make-up panel is what the girl
+// The make-up layers are the make-up level's looks in small, drawn by the close-up girl's own
+// drawing functions: the make-up level turns item k into the picture numbered k - 1, and the picture
+// numbered m here is close-up look m, so what a child picked in the make-up panel is what the girl
 // still wears when she comes to dress up. The eye whites, eyeballs and the holes in the body all use
 // the same eye opening, so the eyes show through the face exactly where the lids are.
 #include <cmath>
 
+#include "closeup_model.hpp"
 #include "dressup_common.hpp"
 
 namespace art {
@@ -35,22 +36,6 @@ constexpr Place kNecklace{392.98, 758.6, 130, 110};
 
 void drawLayer(const std::string& name, const Place& p, const std::function<void(cairo_t*)>& draw) {
     layer(name, p.w, p.h, p.x, p.y, draw);
-}
-
-// Point at parameter t (0 inner corner, 1 outer corner) on the upper lid of the eye at ex, and
-// the outward normal there.
-void lidPoint(double ex, double t, double& x, double& y, double& nx, double& ny) {
-    double w = kEyeHalfW, y0 = kEyeY - 1;
-    double px[4] = {ex - w, ex - w + 1, ex + w - 1, ex + w};
-    double py[4] = {y0, y0 + 16, y0 + 16, y0};
-    double u = 1 - t;
-    x = u * u * u * px[0] + 3 * u * u * t * px[1] + 3 * u * t * t * px[2] + t * t * t * px[3];
-    y = u * u * u * py[0] + 3 * u * u * t * py[1] + 3 * u * t * t * py[2] + t * t * t * py[3];
-    double dx = 3 * u * u * (px[1] - px[0]) + 6 * u * t * (px[2] - px[1]) + 3 * t * t * (px[3] - px[2]);
-    double dy = 3 * u * u * (py[1] - py[0]) + 6 * u * t * (py[2] - py[1]) + 3 * t * t * (py[3] - py[2]);
-    double len = std::sqrt(dx * dx + dy * dy);
-    nx = -dy / len;
-    ny = dx / len;
 }
 
 // ---------------------------------------------------------------- body
@@ -241,58 +226,6 @@ void drawEyeWhites(cairo_t* cr) {
     fillVertical(cr, kEyeY - 12, kEyeY + 16, hex(0xf3eef6), kWhite, false);
 }
 
-// One pupil style per eyeball picture, so that the eyes differ in shape as well as in colour.
-void pupil(cairo_t* cr, double x, double y, int style) {
-    cairo_new_path(cr);
-    switch (style) {
-        case 2: heart(cr, x, y, 5.2); break;
-        case 3: star(cr, x, y, 6, 2.6); break;
-        case 5: flower(cr, x, y, 8, 5); break;
-        case 6: ellipse(cr, x, y, 2.6, 6.5); break;
-        case 8:
-            cairo_move_to(cr, x, y + 6);
-            cairo_line_to(cr, x + 4.5, y);
-            cairo_line_to(cr, x, y - 6);
-            cairo_line_to(cr, x - 4.5, y);
-            cairo_close_path(cr);
-            break;
-        default: circle(cr, x, y, style == 1 ? 5.8 : 4.8); break;
-    }
-    colour(cr, hex(0x1d1320));
-    cairo_fill(cr);
-}
-
-void drawEyeballs(cairo_t* cr, Rgb iris, int style) {
-    bothSides(cr, [&](cairo_t* c) {
-        double ex = kCx + kEyeDx, ey = kEyeY + 0.5;
-        cairo_new_path(c);
-        circle(c, ex, ey, 10.5);
-        cairo_pattern_t* p = cairo_pattern_create_radial(ex, ey - 3, 1, ex, ey, 10.5);
-        Rgb in = lighter(iris, 0.45), out = darker(iris, 0.2);
-        cairo_pattern_add_color_stop_rgb(p, 0, in.r, in.g, in.b);
-        cairo_pattern_add_color_stop_rgb(p, 1, out.r, out.g, out.b);
-        cairo_set_source(c, p);
-        cairo_fill_preserve(c);
-        cairo_pattern_destroy(p);
-        strokeLine(c, darker(iris, 0.5), 1.2);
-        if (style == 4) {
-            // a ring of lighter colour around the pupil
-            circle(c, ex, ey, 7.2);
-            strokeLine(c, lighter(iris, 0.7), 1.6);
-        }
-        pupil(c, ex, ey, style);
-        cairo_new_path(c);
-        circle(c, ex + 3.6, ey + 4, style == 7 ? 3.6 : 3.0);
-        circle(c, ex - 3.8, ey - 3.8, 1.5);
-        if (style == 7) {
-            star(c, ex - 4, ey + 4.5, 2.4, 0.9, 4);
-            circle(c, ex + 5, ey - 2.5, 1.0);
-        }
-        colour(c, kWhite, 0.95);
-        cairo_fill(c);
-    });
-}
-
 void drawEyeliner(cairo_t* cr) {
     bothSides(cr, [&](cairo_t* c) {
         double ex = kCx + kEyeDx;
@@ -307,387 +240,69 @@ void drawEyeliner(cairo_t* cr) {
     });
 }
 
-// Lashes along the upper lid. Style by picture number: count, length, curl and little extras.
-void drawEyelashes(cairo_t* cr, int m) {
-    Rgb c0 = mix(kLiner, itemColour(m + 1), m == 0 ? 0.3 : 0.6);
-    struct Style {
-        int count;
-        double from, to, len, lenGrow, curl;
-    };
-    static const Style styles[9] = {
-        {3, 0.62, 0.98, 4.5, 2, 0.4}, {5, 0.3, 0.98, 5, 1.5, 0.5}, {3, 0.7, 1.0, 7, 4, 0.8},
-        {4, 0.45, 0.98, 5, 2, 0.5},   {4, 0.4, 0.98, 6, 1.5, 0.4}, {8, 0.12, 0.98, 4.5, 2, 0.6},
-        {4, 0.55, 1.0, 5.5, 3, 0.7},  {7, 0.05, 1.0, 7, 2.5, 0.3}, {5, 0.35, 0.98, 5.5, 2, 0.5},
-    };
-    const Style& s = styles[m < 0 || m > 8 ? 0 : m];
-    bothSides(cr, [&](cairo_t* c) {
-        double ex = kCx + kEyeDx;
-        std::vector<std::pair<double, double>> tips;
-        for (int i = 0; i < s.count; ++i) {
-            double t = s.count == 1 ? s.to : s.from + (s.to - s.from) * i / (s.count - 1);
-            double x, y, nx, ny;
-            lidPoint(ex, t, x, y, nx, ny);
-            double len = s.len + s.lenGrow * t;
-            // lean the lash towards the outer corner and curl its tip outwards
-            double dx = nx + 0.6 * t, dy = ny;
-            double d = std::sqrt(dx * dx + dy * dy);
-            dx /= d;
-            dy /= d;
-            double tx = x + dx * len + s.curl * 3, ty = y + dy * len;
-            cairo_move_to(c, x, y);
-            cairo_curve_to(c, x + dx * len * 0.5, y + dy * len * 0.5, x + dx * len * 0.8 + s.curl * 1.5,
-                           y + dy * len * 0.95, tx, ty);
-            strokeLine(c, c0, m == 5 ? 1.1 : 1.7);
-            tips.emplace_back(tx, ty);
-        }
-        cairo_new_path(c);
-        upperLid(c, ex);
-        strokeLine(c, c0, 2.0);
-        if (m == 3) {
-            // lower lashes
-            for (int i = 0; i < 3; ++i) {
-                double x = ex + 4 + i * 4.5, y = kEyeY - 9 + i * 2;
-                cairo_move_to(c, x, y);
-                cairo_line_to(c, x + 1.5, y - 4);
-            }
-            strokeLine(c, c0, 1.2);
-        }
-        cairo_new_path(c);
-        if (m == 4)
-            for (auto [x, y] : tips) circle(c, x, y, 1.5);
-        if (m == 8)
-            for (auto [x, y] : tips) star(c, x, y, 2.6, 1.1);
-        if (m == 6) heart(c, ex + kEyeHalfW + 7, kEyeY + 6, 3.4);
-        colour(c, lighter(itemColour(m + 1), 0.1));
-        cairo_fill(c);
-    });
-}
-
 // ---------------------------------------------------------------- make-up
-
-void drawEyeShadow(cairo_t* cr, int m) {
-    Rgb c0 = itemColour(m + 1);
-    bothSides(cr, [&](cairo_t* c) {
-        double ex = kCx + kEyeDx, y = kEyeY - 1, w = kEyeHalfW;
-        double top = (m == 4) ? 22 : 15;
-        double wing = (m == 1) ? 9 : 1;
-        cairo_new_path(c);
-        cairo_move_to(c, ex - w, y);
-        cairo_curve_to(c, ex - w + 1, y + 16, ex + w - 1, y + 16, ex + w, y);
-        cairo_curve_to(c, ex + w + wing * 0.5, y + 3 + wing * 0.4, ex + w + wing, y + 6 + wing * 0.6,
-                       ex + w + wing * 0.9, y + 8 + wing * 0.8);
-        cairo_curve_to(c, ex + 10, y + top + 6, ex - 10, y + top + 6, ex - w, y);
-        cairo_close_path(c);
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, y + 6, 0, y + top + 4);
-        Rgb hi = (m == 2) ? lighter(c0, 0.65) : (m == 6 ? kWhite : c0);
-        double fade = m == 6 ? 0.0 : 0.55;
-        cairo_pattern_add_color_stop_rgba(p, 0, c0.r, c0.g, c0.b, 0.85);
-        cairo_pattern_add_color_stop_rgba(p, 1, hi.r, hi.g, hi.b, fade);
-        cairo_set_source(c, p);
-        cairo_fill(c);
-        cairo_pattern_destroy(p);
-        if (m == 8) {
-            // a cut crease: a deeper line along the fold
-            cairo_move_to(c, ex - w + 1, y + 5);
-            cairo_curve_to(c, ex - 6, y + 18, ex + 8, y + 18, ex + w + 2, y + 7);
-            strokeLine(c, darker(c0, 0.35), 1.8, 0.9);
-        }
-        cairo_new_path(c);
-        if (m == 3)
-            for (auto [dx, dy] : {std::pair{-8.0, 9.0}, {-2.0, 13.0}, {5.0, 11.0}, {10.0, 7.0}, {1.0, 8.0}})
-                circle(c, ex + dx, y + dy, 0.9);
-        if (m == 5) star(c, ex + w + 5, y + 12, 4, 1.7);
-        if (m == 7) heart(c, ex + w + 5, y + 12, 3.6);
-        colour(c, m == 3 ? kWhite : lighter(c0, 0.15));
-        cairo_fill(c);
-    });
-}
-
-void drawBlush(cairo_t* cr, int m) {
-    Rgb c0 = itemColour(m + 1);
-    bothSides(cr, [&](cairo_t* c) {
-        double x = kCx + kCheekDx, y = kCheekY;
-        cairo_new_path(c);
-        switch (m) {
-            case 1: ellipse(c, x, y, 15, 6.5); break;
-            case 2: heart(c, x, y, 8.5); break;
-            case 3: star(c, x, y, 10, 4.5); break;
-            case 4:
-                for (int i = -1; i <= 1; ++i) {
-                    cairo_move_to(c, x + i * 6 - 2.5, y - 5);
-                    cairo_line_to(c, x + i * 6 + 2.5, y + 5);
-                }
-                strokeLine(c, c0, 2.4, 0.85);
-                return;
-            case 5:
-                circle(c, x - 5, y + 1, 4.6);
-                circle(c, x + 6, y - 1, 4.6);
-                break;
-            case 6: flower(c, x, y, 14, 5); break;
-            case 7:
-                for (double a = 0; a < 4 * kPi; a += 0.15) {
-                    double r = 1 + a * 0.75;
-                    double px = x + r * std::cos(a), py = y + r * std::sin(a) * 0.7;
-                    if (a == 0)
-                        cairo_move_to(c, px, py);
-                    else
-                        cairo_line_to(c, px, py);
-                }
-                strokeLine(c, c0, 2.0, 0.85);
-                return;
-            default: break;
-        }
-        if (m == 0 || m == 8) {
-            cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 1, x, y, m == 8 ? 16 : 12);
-            cairo_pattern_add_color_stop_rgba(p, 0, c0.r, c0.g, c0.b, 0.75);
-            cairo_pattern_add_color_stop_rgba(p, 1, c0.r, c0.g, c0.b, 0.0);
-            cairo_set_source(c, p);
-            circle(c, x, y, m == 8 ? 16 : 12);
-            cairo_fill(c);
-            cairo_pattern_destroy(p);
-            if (m == 8) {
-                star(c, x + 6, y + 5, 4, 1.3, 4);
-                colour(c, kWhite, 0.95);
-                cairo_fill(c);
-            }
-            return;
-        }
-        colour(c, c0, 0.62);
-        cairo_fill(c);
-    });
-}
-
-void drawLips(cairo_t* cr, int m) {
-    Rgb c0 = itemColour(m + 1), line = darker(c0, 0.4);
-    double x = kCx, y = kMouthY;
-    cairo_new_path(cr);
-    if (m == 1) {
-        heart(cr, x, y - 0.5, 10.5);
-        fillOutlined(cr, c0, line, 1.3);
-        return;
-    }
-    if (m == 3) {
-        ellipse(cr, x, y - 0.5, 10.5, 7.5);
-        fillOutlined(cr, c0, line, 1.3);
-        cairo_new_path(cr);
-        ellipse(cr, x, y - 0.5, 4.2, 3.0);
-        colour(cr, darker(c0, 0.45));
-        cairo_fill(cr);
-        return;
-    }
-    if (m == 2) {
-        // a big open smile with teeth
-        cairo_move_to(cr, x - 12.5, y + 3.5);
-        cairo_curve_to(cr, x - 5, y + 5.5, x + 5, y + 5.5, x + 12.5, y + 3.5);
-        cairo_curve_to(cr, x + 9, y - 11, x - 9, y - 11, x - 12.5, y + 3.5);
-        cairo_close_path(cr);
-        fillOutlined(cr, c0, line, 1.4);
-        cairo_new_path(cr);
-        cairo_move_to(cr, x - 8.5, y + 2.2);
-        cairo_curve_to(cr, x - 3, y + 3.4, x + 3, y + 3.4, x + 8.5, y + 2.2);
-        cairo_curve_to(cr, x + 6, y - 4.5, x - 6, y - 4.5, x - 8.5, y + 2.2);
-        cairo_close_path(cr);
-        colour(cr, kWhite);
-        cairo_fill(cr);
-        return;
-    }
-    // Upper and lower lip of a bow mouth; the bow is deeper for some looks.
-    double bow = (m == 8) ? 3.2 : 1.8;
-    double wid = (m == 4) ? 12.5 : 11.5;
-    double full = (m == 4) ? 8.5 : 6.8;
-    cairo_move_to(cr, x - wid, y + 0.5);
-    cairo_curve_to(cr, x - wid * 0.6, y + 5, x - 4, y + 6.5, x, y + 6.5 - bow);
-    cairo_curve_to(cr, x + 4, y + 6.5, x + wid * 0.6, y + 5, x + wid, y + 0.5);
-    cairo_curve_to(cr, x + wid * 0.6, y - full, x - wid * 0.6, y - full, x - wid, y + 0.5);
-    cairo_close_path(cr);
-    fillOutlined(cr, c0, line, m == 8 ? 1.8 : 1.3);
-    if (m == 5) {
-        // the upper lip a shade deeper than the lower
-        cairo_new_path(cr);
-        cairo_move_to(cr, x - wid, y + 0.5);
-        cairo_curve_to(cr, x - wid * 0.6, y + 5, x - 4, y + 6.5, x, y + 6.5 - bow);
-        cairo_curve_to(cr, x + 4, y + 6.5, x + wid * 0.6, y + 5, x + wid, y + 0.5);
-        cairo_close_path(cr);
-        colour(cr, darker(c0, 0.3));
-        cairo_fill(cr);
-    }
-    cairo_move_to(cr, x - wid + 1.5, y + 0.5);
-    cairo_curve_to(cr, x - 4, y - 0.8, x + 4, y - 0.8, x + wid - 1.5, y + 0.5);
-    strokeLine(cr, line, 1.0);
-    cairo_new_path(cr);
-    ellipse(cr, x + 3, y - 3.2, m == 4 ? 4 : 2.6, 1.4);
-    if (m == 6)
-        for (auto [dx, dy] : {std::pair{-6.0, -2.5}, {-2.0, -4.5}, {6.0, -2.0}, {-5.0, 3.0}, {5.0, 3.2}})
-            circle(cr, x + dx, y + dy, 0.8);
-    colour(cr, kWhite, 0.8);
-    cairo_fill(cr);
-    if (m == 7) {
-        cairo_new_path(cr);
-        star(cr, x + 17, y + 3, 3.5, 1.5);
-        colour(cr, c0);
-        cairo_fill(cr);
-    }
-}
 
 // ---------------------------------------------------------------- jewellery
 
-void drawEarrings(cairo_t* cr, int m) {
-    Rgb c0 = itemColour(m + 1);
-    bothSides(cr, [&](cairo_t* c) {
-        double x = kCx + kEarDx + 1, y = kEarY - 12;  // the ear lobe
-        Rgb line = darker(c0, 0.4);
-        auto hook = [&](double len) {
-            cairo_move_to(c, x, y);
-            cairo_line_to(c, x, y - len);
-            strokeLine(c, kGold, 1.4);
-        };
-        cairo_new_path(c);
-        switch (m) {
-            case 0:
-                circle(c, x, y - 1, 4.2);
-                fillOutlined(c, c0, line, 1);
-                break;
-            case 1:
-                circle(c, x, y - 9, 9);
-                strokeLine(c, c0, 2.6);
-                break;
-            case 2:
-                hook(7);
-                cairo_move_to(c, x, y - 7);
-                cairo_curve_to(c, x + 6, y - 12, x + 5, y - 19, x, y - 19);
-                cairo_curve_to(c, x - 5, y - 19, x - 6, y - 12, x, y - 7);
-                fillOutlined(c, c0, line, 1);
-                break;
-            case 3:
-                hook(6);
-                star(c, x, y - 12, 7, 3);
-                fillOutlined(c, c0, line, 1);
-                break;
-            case 4:
-                hook(5);
-                heart(c, x, y - 11.5, 6.5);
-                fillOutlined(c, c0, line, 1);
-                break;
-            case 5:
-                cairo_move_to(c, x, y);
-                cairo_curve_to(c, x - 1, y - 6, x - 4, y - 9, x - 5, y - 13);
-                cairo_move_to(c, x, y);
-                cairo_curve_to(c, x + 2, y - 6, x + 4, y - 10, x + 4, y - 14);
-                strokeLine(c, hex(0x5aa02c), 1.3);
-                circle(c, x - 5, y - 16, 4);
-                circle(c, x + 4, y - 17, 4);
-                fillOutlined(c, c0, line, 1);
-                break;
-            case 6:
-                hook(4);
-                cairo_move_to(c, x, y - 4);
-                cairo_line_to(c, x + 6, y - 12);
-                cairo_line_to(c, x, y - 22);
-                cairo_line_to(c, x - 6, y - 12);
-                cairo_close_path(c);
-                fillOutlined(c, c0, line, 1);
-                break;
-            case 7:
-                hook(26);
-                for (int i = 1; i <= 3; ++i) circle(c, x, y - i * 8, 2.6 + i * 0.5);
-                fillOutlined(c, c0, line, 0.8);
-                break;
-            default:
-                flower(c, x, y - 1, 10, 5);
-                fillOutlined(c, c0, line, 0.8);
-                cairo_new_path(c);
-                circle(c, x, y - 1, 1.8);
-                colour(c, kGold);
-                cairo_fill(c);
-                break;
-        }
-    });
+// ---------------------------------------------------------------- make-up in small
+
+// The make-up she brings from the make-up level is the close-up girl's own make-up, drawn by the
+// very same functions and mapped onto this smaller face: eyes onto eyes, cheeks onto cheeks, lobes
+// onto lobes. So whatever a child picked there looks the same here, in shape and in colour.
+constexpr double kMini = 0.34;  // the close-up face's eyes, lashes and lips at this face's size
+
+// Maps the close-up point `from` (on the left of the picture) onto (kCx - dx, y) here and its
+// mirror image onto (kCx + dx, y), each half of the close-up face onto the same half of this one.
+void perSide(cairo_t* cr, close::Pt from, double dx, double y, double s, const std::function<void(cairo_t*)>& draw) {
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_save(cr);
+        cairo_new_path(cr);
+        if (side < 0)
+            cairo_rectangle(cr, kCx - 400, y - 400, 400, 800);
+        else
+            cairo_rectangle(cr, kCx, y - 400, 400, 800);
+        cairo_clip(cr);
+        const double fromX = side < 0 ? from.x : 2 * close::kFaceX - from.x;
+        cairo_translate(cr, kCx + side * dx, y);
+        cairo_scale(cr, s, s);
+        cairo_translate(cr, -fromX, -from.y);
+        draw(cr);
+        cairo_restore(cr);
+    }
 }
 
+// Maps the close-up point `from` onto (kCx, y) here.
+void centred(cairo_t* cr, close::Pt from, double y, double s, const std::function<void(cairo_t*)>& draw) {
+    cairo_save(cr);
+    cairo_translate(cr, kCx, y);
+    cairo_scale(cr, s, s);
+    cairo_translate(cr, -from.x, -from.y);
+    draw(cr);
+    cairo_restore(cr);
+}
+
+void drawEyeballs(cairo_t* cr, Rgb iris, int style) {
+    perSide(cr, close::kEyeL, kEyeDx, kEyeY, kMini, [&](cairo_t* k) { close::drawIrises(k, iris, style); });
+}
+void drawEyelashes(cairo_t* cr, int m) {
+    perSide(cr, close::kEyeL, kEyeDx, kEyeY, kMini, [&](cairo_t* k) { close::drawLashes(k, m); });
+}
+void drawEyeShadow(cairo_t* cr, int m) {
+    perSide(cr, close::kEyeL, kEyeDx, kEyeY, kMini, [&](cairo_t* k) { close::drawEyeshadow(k, m); });
+}
+void drawBlush(cairo_t* cr, int m) {
+    perSide(cr, close::kCheekL, kCheekDx, kCheekY, 0.36, [&](cairo_t* k) { close::drawBlush(k, m); });
+}
+void drawLips(cairo_t* cr, int m) {
+    centred(cr, close::kMouth, kMouthY, kMini, [&](cairo_t* k) { close::drawLips(k, m); });
+}
+void drawEarrings(cairo_t* cr, int m) {
+    // the lobe sits just below the ear's middle
+    perSide(cr, close::kLobeL, kEarDx + 1, kEarY - 12, 0.36, [&](cairo_t* k) { close::drawEarrings(k, m); });
+}
 void drawNecklace(cairo_t* cr, int m) {
-    Rgb c0 = itemColour(m + 1), line = darker(c0, 0.4);
-    double cy = 770, rx = 23, ry = 22;  // the chain lies round the base of the neck
-    if (m == 3) {
-        // a ribbon choker high on the neck, with a bow
-        cairo_new_path(cr);
-        cairo_rectangle(cr, kCx - kNeckHalfW - 1, 784, 2 * kNeckHalfW + 2, 6);
-        fillOutlined(cr, c0, line, 1);
-        cairo_new_path(cr);
-        cairo_move_to(cr, kCx, 787);
-        cairo_line_to(cr, kCx - 9, 793);
-        cairo_line_to(cr, kCx - 9, 781);
-        cairo_close_path(cr);
-        cairo_move_to(cr, kCx, 787);
-        cairo_line_to(cr, kCx + 9, 793);
-        cairo_line_to(cr, kCx + 9, 781);
-        cairo_close_path(cr);
-        fillOutlined(cr, c0, line, 1);
-        cairo_new_path(cr);
-        circle(cr, kCx, 787, 2.6);
-        fillOutlined(cr, lighter(c0, 0.3), line, 1);
-        return;
-    }
-    auto chainPoint = [&](double a, double& x, double& y) {
-        x = kCx + rx * std::cos(a);
-        y = cy + ry * std::sin(a);
-    };
-    // The lower half of an ellipse from the left side of the neck to the right.
-    auto chain = [&](double lower) {
-        cairo_new_path(cr);
-        cairo_save(cr);
-        cairo_translate(cr, kCx, cy);
-        cairo_scale(cr, rx, ry + lower);
-        cairo_arc(cr, 0, 0, 1, kPi * 1.02, kPi * 1.98);
-        cairo_restore(cr);
-    };
-    bool beads = (m == 0 || m == 4 || m == 6);
-    if (!beads) {
-        chain(0);
-        strokeLine(cr, kGold, 1.6);
-        if (m == 7) {
-            chain(9);
-            strokeLine(cr, kGold, 1.4);
-        }
-    } else {
-        int count = m == 4 ? 11 : 15;
-        for (int i = 0; i < count; ++i) {
-            double a = kPi * 1.04 + (kPi * 0.92) * i / (count - 1), x, y;
-            chainPoint(a, x, y);
-            cairo_new_path(cr);
-            if (m == 6 && i % 2 == 0)
-                flower(cr, x, y, 7, 5);
-            else
-                circle(cr, x, y, m == 4 ? 3.4 : 2.3);
-            Rgb f = (m == 4) ? lighter(c0, 0.55) : (m == 6 && i % 2 ? kGold : c0);
-            fillOutlined(cr, f, line, 0.7);
-        }
-    }
-    double px = kCx, py = cy - ry - 8;
-    cairo_new_path(cr);
-    switch (m) {
-        case 1: heart(cr, px, py, 8); break;
-        case 2: star(cr, px, py, 9, 4); break;
-        case 5: circle(cr, px, py, 7); break;
-        case 7: circle(cr, px, py - 9, 4); break;
-        case 8:
-            cairo_move_to(cr, px, py + 2);
-            cairo_line_to(cr, px - 11, py + 8);
-            cairo_line_to(cr, px - 11, py - 4);
-            cairo_close_path(cr);
-            cairo_move_to(cr, px, py + 2);
-            cairo_line_to(cr, px + 11, py + 8);
-            cairo_line_to(cr, px + 11, py - 4);
-            cairo_close_path(cr);
-            break;
-        default: return;
-    }
-    fillOutlined(cr, c0, line, 1.1);
-    if (m == 5) {
-        cairo_new_path(cr);
-        heart(cr, px, py, 3.2);
-        colour(cr, lighter(c0, 0.6));
-        cairo_fill(cr);
-    }
+    // the close-up chain leaves the neck at y 268, 58 either side; here it rests on the neck's base
+    centred(cr, {close::kFaceX, 268}, 770, 0.4, [&](cairo_t* k) { close::drawNecklace(k, m); });
 }
 
 }  // namespace
@@ -696,7 +311,7 @@ void drawFigureLayers() {
     for (int n = 1; n <= 3; ++n) {
         drawLayer(numbered("Dressup_Ch%d.png", n), kBody, [n](cairo_t* cr) { drawBody(cr, n); });
         drawLayer(numbered("Dressup_defaltEyeball%d.png", n), kEyeball,
-                  [n](cairo_t* cr) { drawEyeballs(cr, girl(n).iris, 0); });
+                  [n](cairo_t* cr) { drawEyeballs(cr, girl(n).iris, -1); });
     }
     drawLayer("Dressup_White-Part.png", kEyeWhite, drawEyeWhites);
     drawLayer("Dressup_eyeline.png", kEyeliner, drawEyeliner);
