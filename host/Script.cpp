@@ -1,6 +1,7 @@
 #include "host/Script.hpp"
 
 #include <cerrno>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -104,6 +105,8 @@ std::string fill(const Grammar& g, const std::vector<std::string>& args, ScriptC
         case Kind::ScaleUp: {
             double r = 0;
             if (!toNumber(args[0], r)) return "\"" + args[0] + "\" is not a ratio";
+            // Any float goes to the game as it is; one too large for a float is a typo.
+            if (std::fabs(r) > double(FLT_MAX)) return "the ratio \"" + args[0] + "\" is too large";
             c.ratio = static_cast<float>(r);
             return {};
         }

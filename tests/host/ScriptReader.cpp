@@ -108,6 +108,7 @@ TEST(ScriptReader, EachBadLineIsReportedWithItsNumber) {
         {"background now", "wrong number"},
         {"scale-up", "wrong number"},
         {"scale-up big", "not a ratio"},
+        {"scale-up 1e300", "too large"},
         {"scale-down 1", "wrong number"},
         {"dump all", "wrong number"},
         {"state x", "wrong number"},
