@@ -2,7 +2,7 @@
 //
 // The hair panel's first item gives back the girl's own hair; hair items 2 to 10 (painted in
 // itemColour(2) to itemColour(10) in the panel) are worn as hair pictures 1 to 9, so picture m is
-// painted in itemColour(m + 1). Each hairdo has its own cut as well as its own colour.
+// painted in itemColour(m + 1), in the cut of the panel's item m + 1 (the table in drawHairLayers).
 //
 // The hair picture lies over the body, so every hairdo is painted in three steps: the hair behind
 // the head, then the face, neck and shoulders are cut out of it, then the hair in front (the cap,
@@ -286,40 +286,6 @@ void drawHair(cairo_t* cr, int style, const Hair& h) {
             tie(cr, kCx + 44, 952, 13, hex(0xc86bfa), 0.9);
             break;
         }
-        case 2: {  // a chin-length bob with a blunt fringe
-            cairo_new_path(cr);
-            cairo_move_to(cr, kCx - 92, 880);
-            cairo_curve_to(cr, kCx - 98, 830, kCx - 96, 800, kCx - 80, 790);
-            cairo_curve_to(cr, kCx - 60, 784, kCx - 50, 800, kCx - 50, 800);
-            cairo_line_to(cr, kCx + 50, 800);
-            cairo_curve_to(cr, kCx + 50, 800, kCx + 60, 784, kCx + 80, 790);
-            cairo_curve_to(cr, kCx + 96, 800, kCx + 98, 830, kCx + 92, 880);
-            cairo_curve_to(cr, kCx + 92, 990, kCx - 92, 990, kCx - 92, 880);
-            cairo_close_path(cr);
-            paint(cr, h, 786, 975);
-            clearFace(cr);
-            bothSides(cr, [&](cairo_t* c) {
-                cairo_new_path(c);
-                cairo_move_to(c, kCx + 60, 900);
-                cairo_curve_to(c, kCx + 90, 900, kCx + 96, 830, kCx + 82, 792);
-                cairo_curve_to(c, kCx + 72, 786, kCx + 62, 796, kCx + 60, 806);
-                cairo_curve_to(c, kCx + 66, 840, kCx + 62, 870, kCx + 60, 900);
-                cairo_close_path(c);
-                paint(c, h, 786, 900);
-            });
-            capPath(cr, Fringe::Blunt, 12);
-            paint(cr, h, 880, 975);
-            cairo_new_path(cr);
-            roundRect(cr, kCx - 84, 900, 168, 10, 5);
-            cairo_new_path(cr);
-            cairo_save(cr);
-            cairo_translate(cr, kCx, kHeadCy + 4);
-            cairo_scale(cr, kHeadRx + 6, kHeadRy + 5);
-            cairo_arc(cr, 0, 0, 1, 0.35, kPi - 0.35);
-            cairo_restore(cr);
-            strokeLine(cr, hex(0xff5a7a), 6);
-            break;
-        }
         case 3: {  // two space buns on top with a blunt fringe
             bothSides(cr, [&](cairo_t* c) {
                 cairo_new_path(c);
@@ -342,48 +308,22 @@ void drawHair(cairo_t* cr, int style, const Hair& h) {
             });
             break;
         }
-        case 4: {  // two long braids in front with bows, a middle parting
+        case 5: {  // a side braid over one shoulder, with a swept fringe and a little bow at its end
             backPath(cr, 818, 84);
             paint(cr, h, 818, 970);
             clearFace(cr);
-            bothSides(cr, [&](cairo_t* c) {
-                braid(c, h, kCx + 72, 820, kCx + 70, 600, 15);
-                hairBow(c, kCx + 70, 600, 11, hex(0xffd93d));
-                cairo_new_path(c);
-                cairo_move_to(c, kCx + 70, 600);
-                cairo_curve_to(c, kCx + 62, 580, kCx + 74, 570, kCx + 68, 556);
-                cairo_line_to(c, kCx + 82, 560);
-                cairo_curve_to(c, kCx + 80, 574, kCx + 84, 584, kCx + 70, 600);
-                paint(c, h, 556, 600);
-            });
-            capPath(cr, Fringe::Parted, 8);
-            paint(cr, h, 880, 960);
-            bothSides(cr, [&](cairo_t* c) {
-                cairo_new_path(c);
-                cairo_move_to(c, kCx + 60, 900);
-                cairo_curve_to(c, kCx + 90, 890, kCx + 86, 840, kCx + 76, 818);
-                cairo_line_to(c, kCx + 62, 830);
-                cairo_curve_to(c, kCx + 66, 860, kCx + 62, 880, kCx + 60, 900);
-                cairo_close_path(c);
-                paint(c, h, 818, 900);
-            });
-            break;
-        }
-        case 5: {  // a side ponytail over one shoulder, with a swept fringe and a big bow
-            backPath(cr, 818, 84);
-            paint(cr, h, 818, 970);
-            clearFace(cr);
+            // the hair gathered at the side of the head, where the braid begins
             cairo_new_path(cr);
-            cairo_move_to(cr, kCx + 70, 880);
-            cairo_curve_to(cr, kCx + 120, 860, kCx + 120, 760, kCx + 104, 690);
-            cairo_curve_to(cr, kCx + 100, 670, kCx + 82, 670, kCx + 80, 690);
-            cairo_curve_to(cr, kCx + 96, 740, kCx + 86, 800, kCx + 62, 840);
+            cairo_move_to(cr, kCx + 62, 900);
+            cairo_curve_to(cr, kCx + 96, 890, kCx + 100, 840, kCx + 92, 806);
+            cairo_line_to(cr, kCx + 70, 812);
+            cairo_curve_to(cr, kCx + 76, 850, kCx + 70, 880, kCx + 62, 900);
             cairo_close_path(cr);
-            paint(cr, h, 670, 880);
-            strands(cr, h, {{kCx + 84, 860, kCx + 106, 820, kCx + 104, 760, kCx + 94, 700}});
+            paint(cr, h, 806, 900);
+            braid(cr, h, kCx + 82, 818, kCx + 96, 640, 14);
+            hairBow(cr, kCx + 96, 640, 10, hex(0xff5a7a));
             capPath(cr, Fringe::Swept, 9);
             paint(cr, h, 880, 960);
-            hairBow(cr, kCx + 76, 866, 14, hex(0xff5a7a));
             break;
         }
         case 6: {  // high twin tails that fall long, curling at the ends
@@ -498,10 +438,14 @@ void drawHairLayers() {
         layer(numbered("Dressup_Default_Hair%d.png", n), kW, kH, x, y,
               [&](cairo_t* cr) { drawHair(cr, -n, hairOf(g.hair, g.hairShade)); });
     }
+    // Hair picture m has the cut that the panel's hair item m + 1 shows and that the close-up girl
+    // wears as her hair picture m: 1 long straight, 2 high ponytail, 3 curls, 4 twin tails, 5 top
+    // bun, 6 side braid, 7 pixie, 8 long waves with a tiara, 9 two buns on top.
+    constexpr int kCut[10] = {0, -1, 1, -3, 6, 9, 5, 7, 8, 3};
     for (int m = 1; m <= 9; ++m) {
         Rgb c = itemColour(m + 1);
         layer(numbered("Dressup_Hair_%d.png", m), kW, kH, 391.99, 826.48,
-              [&](cairo_t* cr) { drawHair(cr, m, hairOf(c, darker(c, 0.28))); });
+              [&](cairo_t* cr) { drawHair(cr, kCut[m], hairOf(c, darker(c, 0.28))); });
     }
 }
 
