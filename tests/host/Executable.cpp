@@ -13,6 +13,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/DesktopBridge.hpp"
 #include "scenes/front/Main_screen.hpp"
 #include "tests/support/Harness.hpp"
 
@@ -251,6 +252,34 @@ TEST_F(Pomelune, StoreLinkOpensTheWebSearchWithoutAShell) {
     for (int i = 0; i < 200 && (opened = readAll(dir / "opened.txt")).empty(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(opened, "1\nhttps://store.example/search?q=pub:Kid%27s%20Games%3B%20rm%20-rf%20x\n");
+}
+
+TEST_F(Pomelune, ShareOpensTheSavedPictureWithTheOpener) {
+    fs::path opener = dir / "opener";
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"" << (dir / "opened.txt").string() << "\"\n";
+    fs::permissions(opener, fs::perms::owner_all);
+    // The share button where the player sees it: the simulated banner has squeezed the menu by then.
+    engine::Vec2 share;
+    {
+        GameHarness game;
+        game.advance(6.0);
+        auto* menu = game.screen<Main_screen>();
+        ASSERT_TRUE(menu && menu->shareBtn);
+        game.scene()->setScaleY(DesktopBridge::kBannerRatio);
+        share = GameHarness::screenPoint(menu->shareBtn);
+    }
+    fs::path data = dir / "my data";  // a space in the path: still one argument
+    std::ostringstream script;
+    script << "wait 6\ntap " << share.x << " " << share.y << "\nwait 0.5\n";
+    Result r = run({"--trace", "--data-dir", data.string(), "--opener", opener.string()}, script.str());
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string picture = (data / "ScreenShot.png").string();
+    EXPECT_GE(lineOf(r.outLines(), "[bridge] shareImage " + picture), 0) << r.out;
+    EXPECT_TRUE(pngOfSize(picture, 768, 1024));
+    std::string opened;
+    for (int i = 0; i < 200 && (opened = readAll(dir / "opened.txt")).empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(opened, "1\n" + picture + "\n");
 }
 
 TEST_F(Pomelune, BadScriptLineStopsWithItsNumberAndStatusTwo) {
