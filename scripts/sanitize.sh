@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the whole game with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/,
+# runs every test there with leak checking, then a short monkey; then builds the engine's
+# main-thread queue check with ThreadSanitizer (clang) into build-tsan/ and runs it. Any report
+# fails the run.
+#   ASAN_BUILD_DIR, TSAN_BUILD_DIR: other build folders; MONKEY_EVENTS: length of the monkey run.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+ASAN_DIR="${ASAN_BUILD_DIR:-$ROOT/build-asan}"
+TSAN_DIR="${TSAN_BUILD_DIR:-$ROOT/build-tsan}"
+
+BUILD_DIR="$ASAN_DIR" CMAKE_EXTRA_ARGS="-DPOMELUNE_SANITIZE=ON" source "$ROOT/scripts/setup.sh"
+
+export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
+ctest --test-dir "$ASAN_DIR" --output-on-failure -j "$JOBS" --timeout 1800
+
+"$ASAN_DIR/tests/pomelune_monkey" --seed "${MONKEY_SEED:-424242}" --events "${MONKEY_EVENTS:-20000}" --quiet
+
+CC=clang CXX=clang++ cmake -S "$ROOT/tests/tsan" -B "$TSAN_DIR" >/dev/null
+cmake --build "$TSAN_DIR" -j "$JOBS"
+TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" "$TSAN_DIR/main_queue_tsan"
+echo "sanitize: no reports"
