@@ -301,6 +301,14 @@ int run(const Options& o, const std::string& exePath) {
             fail(std::string("cannot reach a display (") + SDL_GetError() + "); try --headless with --replay");
             return 1;
         }
+        // SDL falls back to a driver that shows nothing when there is no display; a game nobody
+        // can see would run for ever. Asked for by name (SDL_VIDEODRIVER) it is fine.
+        std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
+            fail("no display to open a window on; try --headless with --replay");
+            SDL_Quit();
+            return 1;
+        }
         int w = o.width, h = o.height;
         if (!w) fittedWindowSize(w, h);
         view = View::createWindow(kViewName, w, h, o.fullscreen);

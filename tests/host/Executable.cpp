@@ -64,7 +64,7 @@ protected:
 
     // Runs the program with these arguments; a script, if given, is played headless with a fresh
     // data folder (unless the arguments name one).
-    Result run(std::vector<std::string> args, const std::string& script = "") {
+    Result run(std::vector<std::string> args, const std::string& script = "", char** env = environ) {
         if (!script.empty()) {
             std::ofstream(dir / "script.txt") << script;
             args.insert(args.begin(), {"--headless", "--replay", (dir / "script.txt").string()});
@@ -82,7 +82,7 @@ protected:
         posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t pid = 0;
         Result r;
-        if (posix_spawn(&pid, POMELUNE_EXE, &files, nullptr, argv.data(), environ) == 0) {
+        if (posix_spawn(&pid, POMELUNE_EXE, &files, nullptr, argv.data(), env) == 0) {
             int st = 0;
             waitpid(pid, &st, 0);
             r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
@@ -312,6 +312,26 @@ TEST_F(Pomelune, UnwritableDataFolderStillPlays) {
     EXPECT_NE(errs[0].find("cannot write to the data folder"), std::string::npos);
     EXPECT_NE(r.out.find("whichLevel 1"), std::string::npos);  // the game played on
     EXPECT_NE(r.out.find("settings"), std::string::npos) << "saving failed without a log line:\n" << r.out;
+}
+
+TEST_F(Pomelune, NoDisplayForAWindowIsOneClearLine) {
+    // Without a display (and no video driver asked for by name) a window cannot show: say so
+    // rather than play a game nobody sees.
+    std::vector<std::string> kept;
+    for (char** e = environ; *e; ++e) {
+        std::string v = *e;
+        if (v.rfind("DISPLAY=", 0) != 0 && v.rfind("WAYLAND_DISPLAY=", 0) != 0 && v.rfind("SDL_VIDEODRIVER=", 0) != 0)
+            kept.push_back(v);
+    }
+    std::vector<char*> env;
+    for (auto& v : kept) env.push_back(v.data());
+    env.push_back(nullptr);
+    // Should a window open after all, the script ends the game instead of leaving it running.
+    std::ofstream(dir / "quit.txt") << "wait 6\nkey back\n";
+    Result r = run({"--data-dir", (dir / "data").string(), "--replay", (dir / "quit.txt").string()}, "", env.data());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("pomelune: "), std::string::npos);
+    EXPECT_NE(r.err.find("display"), std::string::npos) << r.err;
 }
 
 TEST_F(Pomelune, HelpVersionAndBadFlags) {
