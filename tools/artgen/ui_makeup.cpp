@@ -1,8 +1,8 @@
 // The make-up level's bar (shared with the spa level: the tray and its page arrow), its eight tools
 // and three companion tools, the side panel with its page arrows, and the item icons of the eight
-// make-up families. Item n of a family is drawn in itemColour(n), the colour the girl then wears,
-// and in a shape of its own (hair style n, iris pattern n, lash style n, pan shape n, blush
-// pattern n, lipstick case n, earring shape n, necklace style n).
+// make-up families. Item n of a family puts on the girl's look n - 1 in itemColour(n); its icon shows
+// that look drawn by the girl's own drawing functions (eyes, lashes, shadow over its pan, blush in
+// its compact, lips beside the lipstick, earrings, necklace), and hair style n.
 #include <cmath>
 
 #include "ui_draw.hpp"
