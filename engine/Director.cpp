@@ -3,6 +3,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+
 #include "engine/Log.hpp"
 #include "engine/Trace.hpp"
 
@@ -11,19 +13,24 @@ extern char** environ;
 namespace engine {
 
 UrlOpener spawnOpener(const std::string& program) {
-    return [program](const std::string& url) {
-        // No shell: the program and the URL are two whole arguments.
+    return [program](const std::string& target) {
+        // No shell: the program and the URL are two whole arguments. A URL never starts with "-",
+        // so that is a relative path, kept from being read as an option.
+        std::string url = (!target.empty() && target[0] == '-') ? "./" + target : target;
         std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>(url.c_str()), nullptr};
+        // Openers started earlier and finished since are reaped here, ours only, never another
+        // part of the process's children.
+        static std::vector<pid_t> started;
+        started.erase(std::remove_if(started.begin(), started.end(),
+                                     [](pid_t p) { return waitpid(p, nullptr, WNOHANG) != 0; }),
+                      started.end());
         pid_t pid = 0;
         int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
         if (rc != 0) {
             log("engine: cannot start %s to open a link", program.c_str());
             return false;
         }
-        // Reap it without waiting for it: a detached reaper is overkill; poll once, the rest
-        // becomes a zombie only until the next open.
-        int status = 0;
-        waitpid(-1, &status, WNOHANG);
+        started.push_back(pid);
         return true;
     };
 }
@@ -44,6 +51,7 @@ Director::~Director() {
     afterRender_.clear();
     frames_.clear();
     textures_.removeAll();
+    textures_.setBudget(TextureCache::kDefaultBudget);
     view_ = Ptr<View>();
 }
 
@@ -96,13 +104,20 @@ void Director::replaceScene(Scene* scene) {
 }
 
 void Director::swapScene() {
-    Ptr<Scene> old = running_;
-    running_ = next_;
-    next_ = Ptr<Scene>();
-    if (old) {
-        old->onExit();
-        old->cleanup();
+    {
+        Ptr<Scene> old = running_;
+        running_ = next_;
+        next_ = Ptr<Scene>();
+        if (old) {
+            old->onExit();
+            old->cleanup();
+        }
     }
+    // The scene left is gone now: what only the cache still holds can go if it is over its budget.
+    // A budget in the settings store (in MiB) wins over the one the host set.
+    if (settings_.has(kTextureBudgetKey))
+        textures_.setBudget(size_t(std::max(0.0f, settings_.getFloat(kTextureBudgetKey)) * 1048576.0f));
+    textures_.trim();
     events_.resetTouches();
     // A scene left while events were switched off must not leave the game deaf.
     events_.setEnabled(true);
@@ -213,6 +228,7 @@ void Director::reset() {
     events_.setEnabled(true);
     frames_.clear();
     textures_.removeAll();
+    textures_.setBudget(TextureCache::kDefaultBudget);
     view_ = Ptr<View>();
     textures_.setRenderer(nullRenderer_.get());
     overlay_ = nullptr;

@@ -27,6 +27,9 @@ UrlOpener spawnOpener(const std::string& program);
 
 class Director {
 public:
+    // The settings key of the picture cache's budget in MiB (see TextureCache::setBudget).
+    static constexpr const char* kTextureBudgetKey = "texture_budget_mb";
+
     static Director& instance();
     // Frees scenes and pictures before the view whose renderer made them.
     ~Director();

@@ -32,10 +32,41 @@ void Renderer::setOutputSize(int w, int h) {
     outH_ = h;
 }
 
+void Renderer::recordTarget(SDL_Texture* t) {
+    CapturedFrame::Op op;
+    op.kind = CapturedFrame::Kind::Target;
+    op.texture = t;
+    capture_->ops.push_back(op);
+}
+
+void Renderer::recordClear(Colour4 c) {
+    CapturedFrame::Op op;
+    op.kind = CapturedFrame::Kind::Clear;
+    op.colour = SDL_Color{c.r, c.g, c.b, c.a};
+    capture_->ops.push_back(op);
+}
+
+void Renderer::recordGeometry(SDL_Texture* t, SDL_BlendMode b, const SDL_Vertex* v, int nv, const int* idx, int ni) {
+    CapturedFrame::Op op;
+    op.texture = t;
+    op.blend = b;
+    op.firstVertex = int(capture_->vertices.size());
+    op.vertexCount = nv;
+    op.firstIndex = int(capture_->indices.size());
+    op.indexCount = ni;
+    capture_->vertices.insert(capture_->vertices.end(), v, v + nv);
+    capture_->indices.insert(capture_->indices.end(), idx, idx + ni);
+    capture_->ops.push_back(op);
+}
+
 void Renderer::beginScreen() {
     targets_.clear();
     drawCalls_ = 0;
     if (!sdl_) return;
+    if (capture_) {
+        recordTarget(nullptr);
+        recordClear(Colour4{0, 0, 0, 255});
+    }
     SDL_SetRenderTarget(sdl_, nullptr);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
@@ -49,21 +80,24 @@ void Renderer::present() {
 void Renderer::pushTarget(Texture* target) {
     if (!target) return;
     targets_.push_back({target, target->width_, target->height_});
-    if (sdl_ && target->sdl_) SDL_SetRenderTarget(sdl_, target->sdl_);
+    if (sdl_ && target->sdl_) {
+        if (capture_) recordTarget(target->sdl_);
+        SDL_SetRenderTarget(sdl_, target->sdl_);
+    }
 }
 
 void Renderer::popTarget() {
     if (targets_.empty()) return;
     targets_.pop_back();
     if (!sdl_) return;
-    if (targets_.empty())
-        SDL_SetRenderTarget(sdl_, nullptr);
-    else
-        SDL_SetRenderTarget(sdl_, targets_.back().tex->sdl_);
+    SDL_Texture* t = targets_.empty() ? nullptr : targets_.back().tex->sdl_;
+    if (capture_) recordTarget(t);
+    SDL_SetRenderTarget(sdl_, t);
 }
 
 void Renderer::clear(Colour4 c) {
     if (!sdl_) return;
+    if (capture_) recordClear(c);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(sdl_);
@@ -104,7 +138,9 @@ void Renderer::drawQuad(Texture* tex, const Rect& uv, const Vec2 corners[4], Col
         v[i].tex_coord = {us[i], vs[i]};
     }
     static const int idx[6] = {0, 1, 2, 1, 3, 2};
-    SDL_SetTextureBlendMode(tex->sdl_, toSdlBlend(blend));
+    SDL_BlendMode mode = toSdlBlend(blend);
+    if (capture_) recordGeometry(tex->sdl_, mode, v, 4, idx, 6);
+    SDL_SetTextureBlendMode(tex->sdl_, mode);
     SDL_RenderGeometry(sdl_, tex->sdl_, v, 4, idx, 6);
 }
 
@@ -112,7 +148,10 @@ void Renderer::drawGeometry(Texture* tex, const std::vector<SDL_Vertex>& vertice
                             BlendFunc blend) {
     ++drawCalls_;
     if (!sdl_ || !tex || !tex->sdl_ || vertices.empty()) return;
-    SDL_SetTextureBlendMode(tex->sdl_, toSdlBlend(blend));
+    SDL_BlendMode mode = toSdlBlend(blend);
+    if (capture_)
+        recordGeometry(tex->sdl_, mode, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
+    SDL_SetTextureBlendMode(tex->sdl_, mode);
     SDL_RenderGeometry(sdl_, tex->sdl_, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
 }
 
@@ -249,6 +288,27 @@ void TextureCache::removeUnused() {
 }
 
 void TextureCache::removeAll() { textures_.clear(); }
+
+size_t TextureCache::bytesInUse() const {
+    size_t n = 0;
+    for (auto& [k, t] : textures_)
+        if (t->referenceCount() > 1) n += t->bytes();
+    return n;
+}
+
+std::vector<std::string> TextureCache::files() const {
+    std::vector<std::string> out;
+    out.reserve(textures_.size());
+    for (auto& [k, t] : textures_) out.push_back(k);
+    return out;
+}
+
+size_t TextureCache::trim() {
+    if (bytes() <= budget_) return 0;
+    size_t before = textures_.size();
+    removeUnused();
+    return before - textures_.size();
+}
 
 size_t TextureCache::bytes() const {
     size_t n = 0;

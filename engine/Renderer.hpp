@@ -55,6 +55,33 @@ private:
     bool placeholder_ = false;
 };
 
+// What the renderer sent to SDL in a frame, kept so that a plain SDL loop can send the very same
+// calls again (benchmarks). Vertices and indices of all draws share two arrays; clearing keeps
+// their room, so recording costs no allocation once a frame has been seen.
+struct CapturedFrame {
+    enum class Kind { Target, Clear, Geometry };
+    struct Op {
+        Kind kind = Kind::Geometry;
+        SDL_Texture* texture = nullptr;  // the picture drawn, or the new target (null: the screen)
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_Color colour{0, 0, 0, 255};  // a clear's colour
+        int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    };
+    std::vector<Op> ops;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    void clear() {
+        ops.clear();
+        vertices.clear();
+        indices.clear();
+    }
+    int draws() const {
+        int n = 0;
+        for (const Op& o : ops) n += o.kind == Kind::Geometry;
+        return n;
+    }
+};
+
 class Renderer {
 public:
     // sdl may be null: then nothing is drawn, but everything else works.
@@ -92,6 +119,8 @@ public:
     // Quads and triangle batches sent this frame (for tests and benchmarks).
     int drawCalls() const { return drawCalls_; }
     void resetCounters() { drawCalls_ = 0; }
+    // Records every SDL call that draws, clears or changes the target into `out` (null: stop).
+    void setCapture(CapturedFrame* out) { capture_ = out; }
 
 private:
     struct Target {
@@ -104,6 +133,10 @@ private:
     std::vector<Target> targets_;
     int drawCalls_ = 0;
     std::vector<SDL_Vertex> scratch_;
+    CapturedFrame* capture_ = nullptr;
+    void recordTarget(SDL_Texture* t);
+    void recordClear(Colour4 c);
+    void recordGeometry(SDL_Texture* t, SDL_BlendMode b, const SDL_Vertex* v, int nv, const int* idx, int ni);
 };
 
 // Decodes each picture file once; a missing or unreadable one gives a visible placeholder and one
@@ -119,12 +152,25 @@ public:
     void removeAll();
     size_t count() const { return textures_.size(); }
     size_t bytes() const;
+    // Bytes of the pictures something besides the cache holds (what the running scenes use).
+    size_t bytesInUse() const;
+    // The files held, in no particular order.
+    std::vector<std::string> files() const;
+    // How many bytes of pictures the cache may keep that nothing else holds. After a scene change,
+    // when the cache is over it, every picture only the cache holds is freed (decoded again when
+    // asked for). The default keeps everything a play of the game loads.
+    static constexpr size_t kDefaultBudget = size_t(512) << 20;
+    void setBudget(size_t bytes) { budget_ = bytes; }
+    size_t budget() const { return budget_; }
+    // Frees unused pictures if over the budget; returns how many were freed.
+    size_t trim();
     // Files asked for that could not be read, each once.
     const std::vector<std::string>& failures() const { return failures_; }
 
 private:
     Texture* placeholder(const std::string& name);
     Renderer* renderer_ = nullptr;
+    size_t budget_ = kDefaultBudget;
     std::unordered_map<std::string, Ptr<Texture>> textures_;
     std::vector<std::string> failures_;
 };

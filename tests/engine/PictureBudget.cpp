@@ -1,0 +1,119 @@
+// The picture cache's budget (what it frees at a scene change) and the renderer's record of a
+// frame (what a plain SDL loop sends again to draw the same picture).
+#include <cstring>
+
+#include "tests/engine/Fixture.hpp"
+
+namespace enginetest {
+namespace {
+
+class BudgetTest : public EngineTest {
+protected:
+    // A scene showing the given pictures, swapped in at the next frame.
+    Scene* sceneOf(std::initializer_list<const char*> files) {
+        Scene* s = Scene::create();
+        for (const char* f : files) s->addChild(Sprite::create(f));
+        return s;
+    }
+    bool cached(const char* f) const { return Director::instance().textures().find(f) != nullptr; }
+};
+
+TEST_F(BudgetTest, OverBudgetASceneChangeFreesOnlyWhatTheNewSceneDoesNotShow) {
+    d.textures().setBudget(16 * 16 * 4 * 2);  // two of the small pictures
+    d.runWithScene(sceneOf({"red16.png", "grey16.png"}));
+    frames(1);
+    Sprite* kept = Sprite::create("blue16.png");  // held by the game, not by any scene
+    kept->retain();
+    d.replaceScene(sceneOf({"red16.png", "green16.png"}));
+    frames(1);
+    EXPECT_TRUE(cached("red16.png"));    // both scenes show it
+    EXPECT_TRUE(cached("green16.png"));  // the new scene shows it
+    EXPECT_TRUE(cached("blue16.png"));   // still held elsewhere
+    EXPECT_FALSE(cached("grey16.png"));  // only the old scene showed it
+    EXPECT_EQ(d.textures().bytesInUse(), size_t(16 * 16 * 4 * 3));
+    kept->release();
+}
+
+TEST_F(BudgetTest, WithinBudgetEverythingStaysAndTheSettingsStoreSetsTheBudget) {
+    d.runWithScene(sceneOf({"red16.png", "grey16.png"}));
+    frames(1);
+    d.replaceScene(sceneOf({"green16.png"}));
+    frames(1);
+    EXPECT_TRUE(cached("red16.png"));  // the default budget keeps a whole play
+    EXPECT_TRUE(cached("grey16.png"));
+
+    d.settings().setFloat(Director::kTextureBudgetKey, 0);
+    d.replaceScene(sceneOf({"blue16.png"}));
+    frames(1);
+    EXPECT_EQ(d.textures().budget(), 0u);
+    EXPECT_EQ(d.textures().count(), 1u);
+    EXPECT_TRUE(cached("blue16.png"));
+    d.settings().load((writable / "none.ini").string());  // no budget left behind for other tests
+}
+
+class CaptureTest : public PixelTest {};
+
+// The recorded calls, sent again with bare SDL onto a wiped screen, draw the same pixels.
+TEST_F(CaptureTest, ReplayingARecordedFrameDrawsTheSamePixels) {
+    Scene* s = runScene();
+    Sprite* a = Sprite::create("red16.png");
+    a->setPosition(100, 100);
+    a->setScale(4);
+    a->setRotation(30);
+    s->addChild(a);
+    Sprite* m = Sprite::create("grey16.png");
+    m->setPosition(110, 110);
+    m->setScale(3);
+    m->setBlendFunc(BlendFunc{gl::kDstColor, gl::kZero});
+    s->addChild(m);
+    RenderTexture* canvas = RenderTexture::create(64, 64);
+    canvas->setPosition(300, 300);
+    s->addChild(canvas);
+    Sprite* stamp = Sprite::create("blue16.png");
+    stamp->setPosition(32, 32);
+
+    CapturedFrame cap;
+    Renderer& r = d.renderer();
+    r.setCapture(&cap);
+    r.beginScreen();
+    canvas->beginWithClear(0, 1, 0, 1);
+    canvas->drawNode(stamp);
+    canvas->end();
+    s->visit(r, Affine::identity());
+    r.setCapture(nullptr);
+    SDL_Surface* drawn = r.readPixels(768, 1024);
+    EXPECT_EQ(cap.draws(), 4);  // the stamp, the two sprites, the canvas
+
+    SDL_Renderer* sdl = r.sdl();
+    SDL_SetRenderDrawColor(sdl, 9, 9, 9, 255);
+    SDL_RenderClear(sdl);
+    canvas->clear(1, 1, 1, 1);
+    for (const CapturedFrame::Op& op : cap.ops) {
+        if (op.kind == CapturedFrame::Kind::Target) SDL_SetRenderTarget(sdl, op.texture);
+        if (op.kind == CapturedFrame::Kind::Clear) {
+            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(sdl, op.colour.r, op.colour.g, op.colour.b, op.colour.a);
+            SDL_RenderClear(sdl);
+        }
+        if (op.kind == CapturedFrame::Kind::Geometry) {
+            SDL_SetTextureBlendMode(op.texture, op.blend);
+            SDL_RenderGeometry(sdl, op.texture, cap.vertices.data() + op.firstVertex, op.vertexCount,
+                               cap.indices.data() + op.firstIndex, op.indexCount);
+        }
+    }
+    SDL_Surface* again = r.readPixels(768, 1024);
+    ASSERT_TRUE(drawn && again);
+    EXPECT_EQ(memcmp(drawn->pixels, again->pixels, size_t(drawn->pitch) * 1024), 0);
+    // Something was drawn at all: the red sprite under the multiply, the canvas's blue stamp.
+    auto px = [&](Vec2 p) {
+        Vec2 q = r.toPixels(p);
+        return static_cast<uint8_t*>(drawn->pixels) + int(q.y) * drawn->pitch + int(q.x) * 4;
+    };
+    EXPECT_GT(px({95, 95})[0], 100);
+    EXPECT_EQ(px({300, 300})[2], 255);
+    SDL_FreeSurface(drawn);
+    SDL_FreeSurface(again);
+}
+
+}  // namespace
+}  // namespace enginetest
