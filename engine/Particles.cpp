@@ -62,7 +62,12 @@ bool readParticleConfig(const PlistValue& d, ParticleConfig& c) {
     c.endRadiusVar = d.number("minRadiusVariance");
     c.rotatePerSecond = d.number("rotatePerSecond");
     c.rotatePerSecondVar = d.number("rotatePerSecondVariance");
-    c.textureFileName = d.string("textureFileName");
+    // The picture is looked up in the asset folder by its file name only: a name that climbs out
+    // of the folder ("../..") or points elsewhere keeps just its last part.
+    std::string picture = d.string("textureFileName");
+    if (size_t slash = picture.find_last_of("/\\"); slash != std::string::npos) picture.erase(0, slash + 1);
+    if (picture == "." || picture == "..") picture.clear();
+    c.textureFileName = picture;
     return true;
 }
 
