@@ -9,12 +9,13 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 ASAN_DIR="${ASAN_BUILD_DIR:-$ROOT/build-asan}"
 TSAN_DIR="${TSAN_BUILD_DIR:-$ROOT/build-tsan}"
 
-BUILD_DIR="$ASAN_DIR" CMAKE_EXTRA_ARGS="-DPOMELUNE_SANITIZE=ON" source "$ROOT/scripts/setup.sh"
-
+# The build runs the picture and sound generators, built with the sanitizers too.
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
+BUILD_DIR="$ASAN_DIR" CMAKE_EXTRA_ARGS="-DPOMELUNE_SANITIZE=ON" source "$ROOT/scripts/setup.sh"
+
 ctest --test-dir "$ASAN_DIR" --output-on-failure -j "$JOBS" --timeout 1800
 
 "$ASAN_DIR/tests/pomelune_monkey" --seed "${MONKEY_SEED:-424242}" --events "${MONKEY_EVENTS:-20000}" --quiet
