@@ -3,6 +3,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <thread>
+
 #include <algorithm>
 
 #include "engine/Log.hpp"
@@ -192,7 +194,13 @@ void Director::mainLoop(double dt) {
     deliverInput();
     if (!ended_) scheduler_.update(dt);
     if (!ended_) actions_.update(dt);
-    if (!ended_) drawFrame(true);
+    if (!ended_) {
+        if (screenDrawing_) {
+            drawFrame(true);
+        } else {
+            runAfterRender();
+        }
+    }
     AutoreleasePool::instance().drain();
 }
 
@@ -202,11 +210,15 @@ void Director::drawFrame(bool present) {
     if (running_) running_->visit(r, Affine::identity());
     if (overlay_) overlay_(r);
     if (present) {
-        std::vector<std::function<void()>> after;
-        after.swap(afterRender_);
-        for (auto& fn : after) fn();
+        runAfterRender();
         r.present();
     }
+}
+
+void Director::runAfterRender() {
+    std::vector<std::function<void()>> after;
+    after.swap(afterRender_);
+    for (auto& fn : after) fn();
 }
 
 void Director::reset() {
@@ -237,6 +249,7 @@ void Director::reset() {
     animating_ = true;
     ended_ = false;
     stats_ = false;
+    screenDrawing_ = true;
     time_ = 0;
     delta_ = 0;
     frameCount_ = 0;

@@ -78,6 +78,9 @@ public:
     void mainLoop(double dt);
     // Draws the running scene (and the overlay) to the screen; with present, shows it.
     void drawFrame(bool present);
+    // Off: frames still run (render textures, saves) but the screen is not drawn; for headless
+    // runs that only look at the screen when asked.
+    void setScreenDrawing(bool on) { screenDrawing_ = on; }
     double frameDelta() const { return delta_; }
     uint64_t frameCount() const { return frameCount_; }
     double time() const { return time_; }
@@ -105,6 +108,7 @@ public:
 private:
     Director();
     void swapScene();
+    void runAfterRender();
     void deliverInput();
 
     Scheduler scheduler_;
@@ -117,7 +121,7 @@ private:
     Ptr<View> view_;
     std::unique_ptr<Renderer> nullRenderer_;
     Ptr<Scene> running_, next_;
-    bool stats_ = false, animating_ = true, ended_ = false;
+    bool stats_ = false, animating_ = true, ended_ = false, screenDrawing_ = true;
     double interval_ = 1.0 / 60, delta_ = 0, time_ = 0;
     uint64_t frameCount_ = 0;
 

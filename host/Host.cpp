@@ -191,6 +191,8 @@ void frame(Session& s, double dt) {
 
 int runHeadless(Session& s) {
     Director& d = Director::instance();
+    // Nobody looks at a headless screen between shots; a shot draws the frame itself.
+    d.setScreenDrawing(false);
     while (!d.hasEnded() && s.player->beforeFrame()) frame(s, kReplayFrame);
     return s.player->failed() ? 1 : 0;
 }
