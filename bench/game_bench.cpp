@@ -374,6 +374,8 @@ void startUp(benchmark::State& state) {
     state.counters["game_us"] = gameSeconds / n * 1e6;
     state.counters["plain_us"] = plainSeconds / n * 1e6;
     state.counters["ratio"] = gameSeconds / plainSeconds;
+    // What the ratio would be if the launch check ran after the first frame (an estimate).
+    state.counters["ratio_check_apart"] = (gameSeconds - checkSeconds) / plainSeconds;
 }
 BENCHMARK(startUp)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -395,8 +397,9 @@ size_t rssBytes() {
 // Starts the peak over again from the present size.
 void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-// Launch, spa, make-up, dress-up, back to the menu, twice; arg 0 runs with the default budget,
-// arg 1 with a budget of nothing (every scene change frees what the new scene does not use).
+// Launch, spa, make-up, dress-up, back to the menu, twice, with a little play on each screen (a
+// brush stroke, a panel opened and an item chosen); arg 0 runs with the default budget, arg 1 with
+// a budget of nothing (every scene change frees what the new scene does not use).
 void wholePlay(benchmark::State& state) {
     const bool tight = state.range(0) == 1;
     constexpr double MiB = 1048576.0;
@@ -404,6 +407,7 @@ void wholePlay(benchmark::State& state) {
     for (auto _ : state) {
         GameHarness game(drawing(false));
         if (tight) Director::instance().textures().setBudget(0);
+        malloc_trim(0);
         resetPeak();
         start = double(rssBytes());
         game.launch();
@@ -413,17 +417,33 @@ void wholePlay(benchmark::State& state) {
             cachePeak = std::max(cachePeak, double(cache.bytes()));
         };
         for (int round = 0; round < 2; ++round) {
-            busyMenu(game);
+            if (round == 0) game.toMainMenu();
+            else game.show(makeMainMenuScene());
+            game.advance(0.5);
             note();
-            busySpa(game);
+            game.show(makeSpaScene());
+            game.frame();
+            auto* spa = game.screen<SpaView>();
+            Vec2 from = spaPick(game, spa, kBrushSlot);
+            game.move(0, from + Vec2(300, 400));
+            game.frame();
+            game.up(0, from + Vec2(300, 400));
+            game.advance(0.5);
             note();
-            busyMakeup(game);
+            game.show(makeMakeupScene());
+            game.advance(0.3);
+            auto* makeup = game.screen<MakeupView>();
+            game.tap(makeup->bottomTools[1]);
+            game.advance(0.7);
+            for (Sprite** items : {makeup->hairItems, makeup->eyeballItems})
+                if (shown(items[2]) && onScreen(GameHarness::screenPoint(items[2]))) game.tap(items[2]);
+            game.advance(0.5);
             note();
             busyDressup(game);
             note();
         }
         game.show(makeMainMenuScene());
-        game.advance(1.0);
+        game.advance(0.5);
         note();
         peak = double(peakRssBytes());
     }
