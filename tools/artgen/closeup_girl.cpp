@@ -217,7 +217,8 @@ void drawNose(cairo_t* cr, int n, const Girl& g) {
 void drawMouth(cairo_t* cr, int n, const Girl& g) {
     const Pt m = kMouth;
     const double hw = n == 3 ? 31 : 29;
-    const Rgb lip = mix(g.skin, g.lips, 0.65);
+    // her own lips: a little deeper and rosier than her skin, not made up (lipstick is a layer)
+    const Rgb lip = mix(g.skinShade, g.lips, 0.32);
     cairo_new_path(cr);
     cairo_move_to(cr, m.x - hw, m.y + 4);
     cairo_curve_to(cr, m.x - hw * 0.6, m.y + 13, m.x - 8, m.y + 14, m.x, m.y + 9);
@@ -228,14 +229,14 @@ void drawMouth(cairo_t* cr, int n, const Girl& g) {
     colour(cr, lip);
     cairo_fill(cr);
     // the smile line between the lips
-    colour(cr, darker(g.lips, 0.35));
+    colour(cr, darker(lip, 0.42));
     cairo_set_line_width(cr, 3.5);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_new_path(cr);
     cairo_move_to(cr, m.x - hw - 1, m.y + 6);
     cairo_curve_to(cr, m.x - hw * 0.5, m.y - 2, m.x + hw * 0.5, m.y - 2, m.x + hw + 1, m.y + 6);
     cairo_stroke(cr);
-    colour(cr, kWhite, 0.4);
+    colour(cr, kWhite, 0.22);
     cairo_new_path(cr);
     ellipsePath(cr, m.x + 6, m.y - 6, 8, 3);
     cairo_fill(cr);
@@ -308,11 +309,12 @@ void drawBody(cairo_t* cr, int n) {
         colour(cr, darker(g.skinShade, 0.25), 0.7);
         cairo_set_line_width(cr, 4);
         cairo_stroke(cr);
-        // rosy cheeks
+        // a faint natural warmth on the cheeks (blush is a layer of its own)
         for (Pt c : {kCheekL, kCheekR}) {
+            const Rgb warm = mix(g.cheek, g.skinShade, 0.45);
             cairo_pattern_t* r = cairo_pattern_create_radial(c.x, c.y, 0, c.x, c.y, 42);
-            cairo_pattern_add_color_stop_rgba(r, 0, g.cheek.r, g.cheek.g, g.cheek.b, n == 1 ? 0.5 : 0.38);
-            cairo_pattern_add_color_stop_rgba(r, 1, g.cheek.r, g.cheek.g, g.cheek.b, 0);
+            cairo_pattern_add_color_stop_rgba(r, 0, warm.r, warm.g, warm.b, n == 1 ? 0.2 : 0.16);
+            cairo_pattern_add_color_stop_rgba(r, 1, warm.r, warm.g, warm.b, 0);
             cairo_set_source(cr, r);
             cairo_new_path(cr);
             cairo_arc(cr, c.x, c.y, 42, 0, 2 * M_PI);
@@ -399,7 +401,10 @@ void drawIrises(cairo_t* cr, Rgb iris, int style) {
             cairo_arc(cr, c.x, c.y, r, 0, 2 * M_PI);
             cairo_pattern_t* p = cairo_pattern_create_radial(c.x, c.y - 6, 4, c.x, c.y, r);
             Rgb in = lighter(iris, 0.35), out = darker(iris, 0.35);
-            if (style == 5) in = lighter(iris, 0.75);
+            if (style == 5) {  // a starry night: a bright core fading to deep navy, unlike any girl's own eyes
+                in = lighter(iris, 0.7);
+                out = mix(darker(iris, 0.5), hex(0x2a1a6a), 0.75);
+            }
             if (style == 9) out = darker(itemColour(((style + 3) % 10) + 1), 0.2);
             cairo_pattern_add_color_stop_rgb(p, 0, in.r, in.g, in.b);
             cairo_pattern_add_color_stop_rgb(p, 0.7, iris.r, iris.g, iris.b);
@@ -435,6 +440,13 @@ void drawIrises(cairo_t* cr, Rgb iris, int style) {
                     cairo_new_sub_path(cr);
                     cairo_arc(cr, c.x, c.y, 6, 0, 2 * M_PI);
                     break;
+                case 5:  // a slender upright cat's pupil
+                    cairo_save(cr);
+                    cairo_translate(cr, c.x, c.y);
+                    cairo_scale(cr, 5.5, 17);
+                    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+                    cairo_restore(cr);
+                    break;
                 case 7:  // diamond pupil
                     cairo_move_to(cr, c.x, c.y + 15);
                     cairo_line_to(cr, c.x + 10, c.y);
@@ -454,6 +466,20 @@ void drawIrises(cairo_t* cr, Rgb iris, int style) {
                     cairo_move_to(cr, c.x + 14 * std::cos(a), c.y + 14 * std::sin(a));
                     cairo_line_to(cr, c.x + 24 * std::cos(a), c.y + 24 * std::sin(a));
                     cairo_stroke(cr);
+                }
+            }
+            if (style == 5) {  // tiny stars twinkling round the pupil
+                colour(cr, kWhite, 0.95);
+                for (int i = 0; i < 6; ++i) {
+                    const double a = 0.2 + i * M_PI / 3, rr = i % 2 ? 19 : 22, s = i % 2 ? 4.2 : 5.6;
+                    const double x = c.x + rr * std::cos(a), y = c.y + rr * std::sin(a);
+                    cairo_new_path(cr);
+                    cairo_move_to(cr, x, y + s);
+                    cairo_curve_to(cr, x, y, x, y, x + s, y);
+                    cairo_curve_to(cr, x, y, x, y, x, y - s);
+                    cairo_curve_to(cr, x, y, x, y, x - s, y);
+                    cairo_curve_to(cr, x, y, x, y, x, y + s);
+                    cairo_fill(cr);
                 }
             }
             if (style == 8 || style == 0) {  // a ring of a lighter shade

@@ -27,9 +27,12 @@ void crescent(cairo_t* cr, Pt c, double half, double outerDepth, double innerDep
     cairo_close_path(cr);
 }
 
+// A shadow under the eye, 2 x kCircleHalf wide. The two pictures are cropped to the shadows alone so
+// that their boxes stay apart at the nose: a patch laid on one eye then touches only that eye's box.
+constexpr double kCircleHalf = 42;
 void darkCircle(cairo_t* cr, Pt eye) {
     inGroup(cr, [&] {
-        crescent(cr, eye, 44, 50, 34, 8);
+        crescent(cr, eye, kCircleHalf, 50, 34, 8);
         cairo_pattern_t* g = cairo_pattern_create_linear(0, eye.y - 60, 0, eye.y - 10);
         cairo_pattern_add_color_stop_rgba(g, 0, 0.45, 0.3, 0.55, 0.15);
         cairo_pattern_add_color_stop_rgba(g, 1, 0.42, 0.26, 0.52, 0.6);
@@ -131,17 +134,27 @@ void mask(cairo_t* cr) {
     });
 }
 
+// One picture serves every girl, so a stray hair is a mid brown with a darker edge: the golden core
+// matches the first girl's fair brows and the edge still shows on the deepest skin.
 void strayHair(cairo_t* cr, double lean) {
-    colour(cr, hex(0x4e3122));
-    cairo_set_line_width(cr, 3.2);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_new_path(cr);
-    cairo_move_to(cr, -lean * 6, -12);
-    cairo_curve_to(cr, -lean * 2, -2, lean * 2, 4, lean * 7 + 2, 13);
+    const auto hair = [&] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, -lean * 6, -12);
+        cairo_curve_to(cr, -lean * 2, -2, lean * 2, 4, lean * 7 + 2, 13);
+    };
+    hair();
+    colour(cr, hex(0x5a3a1e));
+    cairo_set_line_width(cr, 3.8);
+    cairo_stroke(cr);
+    hair();
+    colour(cr, hex(0xa87a3c));
+    cairo_set_line_width(cr, 1.7);
     cairo_stroke(cr);
     // root dot
     cairo_new_path(cr);
-    cairo_arc(cr, -lean * 6, -12, 2.4, 0, 2 * M_PI);
+    cairo_arc(cr, -lean * 6, -12, 2.6, 0, 2 * M_PI);
+    colour(cr, hex(0x5a3a1e));
     cairo_fill(cr);
 }
 
@@ -204,10 +217,10 @@ void drawSpaLayers() {
         std::snprintf(name, sizeof name, "Spa_Hair%d.png", n);
         saveLayer(name, 392.98, 766.58, kNoShift, kHairBox, [n](cairo_t* cr) { drawHair(cr, n, true); });
     }
-    saveLayer("Spa_Dark-Circle-Left.png", 318.11, 560.92, kNoShift, {258, 510, 360, 580},
-              [](cairo_t* cr) { darkCircle(cr, kEyeL); });
-    saveLayer("Spa_Dark-Circle-Right.png", 460.87, 561.92, kNoShift, {438, 510, 540, 580},
-              [](cairo_t* cr) { darkCircle(cr, kEyeR); });
+    saveLayer("Spa_Dark-Circle-Left.png", 318.11, 560.92, kNoShift,
+              {kEyeL.x - kCircleHalf, 510, kEyeL.x + kCircleHalf, 580}, [](cairo_t* cr) { darkCircle(cr, kEyeL); });
+    saveLayer("Spa_Dark-Circle-Right.png", 460.87, 561.92, kNoShift,
+              {kEyeR.x - kCircleHalf, 510, kEyeR.x + kCircleHalf, 580}, [](cairo_t* cr) { darkCircle(cr, kEyeR); });
     saveLayer("Spa_Durt.png", 402.97, 537.96, kNoShift, {236, 370, 564, 760}, dirt);
     saveLayer("Spa_Mask.png", 393.98, 561.92, kNoShift, {236, 340, 562, 760}, mask);
     saveLocal("Spa_Pimple.png", 36, 36, [](cairo_t* cr) {

@@ -194,7 +194,7 @@ void drawBody(cairo_t* cr, int n) {
     bothSides(cr, [&](cairo_t* c) {
         cairo_new_path(c);
         ellipse(c, kCx + kCheekDx, kCheekY, 11, 7);
-        colour(c, g.cheek, 0.45);
+        colour(c, mix(g.cheek, g.skinShade, 0.45), 0.18);  // a natural warmth, not blush
         cairo_fill(c);
     });
     if (n == 2) {
@@ -214,7 +214,8 @@ void drawBody(cairo_t* cr, int n) {
     cairo_curve_to(cr, kCx - 4, kMouthY + 3.5, kCx + 4, kMouthY + 3.5, kCx + 9, kMouthY + 2);
     cairo_curve_to(cr, kCx + 6, kMouthY - 7, kCx - 6, kMouthY - 7, kCx - 9, kMouthY + 2);
     cairo_close_path(cr);
-    fillOutlined(cr, g.lips, darker(g.lips, 0.35), 1.4);
+    const Rgb lip = mix(g.skinShade, g.lips, 0.32);  // her own lips, not lipstick
+    fillOutlined(cr, lip, darker(lip, 0.35), 1.4);
 }
 
 // ---------------------------------------------------------------- eyes

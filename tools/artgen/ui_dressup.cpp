@@ -11,7 +11,10 @@
 namespace art::ui {
 namespace {
 
-constexpr int kItemW = 118, kItemH = 150;  // the panel's slots stand 182 or more apart
+// The panel's slots stand 182 or more apart, at screen x 708.5 and 712.5: 100 wide, the icons end
+// inside the screen's right edge (768), and match the hair icons the make-up panel shares.
+// Icons are laid out for a tile of kLayoutW and shrunk to kItemW.
+constexpr int kItemW = 100, kItemH = 150, kLayoutW = 118;
 
 // ---- category buttons ----
 
@@ -54,7 +57,11 @@ void drawDressupPanel() {
     for (int c = 0; c < 5; ++c) categoryButton(c);
     for (int n = 1; n <= 10; ++n) {
         Rgb c = itemColour(n);
-        auto tile = [&](cairo_t* cr) { itemTile(cr, kItemW - 4, kItemH - 6, c); };
+        auto tile = [&](cairo_t* cr) {
+            itemTile(cr, kItemW - 4, kItemH - 6, c);
+            const double s = double(kItemW - 4) / (kLayoutW - 4);
+            cairo_scale(cr, s, s);
+        };
         // Each icon shows the very drawing the girl then wears, enlarged to fill the tile.
         picture(kItemW, kItemH, numbered("Makeup_Panel_Dress_%d.png", n), [&](cairo_t* cr) {
             tile(cr);

@@ -509,8 +509,49 @@ void choiceTitle() {
     cairo_curve_to(cr, 80, -14, -80, -14, -230, -34);
     cairo_close_path(cr);
     paintGrad(cr, hex(0xff7eb9), 5);
-    double size = fitTextSize(cr, "Pick one!", 380, 64);
-    outlinedText(cr, "Pick one!", 0, 16, size, hex(0xffffff), hex(0xfff0a8), hex(0x8a2a6a), 5);
+    // The thick outline would melt the i's own dot into its stem (the game also squeezes the title
+    // to 0.85 of its height), so the i is written dotless and gets a round dot well above it.
+    const std::string text = "P\u0131ck one!";
+    const double size = fitTextSize(cr, text, 380, 60), line = 5, y = 10;
+    outlinedText(cr, text, 0, y, size, hex(0xffffff), hex(0xfff0a8), hex(0x8a2a6a), line);
+    cairo_save(cr);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t all, p, i;
+    cairo_text_extents(cr, text.c_str(), &all);
+    cairo_text_extents(cr, "P", &p);
+    cairo_text_extents(cr, "\u0131", &i);
+    cairo_restore(cr);
+    // outlinedText centres the ink box of the text on (0, y); y up here, y down in font space
+    const double penX = -all.width / 2 - all.x_bearing + p.x_advance;
+    const double baseY = y - (-all.height / 2 - all.y_bearing);
+    const double dotR = size * 0.11, dotX = penX + i.x_bearing + i.width / 2;
+    const double dotY = baseY - i.y_bearing + 2 * line + 9 + dotR;  // a clear gap over both outlines
+    for (int pass = 0; pass < 4; ++pass) {
+        circle(cr, dotX, dotY - (pass == 0 ? line * 0.7 : 0), dotR);
+        switch (pass) {
+            case 0:
+                cairo_set_line_width(cr, line * 2);
+                cairo_set_source_rgba(cr, 0.25, 0.1, 0.3, 0.25);
+                cairo_stroke_preserve(cr);
+                cairo_fill(cr);
+                break;
+            case 1:
+                cairo_set_line_width(cr, line * 2);
+                colour(cr, hex(0x8a2a6a));
+                cairo_stroke(cr);
+                break;
+            case 2:
+                cairo_set_line_width(cr, line * 0.9);
+                colour(cr, {1, 1, 1});
+                cairo_stroke(cr);
+                break;
+            default:
+                colour(cr, hex(0xfff8d8));
+                cairo_fill(cr);
+                break;
+        }
+    }
     save(c, "LS_title.png");
 }
 

@@ -12,7 +12,17 @@
 namespace art::ui {
 namespace {
 
-constexpr int kItemW = 118, kItemH = 150;  // three to a panel page: slots stand 174 or more apart
+// The side panel is 150 wide: centred on x 689.5 here and 692.5 in the dress-up level, it ends
+// inside the screen's right edge (768) in both. Its items stand at x 97 to 108 of the panel's own
+// coordinates, that is at screen x 712 to 723 here, so each family's icons are as wide as still
+// ends inside 768 from its right-most slot (the lash slots stand furthest right). Icons are drawn
+// for a tile of kItemW and shrunk to their width. Three to a page: slots stand 174 or more apart.
+constexpr int kPanelW = 150;
+constexpr int kItemW = 118, kItemH = 150;
+constexpr int kCommonItemW = 100;   // slots at x 102.5 or less
+constexpr int kHairItemW = 100;     // also a dress-up item, at screen x 712.5 there
+constexpr int kLipstickItemW = 96;  // slots at x 104.5 or less
+constexpr int kEyelashItemW = 90;   // slots at x 108.5 or less
 
 const Rgb kSkin = hex(0xffe0cc);
 
@@ -55,19 +65,20 @@ void downPanel() {
         cairo_fill(cr);
         shine(cr, 0, 12, 28, 0.4);
     });
-    // The side panel: 166 x 694; its item slots stand at x about 100 of its own coordinates and its
-    // arrows at y -6 and 688, its bottom and top edges.
-    picture(166, 694, "Makeup_Panel-side.png", [](cairo_t* cr) {
-        roundRect(cr, -80, -345, 164, 688, 34);
+    // The side panel: kPanelW x 694; its item slots stand at x about 100 of its own coordinates and
+    // its arrows at y -6 and 688, its bottom and top edges.
+    picture(kPanelW, 694, "Makeup_Panel-side.png", [](cairo_t* cr) {
+        const double half = kPanelW / 2.0;
+        roundRect(cr, -half + 4, -345, kPanelW - 5, 688, 34);
         shadowFill(cr, 0.22);
-        roundRect(cr, -78, -340, 158, 680, 34);
+        roundRect(cr, -half + 2.5, -340, kPanelW - 5, 680, 34);
         fillStroke(cr, hex(0xfff6fb), hex(0xffd3e6), hex(0xd88aae), 5);
         for (int i = 0; i < 20; ++i) {
-            circle(cr, -78, -320 + i * 34, 10);
+            circle(cr, -half + 2.5, -320 + i * 34, 10);
             colour(cr, hex(0xffffff));
             cairo_fill(cr);
         }
-        roundRect(cr, -66, -328, 136, 656, 26);
+        roundRect(cr, -half + 14, -328, kPanelW - 28, 656, 26);
         cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
         cairo_set_line_width(cr, 3);
         const double dash[] = {10, 8};
@@ -75,11 +86,12 @@ void downPanel() {
         cairo_stroke(cr);
         cairo_set_dash(cr, nullptr, 0, 0);
     });
-    // Unflipped it points up (the previous page, at the panel's top); flipped it points down.
-    picture(96, 62, "Makeup_side-panel-next-pre.png", [](cairo_t* cr) {
-        roundRect(cr, -44, -28, 88, 54, 24);
+    // Unflipped it points up (the previous page, at the panel's top); flipped it points down. 82 wide,
+    // so that at its places (up to x 726.5 in the dress-up level) it ends inside the screen.
+    picture(82, 62, "Makeup_side-panel-next-pre.png", [](cairo_t* cr) {
+        roundRect(cr, -37, -28, 76, 54, 24);
         shadowFill(cr, 0.2);
-        roundRect(cr, -45, -24, 88, 52, 24);
+        roundRect(cr, -38.5, -24, 76, 52, 24);
         fillStroke(cr, hex(0xc9a8ff), hex(0x8a6aff), hex(0x4a2a9a), 3.5);
         cairo_new_path(cr);
         cairo_move_to(cr, -20, -8);
@@ -194,12 +206,12 @@ void mascara(cairo_t* cr) {
     }
 }
 
+// A lash curler seen from the front, about 46 wide: finger loops at the bottom, the curved clamp on top.
 void lashCurler(cairo_t* cr) {
-    // two looped handles and the curved clamp at the top
     for (int side = -1; side <= 1; side += 2) {
         cairo_new_path(cr);
-        cairo_move_to(cr, side * 24, 32);
-        cairo_curve_to(cr, side * 20, 0, side * 8, -20, side * 10, -34);
+        cairo_move_to(cr, side * 15, 32);
+        cairo_curve_to(cr, side * 13, 0, side * 4, -18, side * 6, -34);
         cairo_set_line_width(cr, 8);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         colour(cr, outlineOf(hex(0xffb3d4)));
@@ -208,18 +220,18 @@ void lashCurler(cairo_t* cr) {
         colour(cr, hex(0xffe2f0));
         cairo_stroke(cr);
         cairo_new_path(cr);
-        cairo_arc(cr, side * 16, -44, 12, 0, 2 * M_PI);
-        cairo_set_line_width(cr, 8);
+        cairo_arc(cr, side * 10.5, -45, 8.5, 0, 2 * M_PI);
+        cairo_set_line_width(cr, 7);
         colour(cr, outlineOf(hex(0xff7eb9)));
         cairo_stroke_preserve(cr);
-        cairo_set_line_width(cr, 4.5);
+        cairo_set_line_width(cr, 4);
         colour(cr, hex(0xff7eb9));
         cairo_stroke(cr);
     }
     cairo_new_path(cr);
-    cairo_move_to(cr, -36, 30);
-    cairo_curve_to(cr, -20, 46, 20, 46, 36, 30);
-    cairo_curve_to(cr, 20, 38, -20, 38, -36, 30);
+    cairo_move_to(cr, -21, 30);
+    cairo_curve_to(cr, -12, 48, 12, 48, 21, 30);
+    cairo_curve_to(cr, 12, 38, -12, 38, -21, 30);
     cairo_close_path(cr);
     paintGrad(cr, hex(0xd8d4e8), 3);
 }
@@ -293,17 +305,23 @@ void barTools() {
     const auto t = [](int n) { return numbered("Makeup_ButtomTool_%d.png", n); };
     picture(180, 150, t(1), [](cairo_t* cr) { hairBrushTool(cr); });
     picture(170, 120, t(2), [](cairo_t* cr) { eyeTool(cr); });
-    picture(80, 160, t(3), [](cairo_t* cr) { mascara(cr); });
-    picture(170, 110, t(4), [](cairo_t* cr) { palette(cr, 1.2, 0); });
-    picture(140, 120, t(5), [](cairo_t* cr) { compact(cr, 52, hex(0xff9fb8), 0); });
+    // Tools 3, 4 and 5 share their pages with a companion tool standing close by (45, 83 and 86
+    // units away): each pair's widths are chosen so that the two boxes do not overlap.
+    picture(40, 160, t(3), [](cairo_t* cr) { mascara(cr); });
+    picture(128, 100, t(4), [](cairo_t* cr) { palette(cr, 0.95, 0); });
+    picture(112, 120, t(5), [](cairo_t* cr) { compact(cr, 52, hex(0xff9fb8), 0); });
     picture(90, 170, t(6), [](cairo_t* cr) { lipstick(cr, hex(0xff3f7a), hex(0xffc94a), 1.25); });
     picture(150, 130, t(7), [](cairo_t* cr) { cairo_scale(cr, 1.3, 1.3); earringPair(cr); });
     picture(170, 130, t(8), [](cairo_t* cr) { necklaceTool(cr); });
     // Companions: they stand next to tools 3, 4 and 5, so their drawing keeps to the side away from
     // the tool they belong to.
-    picture(110, 120, numbered("Extra_Tool%d.png", 1), [](cairo_t* cr) { cairo_translate(cr, 12, 0); lashCurler(cr); });
-    picture(70, 150, numbered("Extra_Tool%d.png", 2), [](cairo_t* cr) { cairo_rotate(cr, -0.2); applicator(cr); });
-    picture(90, 160, numbered("Extra_Tool%d.png", 3), [](cairo_t* cr) { cairo_rotate(cr, -0.25); blushBrush(cr); });
+    picture(48, 120, numbered("Extra_Tool%d.png", 1), [](cairo_t* cr) { lashCurler(cr); });
+    picture(36, 150, numbered("Extra_Tool%d.png", 2), [](cairo_t* cr) { applicator(cr); });
+    picture(58, 160, numbered("Extra_Tool%d.png", 3), [](cairo_t* cr) {
+        cairo_translate(cr, -3, 0);
+        cairo_rotate(cr, -0.1);
+        blushBrush(cr);
+    });
 }
 
 // ---- item icons ----
@@ -753,50 +771,47 @@ void lipstickItem(cairo_t* cr, int n) {
     wornLips(cr, -20, 44, 56, 36, n - 1);
 }
 
+// Draws item icon `name` of width w: a tile and, over it, `draw`, which is laid out for a tile of
+// kItemW and shrunk to fit the narrower ones.
+template <class Draw>
+void icon(const std::string& name, int w, Rgb tint, Draw&& draw) {
+    picture(w, kItemH, name, [&](cairo_t* cr) {
+        itemTile(cr, w - 4, kItemH - 6, tint);
+        const double s = double(w - 4) / (kItemW - 4);
+        cairo_scale(cr, s, s);
+        draw(cr);
+    });
+}
+
 void itemIcons() {
     for (int n = 1; n <= 10; ++n) {
         Rgb c = itemColour(n);
         Rgb tileTint = n == 1 ? hex(0xd0c0e0) : c;
-        auto tile = [&](cairo_t* cr) { itemTile(cr, kItemW - 4, kItemH - 6, tileTint); };
-        picture(kItemW, kItemH, numbered("Makeup_Panel_Hair_%d.png", n), [&](cairo_t* cr) {
-            tile(cr);
+        icon(numbered("Makeup_Panel_Hair_%d.png", n), kHairItemW, tileTint, [&](cairo_t* cr) {
             cairo_scale(cr, 0.92, 0.92);
             hairIcon(cr, n);
         });
         // Item n of the make-up families wears picture n - 1: each icon draws that worn look
         // through the girl's own drawing, enlarged.
-        picture(kItemW, kItemH, numbered("Makeup_Panel_Eyeball_%d.png", n), [&](cairo_t* cr) {
-            tile(cr);
+        icon(numbered("Makeup_Panel_Eyeball_%d.png", n), kCommonItemW, tileTint, [&](cairo_t* cr) {
             if (n == 1)  // her own eyes, whichever girl she is
                 eye(cr, 48, [n](cairo_t* cr, double r) { irisPattern(cr, r * 1.45, n); });
             else
                 wornEye(cr, 0, 0, 104, 96, n, -1, 0);
         });
-        picture(kItemW, kItemH, numbered("Makeup_Panel_Eyelash_%d.png", n), [&](cairo_t* cr) {
-            tile(cr);
-            wornEye(cr, 0, 0, 104, 100, 0, -1, n - 1);
-        });
-        picture(kItemW, kItemH, numbered("Makeup_Panel_EyeShadow_%d.png", n), [&](cairo_t* cr) {
-            tile(cr);
-            shadowItem(cr, n);
-        });
-        picture(kItemW, kItemH, numbered("Makeup_Panel_Blush_%d.png", n), [&](cairo_t* cr) {
-            tile(cr);
-            blushItem(cr, n);
-        });
-        picture(kItemW, kItemH, numbered("Makeup_Panel_Lipstick_%d.png", n), [&](cairo_t* cr) {
-            tile(cr);
-            lipstickItem(cr, n);
-        });
-        picture(kItemW, kItemH, numbered("Makeup_Panel_Earing_%d.png", n), [&](cairo_t* cr) {
-            tile(cr);
+        icon(numbered("Makeup_Panel_Eyelash_%d.png", n), kEyelashItemW, tileTint,
+             [&](cairo_t* cr) { wornEye(cr, 0, 0, 104, 100, 0, -1, n - 1); });
+        icon(numbered("Makeup_Panel_EyeShadow_%d.png", n), kCommonItemW, tileTint,
+             [&](cairo_t* cr) { shadowItem(cr, n); });
+        icon(numbered("Makeup_Panel_Blush_%d.png", n), kCommonItemW, tileTint, [&](cairo_t* cr) { blushItem(cr, n); });
+        icon(numbered("Makeup_Panel_Lipstick_%d.png", n), kLipstickItemW, tileTint,
+             [&](cairo_t* cr) { lipstickItem(cr, n); });
+        icon(numbered("Makeup_Panel_Earing_%d.png", n), kCommonItemW, tileTint, [&](cairo_t* cr) {
             wornEarring(cr, -26, 0, 46, 112, n - 1, -1);
             wornEarring(cr, 26, 0, 46, 112, n - 1, 1);
         });
-        picture(kItemW, kItemH, numbered("Makeup_Panel_Neckless_%d.png", n), [&](cairo_t* cr) {
-            tile(cr);
-            wornNecklace(cr, 0, -2, 104, 126, n - 1);
-        });
+        icon(numbered("Makeup_Panel_Neckless_%d.png", n), kCommonItemW, tileTint,
+             [&](cairo_t* cr) { wornNecklace(cr, 0, -2, 104, 126, n - 1); });
     }
 }
 

@@ -259,6 +259,19 @@ void patch(cairo_t* cr, double w, double h, int outer) {
     cairo_restore(cr);
 }
 
+// An under-eye patch standing upright on a peel-off card of about 36 x 84.
+void patchCard(cairo_t* cr, int outer) {
+    roundRect(cr, -17, -44, 36, 84, 11);
+    shadowFill(cr, 0.16);
+    roundRect(cr, -18, -41, 36, 84, 11);
+    fillStroke(cr, hex(0xffffff), hex(0xffe6f0), hex(0xc98aa8), 3);
+    cairo_save(cr);
+    cairo_translate(cr, outer * 2, 0);
+    cairo_rotate(cr, outer * M_PI / 2);
+    patch(cr, 33, 31, outer);
+    cairo_restore(cr);
+}
+
 void patchJar(cairo_t* cr) {
     roundRect(cr, -36, -34, 72, 56, 14);
     fillStroke(cr, hex(0xfff4f8), hex(0xffd0e0), hex(0xc98aa8), 3.5);
@@ -412,7 +425,8 @@ void barSlots() {
         cairo_rotate(cr, -0.22);
         maskBrush(cr, hex(0x8fd1ff));
     });
-    picture(160, 170, slot(7), [](cairo_t* cr) {
+    // (slots 6 and 7 stand 119 apart: 90 + 146 wide keeps their boxes apart)
+    picture(146, 170, slot(7), [](cairo_t* cr) {
         cairo_translate(cr, -18, 36);
         cairo_scale(cr, 0.8, 0.8);
         showerHead(cr, kMaskShower);
@@ -420,8 +434,9 @@ void barSlots() {
     picture(170, 120, slot(8), [](cairo_t* cr) { towelFolded(cr, kTowel2, hex(0xffffff)); });
     // page 2: plate (picture only), two cucumber eye pads, steamer
     picture(200, 70, slot(9), [](cairo_t* cr) { plate(cr); });
+    // the two eye pads stand 61 apart: each 60 wide
     for (int n = 10; n <= 11; ++n)
-        picture(66, 66, slot(n), [](cairo_t* cr) { cucumber(cr, 30, 28); });
+        picture(60, 64, slot(n), [](cairo_t* cr) { cucumber(cr, 27.5, 28); });
     picture(170, 200, slot(12), [](cairo_t* cr) {
         cairo_translate(cr, 0, -6);
         standingSteamer(cr);
@@ -432,9 +447,11 @@ void barSlots() {
         cairo_translate(cr, -82, 0);
         remover(cr, 170);
     });
-    // The jar is drawn after the patches, so it keeps to the upper right, clear of them.
-    picture(100, 80, slot(14), [](cairo_t* cr) { cairo_translate(cr, 6, -8); patch(cr, 44, 50, -1); });
-    picture(100, 80, slot(15), [](cairo_t* cr) { cairo_translate(cr, -8, 2); patch(cr, 44, 50, 1); });
+    // The two patch slots stand only 41 apart, so each patch stands upright on its own narrow
+    // peel-off card, 40 wide, and the two boxes do not overlap. The jar (a picture only) is drawn
+    // after them; it keeps to the upper right, clear of both cards.
+    picture(40, 90, slot(14), [](cairo_t* cr) { patchCard(cr, -1); });
+    picture(40, 90, slot(15), [](cairo_t* cr) { patchCard(cr, 1); });
     picture(170, 110, slot(16), [](cairo_t* cr) {
         cairo_translate(cr, 54, 16);
         cairo_scale(cr, 0.72, 0.72);
@@ -508,23 +525,26 @@ void heldTools() {
     });
 }
 
-// The mask brush's dab. The game multiplies each dab into a snapshot of the face, so the picture
-// is opaque: white (which leaves the face as it is) around a soft mint dab (which tints it). A
-// transparent surround would blacken the face wherever a multiplying renderer ignores alpha.
+// The mask brush's dab. The game stamps it into a snapshot of the face with a multiplying blend, one
+// stamp for every unit the finger travels, so a spot under a stroke is multiplied by about as many
+// dabs as the dab is wide. Each dab therefore takes off only a level or two of red (253 or 254 of
+// 255; green and blue stay whole): forty dabs make fair skin (255, 224, 204) a soft mint
+// (175, 224, 204), and even a long scribble only turns it aqua, never black. The picture is opaque
+// all over: white (which leaves the face as it is) around the dab, and no half-transparent edge,
+// which a multiplying renderer would turn into a brightening rim. Its size (56 x 56) is also the
+// box the brush's coverage markers are tested with.
 void brushDab() {
     picture(56, 56, "Brush copy.png", [](cairo_t* cr) {
         cairo_rectangle(cr, -28, -28, 56, 56);
         colour(cr, {1, 1, 1});
         cairo_fill(cr);
-        cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 4, 0, 0, 27);
-        Rgb m = hex(0xb4ecb0);
-        cairo_pattern_add_color_stop_rgb(g, 0, m.r, m.g, m.b);
-        cairo_pattern_add_color_stop_rgb(g, 0.6, m.r, m.g, m.b);
-        cairo_pattern_add_color_stop_rgb(g, 1, 1, 1, 1);
-        circle(cr, 0, 0, 28);
-        cairo_set_source(cr, g);
+        // a soft rim of one level, then a core of two
+        circle(cr, 0, 0, 26);
+        colour(cr, {254.0 / 255, 1, 1});
         cairo_fill(cr);
-        cairo_pattern_destroy(g);
+        circle(cr, 0, 0, 17);
+        colour(cr, {253.0 / 255, 1, 1});
+        cairo_fill(cr);
     });
 }
 
