@@ -272,6 +272,8 @@ void creation(benchmark::State& state, Factory make, bool cold) {
     state.counters["plain_us"] = plainSeconds / n * 1e6;
     state.counters["ratio"] = gameSeconds / plainSeconds;
     if (cold) state.counters["pictures"] = double(files);
+    // The bytes of the pictures the running scene holds.
+    state.counters["scene_textures_MiB"] = double(cache.bytesInUse()) / 1048576.0;
 }
 #define CREATION(name, factory) \
     BENCHMARK_CAPTURE(creation, name##_warm, factory, false)->Unit(benchmark::kMillisecond)->Iterations(12); \
