@@ -16,7 +16,9 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
 BUILD_DIR="$ASAN_DIR" CMAKE_EXTRA_ARGS="-DPOMELUNE_SANITIZE=ON" source "$ROOT/scripts/setup.sh"
 
-ctest --test-dir "$ASAN_DIR" --output-on-failure -j "$JOBS" --timeout 1800
+# The Java check is left out: a JVM cannot load a library built with the address sanitizer
+# unless the sanitizer's runtime is preloaded into the JVM itself. The plain build runs it.
+ctest --test-dir "$ASAN_DIR" --output-on-failure -j "$JOBS" --timeout 1800 -E '^host_jni$'
 
 "$ASAN_DIR/tests/pomelune_monkey" --seed "${MONKEY_SEED:-424242}" --events "${MONKEY_EVENTS:-20000}" --quiet
 
