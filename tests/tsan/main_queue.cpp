@@ -3,6 +3,7 @@
 // access is a report; the program itself checks that every call ran once, on the main thread, in
 // each thread's own order.
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <thread>
 #include <vector>
@@ -39,7 +40,8 @@ int main() {
                     }
                 });
                 if (i % 64 == 0) (void)d.pendingMainThreadCalls();
-                if (i % 500 == 0) std::this_thread::yield();
+                // Paced, so that the main thread drains many times while the posts still come.
+                if (i % 25 == 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
             }
         });
     long frames = 0;
