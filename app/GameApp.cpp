@@ -50,7 +50,9 @@ bool GameApp::applicationDidFinishLaunching() {
         director.getOpenGLView()->setDesignResolutionSize(1024, 768, ResolutionPolicy::ExactFit);
     else
         director.getOpenGLView()->setDesignResolutionSize(768, 1024, ResolutionPolicy::ExactFit);
-    checkGameAssets();
+    // Looking at every asset file takes a while: do it once the splash is on screen, at the start
+    // of the second frame, so the game shows at once.
+    director.queueAfterRender([] { Director::instance().runOnMainThread([] { checkGameAssets(); }); });
     director.audio().preloadBackgroundMusic(kMusic);
     // A squeeze left by an earlier run never survives a new launch.
     director.settings().setFloat(kAdScaleKey, 1.0f);

@@ -52,6 +52,10 @@ TEST(Assets, AMissingPictureIsNamedOnceAtLaunchAndTheGameGoesOn) {
         GameHarness::Options o;
         o.assets = dir;
         GameHarness game(o);
+        // The check runs once the splash is on screen.
+        game.frame();
+        EXPECT_EQ(game.logCount("asset(s) missing or unreadable"), 0);
+        game.frame();
         EXPECT_EQ(game.logCount("asset(s) missing or unreadable"), 1);
         EXPECT_EQ(game.logCount("\"Default.png\""), 2) << "the launch check and the splash's placeholder";
         game.advance(3.2);
