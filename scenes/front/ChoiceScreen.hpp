@@ -1,0 +1,28 @@
+// What the character choice and the level choice share: the same background, title, three
+// pictures that fly in and wobble, and a back button circled by sparkles.
+#pragma once
+#include "app/ScenePattern.hpp"
+#include "scenes/front/FrontLayout.hpp"
+
+class ChoiceScreen : public GameLayer {
+public:
+    float screenShift = 0;
+    engine::Sprite* bg = nullptr;
+    engine::Sprite* title = nullptr;
+    engine::Sprite* backBtn = nullptr;
+    // Invisible home picture that carries the orbiting sparkle around the back button.
+    engine::Sprite* ring = nullptr;
+    engine::ParticleSystem* bgParticle = nullptr;
+    // The newest tap sparkle (it stays in the scene while this points at it).
+    engine::ParticleSystem* tapSparkle = nullptr;
+
+protected:
+    explicit ChoiceScreen(const char* className) : GameLayer(className, PositionLog::Numbered, HoldOff::None) {}
+    // Builds the screen with picture n from pictureFormat and n, into pictures[1..3].
+    void buildChoiceScreen(const char* pictureFormat, const char* backFile, engine::Sprite** pictures);
+    // The touch-began work: the back button changes to backTo and returns false; otherwise every
+    // picture under the finger is stored in chosen (the last one wins), sparkles and pulses, and
+    // Redirect follows a second after the first.
+    bool touchChoice(engine::Sprite** pictures, int& chosen, engine::Scene* (*backTo)());
+    virtual void Redirect() = 0;
+};
