@@ -342,7 +342,7 @@ void startUp(benchmark::State& state) {
             Director::instance().renderer().setCapture(nullptr);
             gameSeconds += since(t0);
             draws = cap.draws();
-            // The launch check of every asset file, timed again on its own to show its share.
+            // The launch check of every asset file (it runs on the second frame), timed on its own.
             auto t2 = Clock::now();
             checkGameAssets();
             checkSeconds += since(t2);
@@ -377,7 +377,6 @@ void startUp(benchmark::State& state) {
     state.counters["plain_us"] = plainSeconds / n * 1e6;
     state.counters["ratio"] = gameSeconds / plainSeconds;
     // What the ratio would be if the launch check ran after the first frame (an estimate).
-    state.counters["ratio_check_apart"] = (gameSeconds - checkSeconds) / plainSeconds;
 }
 BENCHMARK(startUp)->Unit(benchmark::kMillisecond)->Iterations(10);
 
