@@ -3,9 +3,10 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cmath>
 #include <thread>
 
-#include <algorithm>
 
 #include "engine/Log.hpp"
 #include "engine/Trace.hpp"
@@ -117,8 +118,12 @@ void Director::swapScene() {
     }
     // The scene left is gone now: what only the cache still holds can go if it is over its budget.
     // A budget in the settings store (in MiB) wins over the one the host set.
-    if (settings_.has(kTextureBudgetKey))
-        textures_.setBudget(size_t(std::max(0.0f, settings_.getFloat(kTextureBudgetKey)) * 1048576.0f));
+    if (settings_.has(kTextureBudgetKey)) {
+        // Whatever the file says, a budget between nothing and a terabyte.
+        double mib = settings_.getFloat(kTextureBudgetKey);
+        mib = std::isfinite(mib) ? std::clamp(mib, 0.0, 1048576.0) : 512.0;
+        textures_.setBudget(static_cast<size_t>(mib * 1048576.0));
+    }
     textures_.trim();
     events_.resetTouches();
     // A scene left while events were switched off must not leave the game deaf.

@@ -1,6 +1,7 @@
 // The picture cache's budget (what it frees at a scene change) and the renderer's record of a
 // frame (what a plain SDL loop sends again to draw the same picture).
 #include <cstring>
+#include <limits>
 
 #include "tests/engine/Fixture.hpp"
 
@@ -48,6 +49,18 @@ TEST_F(BudgetTest, WithinBudgetEverythingStaysAndTheSettingsStoreSetsTheBudget) 
     EXPECT_EQ(d.textures().budget(), 0u);
     EXPECT_EQ(d.textures().count(), 1u);
     EXPECT_TRUE(cached("blue16.png"));
+
+    // Whatever a hand-edited file says, the budget stays a number of bytes.
+    struct Case {
+        float mib;
+        size_t bytes;
+    } odd[] = {{-5, 0}, {3e38f, size_t(1) << 40}, {std::numeric_limits<float>::infinity(), size_t(512) << 20}};
+    for (const Case& c : odd) {
+        d.settings().setFloat(Director::kTextureBudgetKey, c.mib);
+        d.replaceScene(sceneOf({"blue16.png"}));
+        frames(1);
+        EXPECT_EQ(d.textures().budget(), c.bytes) << c.mib;
+    }
     d.settings().load((writable / "none.ini").string());  // no budget left behind for other tests
 }
 
