@@ -176,6 +176,13 @@ struct Monkey {
         return p;
     }
 
+    static bool menuShown() {
+        Scene* s = Director::instance().getRunningScene();
+        for (const Node* c : s ? s->getChildren() : std::vector<Node*>{})
+            if (c->getName() == "Main_screen") return true;
+        return false;
+    }
+
     void touch(EventDispatcher::TouchPhase ph, int id, Vec2 p) { Director::instance().queueTouch(ph, id, toView(p)); }
 
     void playOne() {
@@ -215,6 +222,8 @@ struct Monkey {
             for (int f = fingers - 1; f >= 0; --f) touch(uniform() < 0.2 ? P::Cancelled : P::Ended, f + 1, target());
             step(1 + below(5));
         } else if (r < 0.75) {  // the back key, sometimes mashed
+            // From the menu it ends the game: do that now and then, not every time.
+            if (menuShown() && uniform() < 0.85) return;
             int times = uniform() < 0.2 ? 3 + below(5) : 1;
             for (int i = 0; i < times; ++i) {
                 Director::instance().queueKey(kKeyBack, true);
