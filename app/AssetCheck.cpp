@@ -18,8 +18,12 @@ bool endsWith(const std::string& s, const char* tail) {
     return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
 }
 
-uint32_t be32(const unsigned char* p) { return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]; }
-uint32_t le32(const unsigned char* p) { return (uint32_t(p[3]) << 24) | (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0]; }
+uint32_t be32(const unsigned char* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
+uint32_t le32(const unsigned char* p) {
+    return (uint32_t(p[3]) << 24) | (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
+}
 
 // A PNG ends with its IEND chunk; a file cut short does not. Only its two ends are read.
 bool pngWhole(const std::string& path) {
@@ -57,7 +61,8 @@ bool mp3Whole(const std::string& data) {
     auto* d = reinterpret_cast<const unsigned char*>(data.data());
     size_t at = 0, end = data.size();
     if (end >= 10 && std::memcmp(d, "ID3", 3) == 0) {
-        size_t tag = (size_t(d[6] & 0x7f) << 21) | (size_t(d[7] & 0x7f) << 14) | (size_t(d[8] & 0x7f) << 7) | (d[9] & 0x7f);
+        size_t tag =
+            (size_t(d[6] & 0x7f) << 21) | (size_t(d[7] & 0x7f) << 14) | (size_t(d[8] & 0x7f) << 7) | (d[9] & 0x7f);
         at = 10 + tag + ((d[5] & 0x10) ? 10 : 0);
     }
     if (end >= at + 128 && std::memcmp(d + end - 128, "TAG", 3) == 0) end -= 128;

@@ -8,9 +8,9 @@
 #include "app/AssetCheck.hpp"
 #include "app/AssetNames.hpp"
 #include "app/GameState.hpp"
+#include "app/SceneFactories.hpp"
 #include "common/Helpers.hpp"
 #include "platform/Bridge.hpp"
-#include "app/SceneFactories.hpp"
 
 using namespace engine;
 

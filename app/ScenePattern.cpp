@@ -56,11 +56,8 @@ void GameLayer::logTouchPosition() {
         case PositionLog::NumberedBubble:
             log("bubble_pos[%d]=Vec2(%0.2f,%0.2f);", touchLogCount, double(touchPoint.x), double(touchPoint.y));
             break;
-        case PositionLog::Bare:
-            log("Vec2(%0.2f,%0.2f);", double(touchPoint.x), double(touchPoint.y));
-            break;
-        case PositionLog::None:
-            return;
+        case PositionLog::Bare: log("Vec2(%0.2f,%0.2f);", double(touchPoint.x), double(touchPoint.y)); break;
+        case PositionLog::None: return;
     }
     ++touchLogCount;
 }

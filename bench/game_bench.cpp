@@ -56,8 +56,10 @@ void replay(SDL_Renderer* r, const CapturedFrame& f, bool present = true) {
                 break;
         }
     }
-    if (present) SDL_RenderPresent(r);
-    else SDL_RenderFlush(r);
+    if (present)
+        SDL_RenderPresent(r);
+    else
+        SDL_RenderFlush(r);
 }
 
 // One game frame recorded as it is drawn.
@@ -154,9 +156,8 @@ MakeupView* busyMakeup(GameHarness& game) {
     game.show(makeMakeupScene());
     game.advance(0.5);
     auto* view = game.screen<MakeupView>();
-    Sprite** families[] = {view->hairItems,     view->eyeballItems,   view->eyelashItems,
-                           view->eyeShadowItems, view->blushItems,     view->lipstickItems,
-                           view->earringItems,  view->necklaceItems};
+    Sprite** families[] = {view->hairItems,  view->eyeballItems,  view->eyelashItems, view->eyeShadowItems,
+                           view->blushItems, view->lipstickItems, view->earringItems, view->necklaceItems};
     for (int tool = 1; tool <= 8; ++tool) {
         for (int i = 0; i < 8 && !shown(view->bottomTools[tool]); ++i) {
             bool forward = view->bottomNextArrow->getOpacity() == 255;
@@ -275,7 +276,7 @@ void creation(benchmark::State& state, Factory make, bool cold) {
     // The bytes of the pictures the running scene holds.
     state.counters["scene_textures_MiB"] = double(cache.bytesInUse()) / 1048576.0;
 }
-#define CREATION(name, factory) \
+#define CREATION(name, factory)                                                                              \
     BENCHMARK_CAPTURE(creation, name##_warm, factory, false)->Unit(benchmark::kMillisecond)->Iterations(12); \
     BENCHMARK_CAPTURE(creation, name##_cold, factory, true)->Unit(benchmark::kMillisecond)->Iterations(6)
 CREATION(spa, makeSpaScene);
@@ -418,8 +419,10 @@ void wholePlay(benchmark::State& state) {
             cachePeak = std::max(cachePeak, double(cache.bytes()));
         };
         for (int round = 0; round < 2; ++round) {
-            if (round == 0) game.toMainMenu();
-            else game.show(makeMainMenuScene());
+            if (round == 0)
+                game.toMainMenu();
+            else
+                game.show(makeMainMenuScene());
             game.advance(0.5);
             note();
             game.show(makeSpaScene());

@@ -6,7 +6,8 @@ void scaleInOutEffect(Node* node, float delay, int times) {
     if (!node) return;
     float sx = node->getScaleX(), sy = node->getScaleY();
     auto* pulse = Sequence::create(ScaleTo::create(0.3, sx + 0.1f, sy + 0.1f), ScaleTo::create(0.3, sx, sy));
-    node->runAction(Sequence::create(DelayTime::create(delay), Repeat::create(pulse, times < 0 ? 0u : unsigned(times))));
+    node->runAction(
+        Sequence::create(DelayTime::create(delay), Repeat::create(pulse, times < 0 ? 0u : unsigned(times))));
 }
 
 void addTextures(const char* imageFile, const char* plistFile) {

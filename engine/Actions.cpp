@@ -159,8 +159,8 @@ void RotateTo::startWithTarget(Node* t) {
 }
 void RotateTo::update(double t) {
     if (threeAngles_) {
-        target_->setRotation3D(Vec3{start_.x + float(diff_.x * t), start_.y + float(diff_.y * t),
-                                    start_.z + float(diff_.z * t)});
+        target_->setRotation3D(
+            Vec3{start_.x + float(diff_.x * t), start_.y + float(diff_.y * t), start_.z + float(diff_.z * t)});
     } else {
         target_->setRotation(start_.z + float(diff_.z * t));
     }
@@ -554,8 +554,8 @@ void ActionManager::update(double dt) {
         auto it = targets_.find(node);
         if (it == targets_.end()) continue;
         // A node destroyed during this step has only stopped entries left: never look at it.
-        bool live = std::any_of(it->second.begin(), it->second.end(),
-                                [](const Entry& e) { return !e.stopped && !e.fresh; });
+        bool live =
+            std::any_of(it->second.begin(), it->second.end(), [](const Entry& e) { return !e.stopped && !e.fresh; });
         if (!live || !node->isRunning()) continue;
         // Keep the node alive while its actions run: a call-back may remove it from its parent.
         Ptr<Node> keep(const_cast<Node*>(node));

@@ -88,7 +88,8 @@ private:
         auto it = chunks_.find(file);
         if (it != chunks_.end()) return it->second;
         Mix_Chunk* c = Mix_LoadWAV(Files::assetPath(file).c_str());
-        if (!c && !Files::assetFolderMissing()) log("engine: cannot load sound \"%s\" (%s): it stays silent", file.c_str(), Mix_GetError());
+        if (!c && !Files::assetFolderMissing())
+            log("engine: cannot load sound \"%s\" (%s): it stays silent", file.c_str(), Mix_GetError());
         chunks_[file] = c;
         return c;
     }
@@ -97,7 +98,8 @@ private:
         auto it = music_.find(file);
         if (it != music_.end()) return it->second;
         Mix_Music* m = Mix_LoadMUS(Files::assetPath(file).c_str());
-        if (!m && !Files::assetFolderMissing()) log("engine: cannot load music \"%s\" (%s): it stays silent", file.c_str(), Mix_GetError());
+        if (!m && !Files::assetFolderMissing())
+            log("engine: cannot load music \"%s\" (%s): it stays silent", file.c_str(), Mix_GetError());
         music_[file] = m;
         return m;
     }

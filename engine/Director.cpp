@@ -7,7 +7,6 @@
 #include <cmath>
 #include <thread>
 
-
 #include "engine/Log.hpp"
 #include "engine/Trace.hpp"
 
@@ -24,9 +23,9 @@ UrlOpener spawnOpener(const std::string& program) {
         // Openers started earlier and finished since are reaped here, ours only, never another
         // part of the process's children.
         static std::vector<pid_t> started;
-        started.erase(std::remove_if(started.begin(), started.end(),
-                                     [](pid_t p) { return waitpid(p, nullptr, WNOHANG) != 0; }),
-                      started.end());
+        started.erase(
+            std::remove_if(started.begin(), started.end(), [](pid_t p) { return waitpid(p, nullptr, WNOHANG) != 0; }),
+            started.end());
         pid_t pid = 0;
         int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
         if (rc != 0) {

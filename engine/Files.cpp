@@ -1,10 +1,11 @@
 #include "engine/Files.hpp"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
-#include <unistd.h>
 
 namespace engine {
 namespace {

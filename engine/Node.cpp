@@ -145,8 +145,8 @@ void Node::addChild(Node* child, int zOrder) {
 }
 
 void Node::insertChild(Node* child, int z) {
-    auto it = std::upper_bound(children_.begin(), children_.end(), z,
-                               [](int zz, const Node* n) { return zz < n->zOrder_; });
+    auto it =
+        std::upper_bound(children_.begin(), children_.end(), z, [](int zz, const Node* n) { return zz < n->zOrder_; });
     children_.insert(it, child);
 }
 
@@ -192,9 +192,7 @@ Action* Node::runAction(Action* action) {
 void Node::stopAllActions() { Director::instance().actions().removeAllActionsFromTarget(this); }
 void Node::stopAction(Action* action) { Director::instance().actions().removeAction(action); }
 void Node::stopActionByTag(int tag) { Director::instance().actions().removeActionByTag(tag, this); }
-int Node::getNumberOfRunningActions() const {
-    return Director::instance().actions().numberOfRunningActions(this);
-}
+int Node::getNumberOfRunningActions() const { return Director::instance().actions().numberOfRunningActions(this); }
 
 void Node::scheduleOnce(std::function<void()> fn, float delay, const std::string& key) {
     Director::instance().scheduler().scheduleOnce(this, key, delay, std::move(fn));
@@ -203,14 +201,11 @@ void Node::schedule(std::function<void()> fn, float interval, const std::string&
     Director::instance().scheduler().schedule(this, key, interval, std::move(fn));
 }
 void Node::unschedule(const std::string& key) { Director::instance().scheduler().unschedule(this, key); }
-bool Node::isScheduled(const std::string& key) const {
-    return Director::instance().scheduler().isScheduled(this, key);
-}
+bool Node::isScheduled(const std::string& key) const { return Director::instance().scheduler().isScheduled(this, key); }
 void Node::unscheduleAllCallbacks() { Director::instance().scheduler().unscheduleAll(this); }
 void Node::scheduleUpdate() {
-    Director::instance().scheduler().schedule(this, "#update", 0, [this] {
-        update(static_cast<float>(Director::instance().frameDelta()));
-    });
+    Director::instance().scheduler().schedule(
+        this, "#update", 0, [this] { update(static_cast<float>(Director::instance().frameDelta())); });
 }
 void Node::unscheduleUpdate() { unschedule("#update"); }
 

@@ -200,8 +200,9 @@ void ParticleSystem::advance(double dt) {
         p.size = std::max(0.0f, p.size + p.deltaSize * fdt);
         p.rotation += p.deltaRotation * fdt;
     }
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.life <= 0; }),
-                     particles_.end());
+    particles_.erase(
+        std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.life <= 0; }),
+        particles_.end());
     if (autoRemove_ && !active_ && particles_.empty() && getParent()) removeFromParent();
 }
 

@@ -27,8 +27,7 @@ struct ParticleConfig {
     int emitterType = 0;  // 0 gravity, 1 radius
     // gravity
     Vec2 gravity;
-    double speed = 0, speedVar = 0, radialAccel = 0, radialAccelVar = 0, tangentialAccel = 0,
-           tangentialAccelVar = 0;
+    double speed = 0, speedVar = 0, radialAccel = 0, radialAccelVar = 0, tangentialAccel = 0, tangentialAccelVar = 0;
     bool rotationIsDir = false;
     // radius
     double startRadius = 0, startRadiusVar = 0, endRadius = 0, endRadiusVar = 0, rotatePerSecond = 0,

@@ -68,15 +68,13 @@ double PlistValue::number(const std::string& key, double fallback) const {
     switch (v->type) {
         case Type::Real:
         case Type::Integer:
-        case Type::Bool:
-            return v->num;
+        case Type::Bool: return v->num;
         case Type::String: {
             char* end = nullptr;
             double d = std::strtod(v->str.c_str(), &end);
             return (end != v->str.c_str() && std::isfinite(d)) ? d : fallback;
         }
-        default:
-            return fallback;
+        default: return fallback;
     }
 }
 

@@ -267,7 +267,8 @@ Texture* TextureCache::createTarget(int w, int h) {
     t->name_ = "-";
     if (renderer_ && renderer_->sdl()) {
         t->sdl_ = SDL_CreateTexture(renderer_->sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (!t->sdl_) log("engine: cannot make a %dx%d drawing target: %s", w, h, SDL_GetError());
+        if (!t->sdl_)
+            log("engine: cannot make a %dx%d drawing target: %s", w, h, SDL_GetError());
         else {
             SDL_SetTextureBlendMode(t->sdl_, SDL_BLENDMODE_BLEND);
             SDL_Texture* old = SDL_GetRenderTarget(renderer_->sdl());

@@ -56,9 +56,7 @@ void Scheduler::unscheduleAll(const Node* target) {
             if (t->target == target) t->dead = true;
 }
 
-bool Scheduler::isScheduled(const Node* target, const std::string& key) const {
-    return find(target, key) != nullptr;
-}
+bool Scheduler::isScheduled(const Node* target, const std::string& key) const { return find(target, key) != nullptr; }
 
 size_t Scheduler::count() const {
     size_t n = 0;
@@ -90,8 +88,7 @@ void Scheduler::update(double dt) {
         fn();
     }
     running_ = false;
-    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](auto& t) { return t->dead; }),
-                  timers_.end());
+    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](auto& t) { return t->dead; }), timers_.end());
 }
 
 }  // namespace engine

@@ -62,8 +62,7 @@ void Settings::load(const std::string& path) {
     if (!Files::exists(path)) return;
     std::string text;
     if (!Files::readFile(path, text, kMaxFile)) {
-        log("engine: settings file \"%s\" cannot be read or is too large; starting from empty settings",
-            path.c_str());
+        log("engine: settings file \"%s\" cannot be read or is too large; starting from empty settings", path.c_str());
         return;
     }
     if (!parse(text, values_)) {

@@ -113,8 +113,7 @@ bool SpriteFrameCache::addSpriteFramesFromText(const std::string& text, Texture*
         } else if (const PlistValue* tr = f.get("textureRect"); tr && readNumbers(tr->str, v, 4) == 4) {
             r = Rect(v[0], v[1], v[2], v[3]);
         } else if (f.get("x") && f.get("width")) {
-            r = Rect(float(f.number("x")), float(f.number("y")), float(f.number("width")),
-                     float(f.number("height")));
+            r = Rect(float(f.number("x")), float(f.number("y")), float(f.number("width")), float(f.number("height")));
         } else {
             continue;
         }

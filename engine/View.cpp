@@ -25,7 +25,8 @@ View* View::createWindow(const std::string& name, int width, int height, bool fu
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, g_attrs.depth);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, g_attrs.stencil);
     Uint32 flags = SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    SDL_Window* w = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    SDL_Window* w =
+        SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!w) {
         log("engine: cannot open a window (%s)", SDL_GetError());
         return nullptr;

@@ -83,6 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     host::ScriptResult back = host::readScript(again);
     check(back.ok() && back.commands.size() == r.commands.size(), "a written-out script does not read back");
-    for (size_t i = 0; i < r.commands.size(); ++i) check(same(back.commands[i], r.commands[i]), "a command reads back changed");
+    for (size_t i = 0; i < r.commands.size(); ++i)
+        check(same(back.commands[i], r.commands[i]), "a command reads back changed");
     return 0;
 }

@@ -1,8 +1,7 @@
 #include "host/Host.hpp"
 
-#include <unistd.h>
-
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -232,7 +231,8 @@ AssetSearch findAssetFolder(const std::string& flag, const std::string& exeDir, 
     } else {
         if (!exeDir.empty()) {
             candidates.push_back((fs::path(exeDir) / "assets").string());
-            candidates.push_back((fs::path(exeDir) / ".." / "share" / "pomelune" / "assets").lexically_normal().string());
+            candidates.push_back(
+                (fs::path(exeDir) / ".." / "share" / "pomelune" / "assets").lexically_normal().string());
         }
         if (!builtIn.empty()) candidates.push_back(builtIn);
     }
@@ -324,7 +324,8 @@ int run(const Options& o, const std::string& exePath) {
     d.setOpenGLView(view);
 
     Files::setAssetFolder(assets.folder);
-    std::string data = o.dataDir.empty() ? defaultDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")) : o.dataDir;
+    std::string data =
+        o.dataDir.empty() ? defaultDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")) : o.dataDir;
     if (!writable(data))
         fail("cannot write to the data folder \"" + data + "\"; the game runs, but nothing it saves is kept");
     d.settings().load(Files::writablePath() + "settings.ini");

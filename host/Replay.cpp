@@ -30,13 +30,27 @@ std::string gameStateText() {
     };
     // In the order the game lists them.
     const Entry ints[] = {
-        {"whichLevel", &whichLevel},       {"whichCharecter", &whichCharecter}, {"sound", &sound},
-        {"Eyeball_var", &Eyeball_var},     {"EyeLash_var", &EyeLash_var},       {"EyeShadow_var", &EyeShadow_var},
-        {"Blush_Var", &Blush_Var},         {"Lips_var", &Lips_var},             {"Hair_var", &Hair_var},
-        {"Earing_var", &Earing_var},       {"necklash_var", &necklash_var},     {"Eyebrow_var", &Eyebrow_var},
-        {"Bag_var", &Bag_var},             {"Dress_var", &Dress_var},           {"Glass_var", &Glass_var},
-        {"Shooes_var", &Shooes_var},       {"Hajib_var", &Hajib_var},           {"Mask_var", &Mask_var},
-        {"Tika_var", &Tika_var},           {"Bindi_var", &Bindi_var},           {"Mike_var", &Mike_var},
+        {"whichLevel", &whichLevel},
+        {"whichCharecter", &whichCharecter},
+        {"sound", &sound},
+        {"Eyeball_var", &Eyeball_var},
+        {"EyeLash_var", &EyeLash_var},
+        {"EyeShadow_var", &EyeShadow_var},
+        {"Blush_Var", &Blush_Var},
+        {"Lips_var", &Lips_var},
+        {"Hair_var", &Hair_var},
+        {"Earing_var", &Earing_var},
+        {"necklash_var", &necklash_var},
+        {"Eyebrow_var", &Eyebrow_var},
+        {"Bag_var", &Bag_var},
+        {"Dress_var", &Dress_var},
+        {"Glass_var", &Glass_var},
+        {"Shooes_var", &Shooes_var},
+        {"Hajib_var", &Hajib_var},
+        {"Mask_var", &Mask_var},
+        {"Tika_var", &Tika_var},
+        {"Bindi_var", &Bindi_var},
+        {"Mike_var", &Mike_var},
         {"Nosering_var", &Nosering_var},
     };
     std::string out;
@@ -113,7 +127,7 @@ void ReplayPlayer::expand(const ScriptCommand& c) {
         case K::Key: {
             // A key pressed and released, then a frame to deliver them.
             Step s;
-        s.op = Op::Key;
+            s.op = Op::Key;
             s.id = c.code;
             s.pressed = true;
             s.line = c.line;

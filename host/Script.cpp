@@ -93,14 +93,16 @@ std::string fill(const Grammar& g, const std::vector<std::string>& args, ScriptC
                 !(e = coordinate(2, c.x2)).empty() || !(e = coordinate(3, c.y2)).empty())
                 return e;
             if (args.size() == 5 && !toInt(args[4], 1, kMaxDragSteps, c.steps))
-                return "the steps \"" + args[4] + "\" are not a whole number from 1 to " + std::to_string(kMaxDragSteps);
+                return "the steps \"" + args[4] + "\" are not a whole number from 1 to " +
+                       std::to_string(kMaxDragSteps);
             return {};
         case Kind::Key:
             if (args[0] == "back") {
                 c.code = 6;
                 return {};
             }
-            if (!toInt(args[0], 0, INT_MAX, c.code)) return "the key \"" + args[0] + "\" is neither back nor a key code";
+            if (!toInt(args[0], 0, INT_MAX, c.code))
+                return "the key \"" + args[0] + "\" is neither back nor a key code";
             return {};
         case Kind::ScaleUp: {
             double r = 0;
@@ -110,11 +112,8 @@ std::string fill(const Grammar& g, const std::vector<std::string>& args, ScriptC
             c.ratio = static_cast<float>(r);
             return {};
         }
-        case Kind::Shot:
-            c.path = args[0];
-            return {};
-        default:
-            return {};
+        case Kind::Shot: c.path = args[0]; return {};
+        default: return {};
     }
 }
 

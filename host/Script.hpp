@@ -9,21 +9,21 @@ namespace host {
 
 struct ScriptCommand {
     enum class Kind {
-        Wait,        // seconds
-        Down,        // id, x, y
-        Move,        // id, x, y
-        Up,          // id, x, y
-        Cancel,      // id, x, y
-        Tap,         // x, y
-        Drag,        // x, y, x2, y2, steps
-        Key,         // code (back is 6)
+        Wait,    // seconds
+        Down,    // id, x, y
+        Move,    // id, x, y
+        Up,      // id, x, y
+        Cancel,  // id, x, y
+        Tap,     // x, y
+        Drag,    // x, y, x2, y2, steps
+        Key,     // code (back is 6)
         Background,
         Foreground,
-        ScaleUp,     // ratio
+        ScaleUp,  // ratio
         ScaleDown,
         Dump,
         State,
-        Shot,        // path
+        Shot,  // path
     };
     Kind kind = Kind::Wait;
     int line = 0;  // 1-based, for messages

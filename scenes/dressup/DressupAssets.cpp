@@ -21,8 +21,8 @@ void appendDressupAssetNames(std::vector<std::string>& out) {
     }
     appendNumbered(out, kButtonPicture, 1, kCategoryCount);
     for (const Category& category : kCategories) appendNumbered(out, category.itemPicture, 1, kItemCount);
-    for (const char* name : {kSidePanelPicture, kArrowPicture, kBackground, kMenuPicture, kMenuSparklePicture,
-                             kNextPicture, kStarlight, kOrbitSparkle, kChoiceSparkle, kSuccess, kChoiceSound,
-                             kClickSound})
+    for (const char* name :
+         {kSidePanelPicture, kArrowPicture, kBackground, kMenuPicture, kMenuSparklePicture, kNextPicture, kStarlight,
+          kOrbitSparkle, kChoiceSparkle, kSuccess, kChoiceSound, kClickSound})
         out.emplace_back(name);
 }

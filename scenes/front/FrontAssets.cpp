@@ -4,9 +4,9 @@
 // The splash, the menu, the character and level choices.
 void appendFrontAssetNames(std::vector<std::string>& out) {
     using namespace front;
-    for (const char* n : {kSplashPicture, kMusic, kBackground, kBackgroundParticles, kTapSparkle, kMenuGirls,
-                          kMenuPlay, kMenuSoundOn, kMenuSoundOff, kMenuMoreGames, kMenuShare, kMenuTitle,
-                          kChoiceTitle, kHomeButton, kBackButton})
+    for (const char* n :
+         {kSplashPicture, kMusic, kBackground, kBackgroundParticles, kTapSparkle, kMenuGirls, kMenuPlay, kMenuSoundOn,
+          kMenuSoundOff, kMenuMoreGames, kMenuShare, kMenuTitle, kChoiceTitle, kHomeButton, kBackButton})
         out.emplace_back(n);
     appendNumbered(out, kCharacterFormat, 1, kChoices);
     appendNumbered(out, kActivityFormat, 1, kChoices);

@@ -40,8 +40,6 @@ void Level_screen::Redirect() {
     if (next) replace(next);
 }
 
-bool Level_screen::onTouchBegan(Touch*, Event*) {
-    return touchChoice(Level, whichLevel, makeCharacterChoiceScene);
-}
+bool Level_screen::onTouchBegan(Touch*, Event*) { return touchChoice(Level, whichLevel, makeCharacterChoiceScene); }
 
 void Level_screen::onBackKey() { replace(makeCharacterChoiceScene()); }

@@ -76,8 +76,8 @@ Sprite* Main_screen::addSideButton(const SideButton& button) {
     s->setScale(1.0f);
     s->setPosition(kSideButtonStartX, button.target.y);
     addChild(s, button.z);
-    s->runAction(Sequence::create(DelayTime::create(button.delay),
-                                  EaseBackOut::create(MoveTo::create(0.7, button.target))));
+    s->runAction(
+        Sequence::create(DelayTime::create(button.delay), EaseBackOut::create(MoveTo::create(0.7, button.target))));
     s->runAction(sway(-20, 40, 1.0));
     return s;
 }
@@ -90,10 +90,9 @@ void Main_screen::addTitle() {
     // It drops in leaning, straightens up, then every few seconds vanishes for a moment and
     // pops back from a tilted, enlarged pose.
     title->setSkewX(10);
-    auto* loop = Sequence::create(DelayTime::create(4.0), Hide::create(), CallFunc::create([this] { titleCallback(); }),
-                                  Show::create(),
-                                  EaseBackOut::create(Spawn::create(ScaleTo::create(1.0, 1.0f, 1.0f),
-                                                                    RotateTo::create(1.0, Vec3{0, 0, 0}))));
+    auto* loop = Sequence::create(
+        DelayTime::create(4.0), Hide::create(), CallFunc::create([this] { titleCallback(); }), Show::create(),
+        EaseBackOut::create(Spawn::create(ScaleTo::create(1.0, 1.0f, 1.0f), RotateTo::create(1.0, Vec3{0, 0, 0}))));
     title->runAction(Sequence::create(EaseExponentialOut::create(MoveTo::create(0.5, kTitleAt)),
                                       SkewBy::create(0.1, 10, 0)->reverse(), Repeat::create(loop, kTitleLoops)));
 }
@@ -120,9 +119,7 @@ void Main_screen::switchSound() {
     }
 }
 
-void Main_screen::openMoreGames() {
-    Director::instance().openURL(kStoreSearch + urlEncode(gameConfig().publisher));
-}
+void Main_screen::openMoreGames() { Director::instance().openURL(kStoreSearch + urlEncode(gameConfig().publisher)); }
 
 bool Main_screen::onTouchBegan(Touch*, Event*) {
     if (playBtn->getBoundingBox().containsPoint(touchPoint)) {

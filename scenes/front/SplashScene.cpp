@@ -1,9 +1,9 @@
 #include "scenes/front/SplashScene.hpp"
 
 #include "app/GameState.hpp"
+#include "app/SceneFactories.hpp"
 #include "common/Helpers.hpp"
 #include "platform/Bridge.hpp"
-#include "app/SceneFactories.hpp"
 #include "scenes/front/FrontLayout.hpp"
 
 using namespace engine;

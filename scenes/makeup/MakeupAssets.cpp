@@ -18,6 +18,7 @@ void appendMakeupAssetNames(std::vector<std::string>& out) {
         if (family.ownFormat) appendNumbered(out, family.ownFormat, 1, kCharacters);
         appendNumbered(out, family.layerFormat, family.ownFormat ? 1 : 0, kItemsPerFamily - 1);
         // At creation some families show the picture numbered by the stored selection itself.
-        if (family.start == StartPicture::Same) appendNumbered(out, family.layerFormat, kItemsPerFamily, kItemsPerFamily);
+        if (family.start == StartPicture::Same)
+            appendNumbered(out, family.layerFormat, kItemsPerFamily, kItemsPerFamily);
     }
 }

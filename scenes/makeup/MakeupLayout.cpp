@@ -21,10 +21,8 @@ std::string startPicture(int f, int selection, int character) {
     switch (family.start) {
         case StartPicture::OwnOrMinusOne:
             return selection == 1 ? numbered(family.ownFormat, character) : numbered(family.layerFormat, selection - 1);
-        case StartPicture::MinusOne:
-            return numbered(family.layerFormat, selection - 1);
-        case StartPicture::Same:
-            break;
+        case StartPicture::MinusOne: return numbered(family.layerFormat, selection - 1);
+        case StartPicture::Same: break;
     }
     return numbered(family.layerFormat, selection);
 }

@@ -58,14 +58,14 @@ inline constexpr float kTallBackgroundScaleY = 1.35f;
 // --- bottom bar (base places; every piece sinks by 0.75 x bottomShift) --------------------------------
 inline const engine::Vec2 kDownPanelAt{384, 67.73f};
 inline const engine::Vec2 kToolAt[kFamilies + 1] = {{},
-                                                     {209.29f, 110.66f},
-                                                     {536.75f, 103.67f},
-                                                     {161.37f, 138.61f},
-                                                     {496.81f, 94.69f},
-                                                     {178.34f, 114.65f},
-                                                     {557.71f, 145.6f},
-                                                     {198.3f, 115.65f},
-                                                     {558.71f, 108.66f}};
+                                                    {209.29f, 110.66f},
+                                                    {536.75f, 103.67f},
+                                                    {161.37f, 138.61f},
+                                                    {496.81f, 94.69f},
+                                                    {178.34f, 114.65f},
+                                                    {557.71f, 145.6f},
+                                                    {198.3f, 115.65f},
+                                                    {558.71f, 108.66f}};
 // Extra tool e stands next to its tool and stands for it.
 struct ExtraTool {
     int tool;
@@ -87,7 +87,7 @@ inline const engine::Vec2 kMenuAt{71, 951};              // plus topShift
 // --- side panels -------------------------------------------------------------------------------------
 inline const engine::Vec2 kPanelClosedAt{1500, 579.89f};
 inline const engine::Vec2 kPanelOpenAt{689.5f, 552.93f};
-inline const engine::Vec2 kPanelNextAt{109.45f, -6};          // bottom edge, flipped
+inline const engine::Vec2 kPanelNextAt{109.45f, -6};           // bottom edge, flipped
 inline const engine::Vec2 kPanelPreviousAt{105.46f, 687.76f};  // top edge
 
 // --- timings and poses -------------------------------------------------------------------------------
@@ -121,17 +121,17 @@ struct Family {
     int MakeupView::*page;
     bool MakeupView::*done;
     int* selection;
-    const char* itemFormat;  // the item pictures in the panel, 1 to 9
+    const char* itemFormat;   // the item pictures in the panel, 1 to 9
     const char* layerFormat;  // the picture on the girl for item k >= 2 (or every k): k - 1
     const char* ownFormat;    // item 1 shows the girl's own picture, by character; null: k - 1
     engine::Vec2 layerAt;     // the hair moves: see defaultHairAt / kChosenHairAt
     StartPicture start;
-    bool hiddenUntilChosen;  // hidden at creation while the selection is 1, shown by any choice
-    engine::Vec2 slots[kItemsPerPage];      // page 0: top, middle, bottom
-    engine::Vec2 laterSlots[kItemsPerPage]; // pages 1 and 2
-    engine::Vec2 sparkleOffset;             // from the layer's place after the swap
-    bool sparkleOnBothCheeks;               // a second sparkle mirrored across the layer's middle
-    float swing;                            // degrees each way for the chosen item
+    bool hiddenUntilChosen;                  // hidden at creation while the selection is 1, shown by any choice
+    engine::Vec2 slots[kItemsPerPage];       // page 0: top, middle, bottom
+    engine::Vec2 laterSlots[kItemsPerPage];  // pages 1 and 2
+    engine::Vec2 sparkleOffset;              // from the layer's place after the swap
+    bool sparkleOnBothCheeks;                // a second sparkle mirrored across the layer's middle
+    float swing;                             // degrees each way for the chosen item
 };
 
 inline const engine::Vec2 kCommonSlots[kItemsPerPage] = {{97.47f, 523.98f}, {99.47f, 310}, {102.46f, 125}};
@@ -139,38 +139,158 @@ inline const engine::Vec2 kCommonSlots[kItemsPerPage] = {{97.47f, 523.98f}, {99.
 // Indexed by family number, 1 to 8 (entry 0 unused).
 inline const Family kFamily[kFamilies + 1] = {
     {},
-    {"hair", &MakeupView::hair, &MakeupView::hairItems, &MakeupView::hairNextArrow, &MakeupView::hairPreviousArrow, &MakeupView::hairPage,
-     &MakeupView::hairDone, &Hair_var, "Makeup_Panel_Hair_%d.png", "Makeup_Hair_%d.png", "Makeup_Hair_D%d.png", {}, StartPicture::OwnOrMinusOne,
-     false, {kCommonSlots[0], kCommonSlots[1], kCommonSlots[2]}, {kCommonSlots[0], kCommonSlots[1], kCommonSlots[2]},
-     {0, 340}, false, 5},
-    {"eyeball", &MakeupView::eyeball, &MakeupView::eyeballItems, &MakeupView::eyeballNextArrow, &MakeupView::eyeballPreviousArrow, &MakeupView::eyeballPage,
-     &MakeupView::eyeballDone, &Eyeball_var, "Makeup_Panel_Eyeball_%d.png", "Makeup_Eyeball%d.png", "Default_Eyeball%d.png", {392.98f, 576.89f},
-     StartPicture::OwnOrMinusOne, false, {kCommonSlots[0], kCommonSlots[1], kCommonSlots[2]},
-     {{97.47f, 523.98f}, {99.47f, 320}, {102.46f, 135}}, {0, 0}, false, 10},
-    {"eyelash", &MakeupView::eyelash, &MakeupView::eyelashItems, &MakeupView::eyelashNextArrow, &MakeupView::eyelashPreviousArrow, &MakeupView::eyelashPage,
-     &MakeupView::eyelashDone, &EyeLash_var, "Makeup_Panel_Eyelash_%d.png", "Makeup_Eyelash_%d.png", nullptr, {394.98f, 592.87f},
-     StartPicture::Same, false, {{103.46f, 549.94f}, {102.46f, 349.27f}, {108.45f, 159.58f}},
-     {{103.46f, 530.94f}, {102.46f, 340.27f}, {108.45f, 159.58f}}, {0, 0}, false, 10},
-    {"eye shadow", &MakeupView::eyeShadow, &MakeupView::eyeShadowItems, &MakeupView::eyeShadowNextArrow, &MakeupView::eyeShadowPreviousArrow, &MakeupView::eyeShadowPage,
-     &MakeupView::eyeShadowDone, &EyeShadow_var, "Makeup_Panel_EyeShadow_%d.png", "Makeup_Eyeshadow_%d.png", nullptr, {390.99f, 591.87f},
-     StartPicture::MinusOne, true, {kCommonSlots[0], kCommonSlots[1], kCommonSlots[2]},
-     {kCommonSlots[0], kCommonSlots[1], kCommonSlots[2]}, {0, 0}, false, 10},
-    {"blush", &MakeupView::blush, &MakeupView::blushItems, &MakeupView::blushNextArrow, &MakeupView::blushPreviousArrow, &MakeupView::blushPage,
-     &MakeupView::blushDone, &Blush_Var, "Makeup_Panel_Blush_%d.png", "Makeup_Blush_%d.png", nullptr, {381, 488.04f}, StartPicture::Same, true,
-     {kCommonSlots[0], kCommonSlots[1], kCommonSlots[2]}, {kCommonSlots[0], kCommonSlots[1], kCommonSlots[2]},
-     {-100, 0}, true, 10},
-    {"lipstick", &MakeupView::lips, &MakeupView::lipstickItems, &MakeupView::lipstickNextArrow, &MakeupView::lipstickPreviousArrow, &MakeupView::lipstickPage,
-     &MakeupView::lipstickDone, &Lips_var, "Makeup_Panel_Lipstick_%d.png", "Makeup_Lips_%d.png", nullptr, {398.97f, 428.14f},
-     StartPicture::MinusOne, true, {{101.46f, 548.94f}, {103.46f, 369.23f}, {104.46f, 159.58f}},
-     {{101.46f, 528.94f}, {103.46f, 339.23f}, {104.46f, 159.58f}}, {0, 0}, false, 10},
-    {"earrings", &MakeupView::earrings, &MakeupView::earringItems, &MakeupView::earringNextArrow, &MakeupView::earringPreviousArrow, &MakeupView::earringPage,
-     &MakeupView::earringsDone, &Earing_var, "Makeup_Panel_Earing_%d.png", "Makeup_Earrings_%d.png", nullptr, {390.99f, 423.15f},
-     StartPicture::Same, true, {{97.47f, 523.98f}, {99.47f, 350}, {102.46f, 155}},
-     {{97.47f, 523.98f}, {99.47f, 350}, {102.46f, 155}}, {0, 0}, false, 10},
-    {"necklace", &MakeupView::necklace, &MakeupView::necklaceItems, &MakeupView::necklaceNextArrow, &MakeupView::necklacePreviousArrow, &MakeupView::necklacePage,
-     &MakeupView::necklaceDone, &necklash_var, "Makeup_Panel_Neckless_%d.png", "Makeup_Neckless_%d.png", nullptr, {400.97f, 167.57f},
-     StartPicture::Same, true, {{97.47f, 523.98f}, {99.47f, 330}, {102.46f, 135}},
-     {{97.47f, 523.98f}, {99.47f, 330}, {102.46f, 135}}, {0, 20}, false, 10},
+    {"hair",
+     &MakeupView::hair,
+     &MakeupView::hairItems,
+     &MakeupView::hairNextArrow,
+     &MakeupView::hairPreviousArrow,
+     &MakeupView::hairPage,
+     &MakeupView::hairDone,
+     &Hair_var,
+     "Makeup_Panel_Hair_%d.png",
+     "Makeup_Hair_%d.png",
+     "Makeup_Hair_D%d.png",
+     {},
+     StartPicture::OwnOrMinusOne,
+     false,
+     {kCommonSlots[0], kCommonSlots[1], kCommonSlots[2]},
+     {kCommonSlots[0], kCommonSlots[1], kCommonSlots[2]},
+     {0, 340},
+     false,
+     5},
+    {"eyeball",
+     &MakeupView::eyeball,
+     &MakeupView::eyeballItems,
+     &MakeupView::eyeballNextArrow,
+     &MakeupView::eyeballPreviousArrow,
+     &MakeupView::eyeballPage,
+     &MakeupView::eyeballDone,
+     &Eyeball_var,
+     "Makeup_Panel_Eyeball_%d.png",
+     "Makeup_Eyeball%d.png",
+     "Default_Eyeball%d.png",
+     {392.98f, 576.89f},
+     StartPicture::OwnOrMinusOne,
+     false,
+     {kCommonSlots[0], kCommonSlots[1], kCommonSlots[2]},
+     {{97.47f, 523.98f}, {99.47f, 320}, {102.46f, 135}},
+     {0, 0},
+     false,
+     10},
+    {"eyelash",
+     &MakeupView::eyelash,
+     &MakeupView::eyelashItems,
+     &MakeupView::eyelashNextArrow,
+     &MakeupView::eyelashPreviousArrow,
+     &MakeupView::eyelashPage,
+     &MakeupView::eyelashDone,
+     &EyeLash_var,
+     "Makeup_Panel_Eyelash_%d.png",
+     "Makeup_Eyelash_%d.png",
+     nullptr,
+     {394.98f, 592.87f},
+     StartPicture::Same,
+     false,
+     {{103.46f, 549.94f}, {102.46f, 349.27f}, {108.45f, 159.58f}},
+     {{103.46f, 530.94f}, {102.46f, 340.27f}, {108.45f, 159.58f}},
+     {0, 0},
+     false,
+     10},
+    {"eye shadow",
+     &MakeupView::eyeShadow,
+     &MakeupView::eyeShadowItems,
+     &MakeupView::eyeShadowNextArrow,
+     &MakeupView::eyeShadowPreviousArrow,
+     &MakeupView::eyeShadowPage,
+     &MakeupView::eyeShadowDone,
+     &EyeShadow_var,
+     "Makeup_Panel_EyeShadow_%d.png",
+     "Makeup_Eyeshadow_%d.png",
+     nullptr,
+     {390.99f, 591.87f},
+     StartPicture::MinusOne,
+     true,
+     {kCommonSlots[0], kCommonSlots[1], kCommonSlots[2]},
+     {kCommonSlots[0], kCommonSlots[1], kCommonSlots[2]},
+     {0, 0},
+     false,
+     10},
+    {"blush",
+     &MakeupView::blush,
+     &MakeupView::blushItems,
+     &MakeupView::blushNextArrow,
+     &MakeupView::blushPreviousArrow,
+     &MakeupView::blushPage,
+     &MakeupView::blushDone,
+     &Blush_Var,
+     "Makeup_Panel_Blush_%d.png",
+     "Makeup_Blush_%d.png",
+     nullptr,
+     {381, 488.04f},
+     StartPicture::Same,
+     true,
+     {kCommonSlots[0], kCommonSlots[1], kCommonSlots[2]},
+     {kCommonSlots[0], kCommonSlots[1], kCommonSlots[2]},
+     {-100, 0},
+     true,
+     10},
+    {"lipstick",
+     &MakeupView::lips,
+     &MakeupView::lipstickItems,
+     &MakeupView::lipstickNextArrow,
+     &MakeupView::lipstickPreviousArrow,
+     &MakeupView::lipstickPage,
+     &MakeupView::lipstickDone,
+     &Lips_var,
+     "Makeup_Panel_Lipstick_%d.png",
+     "Makeup_Lips_%d.png",
+     nullptr,
+     {398.97f, 428.14f},
+     StartPicture::MinusOne,
+     true,
+     {{101.46f, 548.94f}, {103.46f, 369.23f}, {104.46f, 159.58f}},
+     {{101.46f, 528.94f}, {103.46f, 339.23f}, {104.46f, 159.58f}},
+     {0, 0},
+     false,
+     10},
+    {"earrings",
+     &MakeupView::earrings,
+     &MakeupView::earringItems,
+     &MakeupView::earringNextArrow,
+     &MakeupView::earringPreviousArrow,
+     &MakeupView::earringPage,
+     &MakeupView::earringsDone,
+     &Earing_var,
+     "Makeup_Panel_Earing_%d.png",
+     "Makeup_Earrings_%d.png",
+     nullptr,
+     {390.99f, 423.15f},
+     StartPicture::Same,
+     true,
+     {{97.47f, 523.98f}, {99.47f, 350}, {102.46f, 155}},
+     {{97.47f, 523.98f}, {99.47f, 350}, {102.46f, 155}},
+     {0, 0},
+     false,
+     10},
+    {"necklace",
+     &MakeupView::necklace,
+     &MakeupView::necklaceItems,
+     &MakeupView::necklaceNextArrow,
+     &MakeupView::necklacePreviousArrow,
+     &MakeupView::necklacePage,
+     &MakeupView::necklaceDone,
+     &necklash_var,
+     "Makeup_Panel_Neckless_%d.png",
+     "Makeup_Neckless_%d.png",
+     nullptr,
+     {400.97f, 167.57f},
+     StartPicture::Same,
+     true,
+     {{97.47f, 523.98f}, {99.47f, 330}, {102.46f, 135}},
+     {{97.47f, 523.98f}, {99.47f, 330}, {102.46f, 135}},
+     {0, 20},
+     false,
+     10},
 };
 inline constexpr int kHair = 1;
 
@@ -183,10 +303,9 @@ struct LayerSlot {
     Fixed fixed;
     int family;
 };
-inline constexpr LayerSlot kLayerOrder[11] = {{Fixed::EyeWhite, 0}, {Fixed::None, 2}, {Fixed::Body, 0},
-                                              {Fixed::None, 4},     {Fixed::Eyeliner, 0}, {Fixed::None, 3},
-                                              {Fixed::None, 6},     {Fixed::None, 5}, {Fixed::None, 8},
-                                              {Fixed::None, 1},     {Fixed::None, 7}};
+inline constexpr LayerSlot kLayerOrder[11] = {
+    {Fixed::EyeWhite, 0}, {Fixed::None, 2}, {Fixed::Body, 0}, {Fixed::None, 4}, {Fixed::Eyeliner, 0}, {Fixed::None, 3},
+    {Fixed::None, 6},     {Fixed::None, 5}, {Fixed::None, 8}, {Fixed::None, 1}, {Fixed::None, 7}};
 
 // Where item k (1 to 9) of family f stands in its panel.
 inline engine::Vec2 slotOf(int f, int k) {

@@ -19,8 +19,9 @@ bool active(const Node* arrow) { return arrow->getOpacity() == kActive; }
 
 // Turns to -angle, back, to +angle and back, 0.3 s each, forever.
 RepeatForever* swing(float angle) {
-    return RepeatForever::create(Sequence::create(RotateTo::create(kSwingStep, -angle), RotateTo::create(kSwingStep, 0.0f),
-                                                  RotateTo::create(kSwingStep, angle), RotateTo::create(kSwingStep, 0.0f)));
+    return RepeatForever::create(
+        Sequence::create(RotateTo::create(kSwingStep, -angle), RotateTo::create(kSwingStep, 0.0f),
+                         RotateTo::create(kSwingStep, angle), RotateTo::create(kSwingStep, 0.0f)));
 }
 
 // Shrinks a touched button or arrow a little and lets it spring back.

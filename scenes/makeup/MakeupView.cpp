@@ -82,8 +82,7 @@ void MakeupView::addBottomBar() {
     }
     for (int t = 1; t <= kFamilies; ++t) bottomTools[t]->setPosition(barPlace(kToolAt[t]));
     // The first tool hops twice in place a moment after the level opens.
-    bottomTools[1]->runAction(
-        Sequence::create(DelayTime::create(1.0), JumpBy::create(1.0, Vec2(0, 0), 6, 2)));
+    bottomTools[1]->runAction(Sequence::create(DelayTime::create(1.0), JumpBy::create(1.0, Vec2(0, 0), 6, 2)));
 
     for (int e = 1; e <= kExtraTools; ++e) {
         extraTools[e] = Sprite::create(numbered(kExtraToolFormat, e));

@@ -5,16 +5,16 @@ using namespace spa;
 
 // The spa level: its furniture, the girl's face in layers, the blemishes, the tools and effects.
 void appendSpaAssetNames(std::vector<std::string>& out) {
-    for (const char* n : {kBackgroundPicture, kNextPicture, kMenuPicture, kDownPanelPicture, kArrowPicture,
-                          kPluckerClosedPicture, kEyePadPicture, kPimplePicture, kBubblePicture, kDropPicture,
-                          kBrushPicture, kHitBoxPicture, kDoneSparkleFile, kSuccessFile, kShineFile, kShowerFile,
-                          kSteamFile, kOrbitFile, kClickSound, kDoneSound, kSnipSound, kShampooRub.file,
-                          kTowelRub.file, kMaskRub.file})
+    for (const char* n :
+         {kBackgroundPicture, kNextPicture,   kMenuPicture,   kDownPanelPicture, kArrowPicture,  kPluckerClosedPicture,
+          kEyePadPicture,     kPimplePicture, kBubblePicture, kDropPicture,      kBrushPicture,  kHitBoxPicture,
+          kDoneSparkleFile,   kSuccessFile,   kShineFile,     kShowerFile,       kSteamFile,     kOrbitFile,
+          kClickSound,        kDoneSound,     kSnipSound,     kShampooRub.file,  kTowelRub.file, kMaskRub.file})
         out.emplace_back(n);
     for (const ToolRow& row : kTools)
         if (row.loopSound) out.emplace_back(row.loopSound);
-    for (const FacePart& part : {kEyeWhite, kEyeball, kBody, kDarkCircleLeft, kDarkCircleRight, kPatchLeft,
-                                 kPatchRight, kClosedEyes, kHair, kDirt, kMask}) {
+    for (const FacePart& part : {kEyeWhite, kEyeball, kBody, kDarkCircleLeft, kDarkCircleRight, kPatchLeft, kPatchRight,
+                                 kClosedEyes, kHair, kDirt, kMask}) {
         if (part.perCharacter)
             appendNumbered(out, part.picture, 1, kCharacterCount);
         else

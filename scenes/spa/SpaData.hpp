@@ -12,9 +12,9 @@ using engine::Vec2;
 inline constexpr Vec2 kBackgroundPos{384, 512};
 inline constexpr Vec2 kNextButtonPos{700.45f, 940.26f};  // + screenShift
 inline constexpr Vec2 kMenuButtonPos{71.51f, 940.28f};   // + screenShift
-inline constexpr Vec2 kDownPanelPos{384, 80};             // - screenShift
-inline constexpr Vec2 kNextArrowPos{732.42f, 120};        // - screenShift
-inline constexpr Vec2 kPreviousArrowPos{38.57f, 120};     // - screenShift
+inline constexpr Vec2 kDownPanelPos{384, 80};            // - screenShift
+inline constexpr Vec2 kNextArrowPos{732.42f, 120};       // - screenShift
+inline constexpr Vec2 kPreviousArrowPos{38.57f, 120};    // - screenShift
 inline constexpr Vec2 kEyePadPos[2] = {{308.12f, 581.89f}, {488.83f, 576.89f}};
 inline constexpr float kTallScreenShift = 90;
 inline constexpr float kTallScreenSqueeze = 0.85f;
@@ -35,10 +35,26 @@ inline constexpr int kSlotsPerPage = 4;
 // Slot n (1..20) at (x, y - screenShift).
 inline constexpr Vec2 kSlotPos[kSlotCount + 1] = {
     {0, 0},
-    {179.34f, 73.72f},  {177.34f, 113.65f}, {326.09f, 157.58f}, {574.69f, 114.65f}, {178.34f, 126.63f},
-    {233.25f, 125.63f}, {352.05f, 156.58f}, {573.69f, 112.66f}, {205.29f, 109.66f}, {173.35f, 114.65f},
-    {234.25f, 114.65f}, {555.72f, 175.55f}, {219.27f, 101.67f}, {543.74f, 118.65f}, {502.80f, 134.62f},
-    {569.69f, 145.60f}, {207.29f, 102.67f}, {405.96f, 112.66f}, {465.87f, 124.64f}, {614.62f, 143.61f},
+    {179.34f, 73.72f},
+    {177.34f, 113.65f},
+    {326.09f, 157.58f},
+    {574.69f, 114.65f},
+    {178.34f, 126.63f},
+    {233.25f, 125.63f},
+    {352.05f, 156.58f},
+    {573.69f, 112.66f},
+    {205.29f, 109.66f},
+    {173.35f, 114.65f},
+    {234.25f, 114.65f},
+    {555.72f, 175.55f},
+    {219.27f, 101.67f},
+    {543.74f, 118.65f},
+    {502.80f, 134.62f},
+    {569.69f, 145.60f},
+    {207.29f, 102.67f},
+    {405.96f, 112.66f},
+    {465.87f, 124.64f},
+    {614.62f, 143.61f},
 };
 inline constexpr int pageOfSlot(int slot) { return (slot - 1) / kSlotsPerPage; }
 
@@ -55,7 +71,7 @@ struct PageHops {
     int count;
 };
 inline constexpr PageHops kPageHops[kLastPage + 1] = {
-    {{{2, 0.3f}, {0, 0}}, 1}, {{{6, 0.2f}, {0, 0}}, 1}, {{{10, 0.2f}, {11, 0.3f}}, 2},
+    {{{2, 0.3f}, {0, 0}}, 1},  {{{6, 0.2f}, {0, 0}}, 1},  {{{10, 0.2f}, {11, 0.3f}}, 2},
     {{{13, 0.3f}, {0, 0}}, 1}, {{{17, 0.3f}, {0, 0}}, 1},
 };
 inline constexpr float kHopTime = 1.0f, kHopHeight = 2;
@@ -81,21 +97,21 @@ struct ToolRow {
 // Indexed by tool number 1..15; row order is also the order slots are tested in on pick-up.
 inline constexpr ToolRow kTools[kToolCount + 1] = {
     {0, nullptr, Loop::None, Follower::None, false, true},
-    {2, nullptr, Loop::None, Follower::None, true, false},                          // 1 shampoo
-    {3, "spa_shower.mp3", Loop::Water, Follower::Shower, true, false},              // 2 shower
-    {4, nullptr, Loop::None, Follower::None, true, false},                          // 3 towel
-    {6, nullptr, Loop::None, Follower::None, true, false},                          // 4 mask brush
-    {7, "spa_shower.mp3", Loop::Water, Follower::Shower, true, false},              // 5 mask shower
-    {8, nullptr, Loop::None, Follower::None, true, false},                          // 6 second towel
-    {10, nullptr, Loop::None, Follower::None, false, false},                        // 7 first eye pad
-    {11, nullptr, Loop::None, Follower::None, false, false},                        // 8 second eye pad
-    {12, "spa_steam.mp3", Loop::Steam, Follower::Steam, true, false},               // 9 steamer
-    {13, nullptr, Loop::None, Follower::None, true, false},                         // 10 pimple remover
-    {14, nullptr, Loop::None, Follower::None, true, false},                         // 11 patches
-    {15, nullptr, Loop::None, Follower::None, false, true},                         // 12 does nothing
-    {17, nullptr, Loop::None, Follower::None, true, false},                         // 13 plucker
-    {19, "particle sound.wav", Loop::Water, Follower::Shine, true, false},          // 14 shine wand
-    {20, "particle sound.wav", Loop::Water, Follower::SecondShine, true, false},    // 15 second wand
+    {2, nullptr, Loop::None, Follower::None, true, false},                        // 1 shampoo
+    {3, "spa_shower.mp3", Loop::Water, Follower::Shower, true, false},            // 2 shower
+    {4, nullptr, Loop::None, Follower::None, true, false},                        // 3 towel
+    {6, nullptr, Loop::None, Follower::None, true, false},                        // 4 mask brush
+    {7, "spa_shower.mp3", Loop::Water, Follower::Shower, true, false},            // 5 mask shower
+    {8, nullptr, Loop::None, Follower::None, true, false},                        // 6 second towel
+    {10, nullptr, Loop::None, Follower::None, false, false},                      // 7 first eye pad
+    {11, nullptr, Loop::None, Follower::None, false, false},                      // 8 second eye pad
+    {12, "spa_steam.mp3", Loop::Steam, Follower::Steam, true, false},             // 9 steamer
+    {13, nullptr, Loop::None, Follower::None, true, false},                       // 10 pimple remover
+    {14, nullptr, Loop::None, Follower::None, true, false},                       // 11 patches
+    {15, nullptr, Loop::None, Follower::None, false, true},                       // 12 does nothing
+    {17, nullptr, Loop::None, Follower::None, true, false},                       // 13 plucker
+    {19, "particle sound.wav", Loop::Water, Follower::Shine, true, false},        // 14 shine wand
+    {20, "particle sound.wav", Loop::Water, Follower::SecondShine, true, false},  // 15 second wand
 };
 
 // Where the showers put the water and themselves when picked up.
@@ -165,8 +181,13 @@ inline constexpr int kCharacterCount = 3;
 inline constexpr const char* kPimplePicture = "Spa_Pimple.png";
 inline constexpr int kPimpleCount = 6, kPimpleZ = 0;
 inline constexpr Vec2 kPimplePos[kPimpleCount + 1] = {
-    {0, 0}, {386.99f, 712.67f}, {411.95f, 637.79f}, {264.20f, 499.02f},
-    {290.15f, 441.12f}, {400.97f, 361.25f}, {511.79f, 467.07f},
+    {0, 0},
+    {386.99f, 712.67f},
+    {411.95f, 637.79f},
+    {264.20f, 499.02f},
+    {290.15f, 441.12f},
+    {400.97f, 361.25f},
+    {511.79f, 467.07f},
 };
 
 inline constexpr const char* kBrowLeftPicture = "spa_eyebrow_hairL%d.png";
@@ -182,11 +203,30 @@ inline constexpr const char* kBubblePicture = "spa_face_bubble.png";
 inline constexpr int kBubbleCount = 24;
 inline constexpr Vec2 kBubblePos[kBubbleCount + 1] = {
     {0, 0},
-    {311.12f, 679.72f}, {371.02f, 702.69f}, {417.94f, 731.64f}, {445.90f, 720.66f}, {479.84f, 684.72f},
-    {415.95f, 673.73f}, {366.03f, 659.76f}, {396.98f, 610.84f}, {393.98f, 549.94f}, {390.99f, 512.00f},
-    {257.21f, 517.99f}, {275.18f, 465.08f}, {302.13f, 417.16f}, {341.07f, 384.21f}, {376.01f, 363.24f},
-    {430.92f, 372.23f}, {475.85f, 408.17f}, {498.81f, 453.10f}, {516.78f, 503.01f}, {457.88f, 506.01f},
-    {324.10f, 507.01f}, {295.15f, 459.09f}, {511.79f, 487.04f}, {432.92f, 728.64f},
+    {311.12f, 679.72f},
+    {371.02f, 702.69f},
+    {417.94f, 731.64f},
+    {445.90f, 720.66f},
+    {479.84f, 684.72f},
+    {415.95f, 673.73f},
+    {366.03f, 659.76f},
+    {396.98f, 610.84f},
+    {393.98f, 549.94f},
+    {390.99f, 512.00f},
+    {257.21f, 517.99f},
+    {275.18f, 465.08f},
+    {302.13f, 417.16f},
+    {341.07f, 384.21f},
+    {376.01f, 363.24f},
+    {430.92f, 372.23f},
+    {475.85f, 408.17f},
+    {498.81f, 453.10f},
+    {516.78f, 503.01f},
+    {457.88f, 506.01f},
+    {324.10f, 507.01f},
+    {295.15f, 459.09f},
+    {511.79f, 487.04f},
+    {432.92f, 728.64f},
 };
 
 inline constexpr const char* kDropPicture = "spa_drop.png";
@@ -194,9 +234,20 @@ inline constexpr int kDropZ = 10;
 inline constexpr int kDropWet = 0, kDropDried = 10;
 inline constexpr Vec2 kDropPos[kDropCount + 1] = {
     {0, 0},
-    {338.08f, 680.72f}, {413.95f, 710.67f}, {478.84f, 693.70f}, {393.98f, 652.77f}, {396.98f, 549.94f},
-    {267.19f, 464.08f}, {303.13f, 500.02f}, {307.13f, 409.17f}, {369.02f, 372.23f}, {438.91f, 376.22f},
-    {458.88f, 510.00f}, {509.79f, 510.00f}, {493.82f, 435.13f}, {432.92f, 667.74f},
+    {338.08f, 680.72f},
+    {413.95f, 710.67f},
+    {478.84f, 693.70f},
+    {393.98f, 652.77f},
+    {396.98f, 549.94f},
+    {267.19f, 464.08f},
+    {303.13f, 500.02f},
+    {307.13f, 409.17f},
+    {369.02f, 372.23f},
+    {438.91f, 376.22f},
+    {458.88f, 510.00f},
+    {509.79f, 510.00f},
+    {493.82f, 435.13f},
+    {432.92f, 667.74f},
 };
 // The drip: a wait of 0..1 s, down 15 in 0.7 s, fade out in 0.2 s, back up, fade in in 0.1 s.
 inline constexpr Vec2 kDripMove{0, -15};
@@ -207,13 +258,39 @@ inline constexpr const char* kBrushPicture = "Brush copy.png";
 inline constexpr int kMarkerCount = 33, kMarkerZ = 1;
 inline constexpr Vec2 kMarkerPos[kMarkerCount + 1] = {
     {0, 0},
-    {357.04f, 695.70f}, {398.97f, 723.65f}, {433.92f, 744.62f}, {466.86f, 712.67f}, {498.81f, 676.73f},
-    {374.02f, 649.77f}, {404.97f, 682.72f}, {449.89f, 668.74f}, {410.96f, 624.81f}, {252.22f, 519.99f},
-    {273.18f, 470.07f}, {287.16f, 425.14f}, {324.10f, 393.20f}, {360.04f, 362.25f}, {411.95f, 357.25f},
-    {453.88f, 376.22f}, {482.84f, 411.17f}, {501.81f, 451.10f}, {520.77f, 491.03f}, {538.75f, 525.98f},
-    {393.98f, 577.89f}, {393.98f, 534.96f}, {394.98f, 491.03f}, {298.14f, 504.01f}, {344.07f, 513.00f},
-    {314.11f, 458.09f}, {440.91f, 519.99f}, {477.85f, 517.99f}, {509.79f, 515.99f}, {469.86f, 482.05f},
-    {496.81f, 489.04f}, {321.10f, 482.05f}, {0, 0},
+    {357.04f, 695.70f},
+    {398.97f, 723.65f},
+    {433.92f, 744.62f},
+    {466.86f, 712.67f},
+    {498.81f, 676.73f},
+    {374.02f, 649.77f},
+    {404.97f, 682.72f},
+    {449.89f, 668.74f},
+    {410.96f, 624.81f},
+    {252.22f, 519.99f},
+    {273.18f, 470.07f},
+    {287.16f, 425.14f},
+    {324.10f, 393.20f},
+    {360.04f, 362.25f},
+    {411.95f, 357.25f},
+    {453.88f, 376.22f},
+    {482.84f, 411.17f},
+    {501.81f, 451.10f},
+    {520.77f, 491.03f},
+    {538.75f, 525.98f},
+    {393.98f, 577.89f},
+    {393.98f, 534.96f},
+    {394.98f, 491.03f},
+    {298.14f, 504.01f},
+    {344.07f, 513.00f},
+    {314.11f, 458.09f},
+    {440.91f, 519.99f},
+    {477.85f, 517.99f},
+    {509.79f, 515.99f},
+    {469.86f, 482.05f},
+    {496.81f, 489.04f},
+    {321.10f, 482.05f},
+    {0, 0},
 };
 
 // Hidden boxes: "menu.png" scaled, behind the background, used only for overlap tests.

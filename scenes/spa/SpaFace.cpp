@@ -112,9 +112,8 @@ void SpaView::charecter_setup() {
         // Each drop waits its own while, so they drip out of step.
         float r = float(double(rng()) / double(std::numeric_limits<uint32_t>::max()));
         auto* drip = MoveBy::create(kDripMoveTime, kDripMove);
-        drops[i]->runAction(RepeatForever::create(Sequence::create(DelayTime::create(r), drip,
-                                                                   FadeOut::create(kDripFadeOut), drip->reverse(),
-                                                                   FadeIn::create(kDripFadeIn))));
+        drops[i]->runAction(RepeatForever::create(Sequence::create(
+            DelayTime::create(r), drip, FadeOut::create(kDripFadeOut), drip->reverse(), FadeIn::create(kDripFadeIn))));
     }
 
     rinseArea = hitBox(this, kRinseBox);

@@ -43,7 +43,8 @@ void SpaView::moveEyePad(int tool, Touch* touch, Event* event) {
 }
 
 void SpaView::layBothPads() {
-    for (Sprite* pad : eyePads) pad->runAction(Sequence::create(DelayTime::create(kPadsBothFade), FadeTo::create(0, 1)));
+    for (Sprite* pad : eyePads)
+        pad->runAction(Sequence::create(DelayTime::create(kPadsBothFade), FadeTo::create(0, 1)));
     burst(doneSparkle, eyePads[0]->getPosition());
     burst(secondDoneSparkle, eyePads[1]->getPosition());
 }

@@ -119,9 +119,7 @@ void SpaView::putToolBack() {
     currentTool = 0;
     if (row.blinkOnRelease) Eyeblink();
     switch (row.follower) {
-        case Follower::Shower:
-            showerParticles->stopSystem();
-            break;
+        case Follower::Shower: showerParticles->stopSystem(); break;
         case Follower::Steam:
             steamParticles->setVisible(false);
             steamParticles->setPosition(kFarA);
@@ -134,8 +132,7 @@ void SpaView::putToolBack() {
             secondShineParticles->setVisible(false);
             secondShineParticles->setPosition(kFarB);
             break;
-        case Follower::None:
-            break;
+        case Follower::None: break;
     }
     if (row.loop == Loop::Water) stopSound(loopSoundId);
     if (row.loop == Loop::Steam) stopSound(steamSoundId);

@@ -92,8 +92,8 @@ void SpaView::buildBar() {
 }
 
 int SpaView::tasksDone() const {
-    const bool flags[] = {shampooDone,     showerDone,   towelDone,     maskDone,      maskWashDone,
-                          secondTowelDone, firstPadDone, secondPadDone, steamDone,     pimplesDone,
+    const bool flags[] = {shampooDone,     showerDone,   towelDone,     maskDone,       maskWashDone,
+                          secondTowelDone, firstPadDone, secondPadDone, steamDone,      pimplesDone,
                           patchesDone,     browsDone,    shineDone,     secondShineDone};
     int n = 0;
     for (bool f : flags) n += f ? 1 : 0;

@@ -71,8 +71,8 @@ public:
     int maskFade = 0;
     int bottomPage = 0;
     int markersHit = 0;
-    int latherLevels[25] = {};              // 1..24
-    engine::Sprite* eyePads[2] = {};        // 0 left, 1 right
+    int latherLevels[25] = {};        // 1..24
+    engine::Sprite* eyePads[2] = {};  // 0 left, 1 right
     engine::ParticleSystem* showerParticles = nullptr;
     engine::ParticleSystem* steamParticles = nullptr;
     engine::ParticleSystem* shineParticles = nullptr;
@@ -103,8 +103,8 @@ public:
     unsigned loopSoundId = 0;
     unsigned steamSoundId = 0;
     bool shampooDone = false, showerDone = false, towelDone = false, maskDone = false, maskWashDone = false,
-         secondTowelDone = false, firstPadDone = false, secondPadDone = false, steamDone = false,
-         pimplesDone = false, patchesDone = false, browsDone = false, shineDone = false, secondShineDone = false;
+         secondTowelDone = false, firstPadDone = false, secondPadDone = false, steamDone = false, pimplesDone = false,
+         patchesDone = false, browsDone = false, shineDone = false, secondShineDone = false;
     bool levelComplete = false;
     bool maskPainted = false;
     bool dropsArmed = false;

@@ -36,7 +36,8 @@ TEST(Assets, EveryNameTheGameCanBuildExistsAndReads) {
             ASSERT_TRUE(Files::readFile(path, text)) << name;
             ASSERT_TRUE(parsePlist(text, root)) << name;
             ASSERT_TRUE(readParticleConfig(root, cfg)) << name;
-            EXPECT_TRUE(Files::exists(Files::assetPath(cfg.textureFileName))) << name << " needs " << cfg.textureFileName;
+            EXPECT_TRUE(Files::exists(Files::assetPath(cfg.textureFileName)))
+                << name << " needs " << cfg.textureFileName;
         } else {
             EXPECT_GT(std::filesystem::file_size(path), 1000u) << name << " is too short to be a sound";
         }

@@ -10,7 +10,8 @@ TEST(Launch, DesignResolutionFollowsTheWindowShape) {
     struct Case {
         int w, h;
         Size design;
-    } cases[] = {{768, 1024, {768, 1024}}, {1024, 768, {1024, 768}}, {800, 800, {768, 1024}}, {1080, 1920, {768, 1024}}};
+    } cases[] = {
+        {768, 1024, {768, 1024}}, {1024, 768, {1024, 768}}, {800, 800, {768, 1024}}, {1080, 1920, {768, 1024}}};
     for (const auto& c : cases) {
         GameHarness::Options o;
         o.width = c.w;

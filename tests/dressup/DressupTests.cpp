@@ -310,10 +310,8 @@ TEST_F(DressupLevel, AFullLookDressesTheGirlAndCompletesOnceWithinHalfASecond) {
         int* global;
         const char* picture;
     } look[] = {
-        {kHair, 3, &Hair_var, "Dressup_Hair_2.png"},
-        {kDress, 8, &Dress_var, "Makeup_Use_Dress_8.png"},
-        {kGlasses, 10, &Glass_var, "Dressup_Glass10.png"},
-        {kBag, 5, &Bag_var, "Dressup_Bag5.png"},
+        {kHair, 3, &Hair_var, "Dressup_Hair_2.png"},       {kDress, 8, &Dress_var, "Makeup_Use_Dress_8.png"},
+        {kGlasses, 10, &Glass_var, "Dressup_Glass10.png"}, {kBag, 5, &Bag_var, "Dressup_Bag5.png"},
         {kShoes, 2, &Shooes_var, "Dressup_Shoes2.png"},
     };
     for (const Step& s : look) {

@@ -47,68 +47,189 @@ float angle360(float a) { return std::fmod(std::fmod(a, 360.0f) + 360.0f, 360.0f
 TEST_F(ActionTest, EachKindAtItsMidPointAndEnd) {
     auto none = [](Node*) {};
     const std::vector<Case> cases = {
-        {"move-to", none, [] { return MoveTo::create(1, {110, 220}); },
+        {"move-to",
+         none,
+         [] {
+             return MoveTo::create(1, {110, 220});
+         },
          {{0.5, [](Node* n) { pos(n, 60, 120); }}, {1, [](Node* n) { pos(n, 110, 220); }}}},
-        {"move-by", none, [] { return MoveBy::create(1, {100, -40}); },
+        {"move-by",
+         none,
+         [] {
+             return MoveBy::create(1, {100, -40});
+         },
          {{0.5, [](Node* n) { pos(n, 60, 0); }}, {1, [](Node* n) { pos(n, 110, -20); }}}},
-        {"move-by reversed", none, [] { return MoveBy::create(1, {100, -40})->reverse(); },
+        {"move-by reversed",
+         none,
+         [] {
+             return MoveBy::create(1, {100, -40})->reverse();
+         },
          {{1, [](Node* n) { pos(n, -90, 60); }}}},
-        {"scale-to", none, [] { return ScaleTo::create(1, 3, 0.5f); },
-         {{0.5, [](Node* n) { EXPECT_NEAR(n->getScaleX(), 2, 1e-4); EXPECT_NEAR(n->getScaleY(), 0.75, 1e-4); }},
-          {1, [](Node* n) { EXPECT_FLOAT_EQ(n->getScaleX(), 3); EXPECT_FLOAT_EQ(n->getScaleY(), 0.5f); }}}},
+        {"scale-to",
+         none,
+         [] { return ScaleTo::create(1, 3, 0.5f); },
+         {{0.5,
+           [](Node* n) {
+               EXPECT_NEAR(n->getScaleX(), 2, 1e-4);
+               EXPECT_NEAR(n->getScaleY(), 0.75, 1e-4);
+           }},
+          {1,
+           [](Node* n) {
+               EXPECT_FLOAT_EQ(n->getScaleX(), 3);
+               EXPECT_FLOAT_EQ(n->getScaleY(), 0.5f);
+           }}}},
         // From 10 to 350 the short way is back through 0.
-        {"rotate-to", [](Node* n) { n->setRotation(10); }, [] { return RotateTo::create(1, 350); },
+        {"rotate-to",
+         [](Node* n) { n->setRotation(10); },
+         [] { return RotateTo::create(1, 350); },
          {{0.5, [](Node* n) { EXPECT_NEAR(angle360(n->getRotation()), 0, 1e-3); }},
           {1, [](Node* n) { EXPECT_NEAR(angle360(n->getRotation()), 350, 1e-3); }}}},
-        {"rotate-to three angles", none, [] { return RotateTo::create(1, Vec3{30, 60, 90}); },
-         {{0.5, [](Node* n) { auto r = n->getRotation3D(); EXPECT_NEAR(r.x, 15, 1e-3); EXPECT_NEAR(r.y, 30, 1e-3); EXPECT_NEAR(r.z, 45, 1e-3); }},
-          {1, [](Node* n) { auto r = n->getRotation3D(); EXPECT_NEAR(r.x, 30, 1e-3); EXPECT_NEAR(r.y, 60, 1e-3); EXPECT_NEAR(r.z, 90, 1e-3); }}}},
-        {"rotate-by", [](Node* n) { n->setRotation(10); }, [] { return RotateBy::create(1, 720); },
+        {"rotate-to three angles",
+         none,
+         [] {
+             return RotateTo::create(1, Vec3{30, 60, 90});
+         },
+         {{0.5,
+           [](Node* n) {
+               auto r = n->getRotation3D();
+               EXPECT_NEAR(r.x, 15, 1e-3);
+               EXPECT_NEAR(r.y, 30, 1e-3);
+               EXPECT_NEAR(r.z, 45, 1e-3);
+           }},
+          {1,
+           [](Node* n) {
+               auto r = n->getRotation3D();
+               EXPECT_NEAR(r.x, 30, 1e-3);
+               EXPECT_NEAR(r.y, 60, 1e-3);
+               EXPECT_NEAR(r.z, 90, 1e-3);
+           }}}},
+        {"rotate-by",
+         [](Node* n) { n->setRotation(10); },
+         [] { return RotateBy::create(1, 720); },
          {{0.5, [](Node* n) { EXPECT_NEAR(n->getRotation(), 370, 1e-3); }},
           {1, [](Node* n) { EXPECT_NEAR(n->getRotation(), 730, 1e-3); }}}},
-        {"jump-by", none, [] { return JumpBy::create(1, {100, 0}, 50, 1); },
+        {"jump-by",
+         none,
+         [] {
+             return JumpBy::create(1, {100, 0}, 50, 1);
+         },
          {{0.5, [](Node* n) { pos(n, 60, 70); }}, {1, [](Node* n) { pos(n, 110, 20); }}}},
-        {"skew-by", none, [] { return SkewBy::create(1, 20, 10); },
-         {{0.5, [](Node* n) { EXPECT_NEAR(n->getSkewX(), 10, 1e-3); EXPECT_NEAR(n->getSkewY(), 5, 1e-3); }},
-          {1, [](Node* n) { EXPECT_NEAR(n->getSkewX(), 20, 1e-3); EXPECT_NEAR(n->getSkewY(), 10, 1e-3); }}}},
-        {"skew-by and its reverse", none,
-         [] { auto* s = SkewBy::create(0.5, 20, 10); return Sequence::create(s, s->reverse()); },
+        {"skew-by",
+         none,
+         [] { return SkewBy::create(1, 20, 10); },
+         {{0.5,
+           [](Node* n) {
+               EXPECT_NEAR(n->getSkewX(), 10, 1e-3);
+               EXPECT_NEAR(n->getSkewY(), 5, 1e-3);
+           }},
+          {1,
+           [](Node* n) {
+               EXPECT_NEAR(n->getSkewX(), 20, 1e-3);
+               EXPECT_NEAR(n->getSkewY(), 10, 1e-3);
+           }}}},
+        {"skew-by and its reverse",
+         none,
+         [] {
+             auto* s = SkewBy::create(0.5, 20, 10);
+             return Sequence::create(s, s->reverse());
+         },
          {{0.5, [](Node* n) { EXPECT_NEAR(n->getSkewX(), 20, 1e-3); }},
-          {1, [](Node* n) { EXPECT_NEAR(n->getSkewX(), 0, 1e-3); EXPECT_NEAR(n->getSkewY(), 0, 1e-3); }}}},
-        {"fade-in", [](Node* n) { n->setOpacity(0); }, [] { return FadeIn::create(1); },
-         {{0.5, [](Node* n) { EXPECT_NEAR(n->getOpacity(), 128, 1); }}, {1, [](Node* n) { EXPECT_EQ(n->getOpacity(), 255); }}}},
-        {"fade-out", none, [] { return FadeOut::create(1); },
-         {{0.5, [](Node* n) { EXPECT_NEAR(n->getOpacity(), 128, 1); }}, {1, [](Node* n) { EXPECT_EQ(n->getOpacity(), 0); }}}},
-        {"fade-to", [](Node* n) { n->setOpacity(200); }, [] { return FadeTo::create(1, 100); },
-         {{0.5, [](Node* n) { EXPECT_NEAR(n->getOpacity(), 150, 1); }}, {1, [](Node* n) { EXPECT_EQ(n->getOpacity(), 100); }}}},
+          {1,
+           [](Node* n) {
+               EXPECT_NEAR(n->getSkewX(), 0, 1e-3);
+               EXPECT_NEAR(n->getSkewY(), 0, 1e-3);
+           }}}},
+        {"fade-in",
+         [](Node* n) { n->setOpacity(0); },
+         [] { return FadeIn::create(1); },
+         {{0.5, [](Node* n) { EXPECT_NEAR(n->getOpacity(), 128, 1); }},
+          {1, [](Node* n) { EXPECT_EQ(n->getOpacity(), 255); }}}},
+        {"fade-out",
+         none,
+         [] { return FadeOut::create(1); },
+         {{0.5, [](Node* n) { EXPECT_NEAR(n->getOpacity(), 128, 1); }},
+          {1, [](Node* n) { EXPECT_EQ(n->getOpacity(), 0); }}}},
+        {"fade-to",
+         [](Node* n) { n->setOpacity(200); },
+         [] { return FadeTo::create(1, 100); },
+         {{0.5, [](Node* n) { EXPECT_NEAR(n->getOpacity(), 150, 1); }},
+          {1, [](Node* n) { EXPECT_EQ(n->getOpacity(), 100); }}}},
         // Two blinks a second: hidden in the first quarter of each half, shown in the second.
-        {"blink", none, [] { return Blink::create(1, 2); },
-         {{0.1, [](Node* n) { EXPECT_FALSE(n->isVisible()); }}, {0.4, [](Node* n) { EXPECT_TRUE(n->isVisible()); }},
-          {0.6, [](Node* n) { EXPECT_FALSE(n->isVisible()); }}, {1, [](Node* n) { EXPECT_TRUE(n->isVisible()); }}}},
+        {"blink",
+         none,
+         [] { return Blink::create(1, 2); },
+         {{0.1, [](Node* n) { EXPECT_FALSE(n->isVisible()); }},
+          {0.4, [](Node* n) { EXPECT_TRUE(n->isVisible()); }},
+          {0.6, [](Node* n) { EXPECT_FALSE(n->isVisible()); }},
+          {1, [](Node* n) { EXPECT_TRUE(n->isVisible()); }}}},
         {"hide", none, [] { return Hide::create(); }, {{1.0 / 60, [](Node* n) { EXPECT_FALSE(n->isVisible()); }}}},
-        {"show", [](Node* n) { n->setVisible(false); }, [] { return Show::create(); },
+        {"show",
+         [](Node* n) { n->setVisible(false); },
+         [] { return Show::create(); },
          {{1.0 / 60, [](Node* n) { EXPECT_TRUE(n->isVisible()); }}}},
-        {"delay", none, [] { return DelayTime::create(1); },
-         {{0.5, [](Node* n) { pos(n, 10, 20); EXPECT_EQ(n->getNumberOfRunningActions(), 1); }},
+        {"delay",
+         none,
+         [] { return DelayTime::create(1); },
+         {{0.5,
+           [](Node* n) {
+               pos(n, 10, 20);
+               EXPECT_EQ(n->getNumberOfRunningActions(), 1);
+           }},
           {1, [](Node* n) { EXPECT_EQ(n->getNumberOfRunningActions(), 0); }}}},
-        {"two-frame animation", none, [] { return Animate::create({"green16.png", "blue16.png"}, 0.5); },
+        {"two-frame animation",
+         none,
+         [] {
+             return Animate::create({"green16.png", "blue16.png"}, 0.5);
+         },
          {{0.25, [](Node* n) { EXPECT_EQ(static_cast<Sprite*>(n)->getFileName(), "green16.png"); }},
           {0.75, [](Node* n) { EXPECT_EQ(static_cast<Sprite*>(n)->getFileName(), "blue16.png"); }},
           {1, [](Node* n) { EXPECT_EQ(static_cast<Sprite*>(n)->getFileName(), "blue16.png"); }}}},
-        {"sequence", none, [] { return Sequence::create(MoveBy::create(0.5, {100, 0}), MoveBy::create(0.5, {0, 100})); },
-         {{0.25, [](Node* n) { pos(n, 60, 20); }}, {0.75, [](Node* n) { pos(n, 110, 70); }},
+        {"sequence",
+         none,
+         [] {
+             return Sequence::create(MoveBy::create(0.5, {100, 0}), MoveBy::create(0.5, {0, 100}));
+         },
+         {{0.25, [](Node* n) { pos(n, 60, 20); }},
+          {0.75, [](Node* n) { pos(n, 110, 70); }},
           {1, [](Node* n) { pos(n, 110, 120); }}}},
-        {"spawn", none, [] { return Spawn::create(MoveBy::create(1, {100, 0}), FadeOut::create(0.5)); },
-         {{0.25, [](Node* n) { pos(n, 35, 20); EXPECT_NEAR(n->getOpacity(), 128, 1); }},
-          {0.75, [](Node* n) { pos(n, 85, 20); EXPECT_EQ(n->getOpacity(), 0); }},
+        {"spawn",
+         none,
+         [] {
+             return Spawn::create(MoveBy::create(1, {100, 0}), FadeOut::create(0.5));
+         },
+         {{0.25,
+           [](Node* n) {
+               pos(n, 35, 20);
+               EXPECT_NEAR(n->getOpacity(), 128, 1);
+           }},
+          {0.75,
+           [](Node* n) {
+               pos(n, 85, 20);
+               EXPECT_EQ(n->getOpacity(), 0);
+           }},
           {1, [](Node* n) { pos(n, 110, 20); }}}},
-        {"repeat", none, [] { return Repeat::create(MoveBy::create(0.25, {10, 0}), 4); },
-         {{0.5, [](Node* n) { pos(n, 30, 20); }}, {1, [](Node* n) { pos(n, 50, 20); EXPECT_EQ(n->getNumberOfRunningActions(), 0); }}}},
-        {"repeat forever", none, [] { return RepeatForever::create(RotateBy::create(0.5, 90)); },
+        {"repeat",
+         none,
+         [] {
+             return Repeat::create(MoveBy::create(0.25, {10, 0}), 4);
+         },
+         {{0.5, [](Node* n) { pos(n, 30, 20); }},
+          {1,
+           [](Node* n) {
+               pos(n, 50, 20);
+               EXPECT_EQ(n->getNumberOfRunningActions(), 0);
+           }}}},
+        {"repeat forever",
+         none,
+         [] { return RepeatForever::create(RotateBy::create(0.5, 90)); },
          {{0.75, [](Node* n) { EXPECT_NEAR(n->getRotation(), 135, 1e-2); }},
           {2, [](Node* n) { EXPECT_NEAR(n->getRotation(), 360, 1e-2); }}},
          true},
-        {"ease sine-out", none, [] { return EaseSineOut::create(MoveBy::create(1, {100, 0})); },
+        {"ease sine-out",
+         none,
+         [] {
+             return EaseSineOut::create(MoveBy::create(1, {100, 0}));
+         },
          {{0.5, [](Node* n) { pos(n, 10 + 70.7107f, 20); }}, {1, [](Node* n) { pos(n, 110, 20); }}}},
     };
     for (const Case& c : cases) {
@@ -198,15 +319,14 @@ TEST_F(ActionTest, ZeroLengthActionsAreDoneOnTheirFirstStep) {
 
 TEST_F(ActionTest, StoppingEverythingFromInsideOwnCallBackStopsThere) {
     int after = 0, rounds = 0;
-    node->runAction(Sequence::create(CallFunc::create([&] { node->stopAllActions(); }),
-                                     CallFunc::create([&] { ++after; })));
+    node->runAction(
+        Sequence::create(CallFunc::create([&] { node->stopAllActions(); }), CallFunc::create([&] { ++after; })));
     node->runAction(MoveBy::create(1, {100, 0}));
-    node->runAction(RepeatForever::create(
-        Sequence::create(DelayTime::create(0.1), CallFunc::create([&] {
-                             ++rounds;
-                             node->stopAllActions();
-                         }),
-                         CallFunc::create([&] { ++after; }))));
+    node->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.1), CallFunc::create([&] {
+                                                               ++rounds;
+                                                               node->stopAllActions();
+                                                           }),
+                                                           CallFunc::create([&] { ++after; }))));
     frames(30);
     EXPECT_EQ(after, 0);
     EXPECT_EQ(rounds, 0);  // the first call-back stopped the forever one before its delay ran out
@@ -214,12 +334,11 @@ TEST_F(ActionTest, StoppingEverythingFromInsideOwnCallBackStopsThere) {
     EXPECT_EQ(node->getNumberOfRunningActions(), 0);
 
     // A forever loop stopping itself at the end of a round does not start another round.
-    node->runAction(RepeatForever::create(Sequence::create(
-        DelayTime::create(0.1), CallFunc::create([&] { ++rounds; }),
-        CallFunc::create([&] {
-            node->stopAllActions();
-            node->removeFromParent();  // and the node leaves while its action runs
-        }))));
+    node->runAction(RepeatForever::create(
+        Sequence::create(DelayTime::create(0.1), CallFunc::create([&] { ++rounds; }), CallFunc::create([&] {
+                             node->stopAllActions();
+                             node->removeFromParent();  // and the node leaves while its action runs
+                         }))));
     node->retain();
     frames(30);
     EXPECT_EQ(rounds, 1);
@@ -239,8 +358,8 @@ TEST_F(ActionTest, ADelayedJumpCountsAsRunningDuringItsDelay) {
 }
 
 TEST_F(ActionTest, AVeryLongRepeatStaysPreciseAfterManyLoops) {
-    node->runAction(Repeat::create(Sequence::create(MoveBy::create(0.1, {10, 0}), MoveBy::create(0.1, {-10, 0})),
-                                   4294967294u));
+    node->runAction(
+        Repeat::create(Sequence::create(MoveBy::create(0.1, {10, 0}), MoveBy::create(0.1, {-10, 0})), 4294967294u));
     until(100);  // 500 rounds
     pos(node, 10, 20);
     until(100.05);

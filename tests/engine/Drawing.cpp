@@ -133,7 +133,7 @@ TEST_F(CanvasTest, AMultiplyStampDarkensWhatIsThere) {
     expectColour(at(px, 24, 40), {128, 0, 0, 255});
     EXPECT_EQ(at(px, 24, 40).a, 255);
     expectColour(at(px, 16, 40), kRed);  // outside the stamp
-    EXPECT_EQ(at(px, 33, 40).a, 0);    // a multiply over nothing leaves nothing
+    EXPECT_EQ(at(px, 33, 40).a, 0);      // a multiply over nothing leaves nothing
 }
 
 TEST_F(CanvasTest, SavingWritesAPngAfterTheNextFrameAndReportsThePath) {

@@ -22,8 +22,12 @@ protected:
             heard.push_back(name + ":began:" + std::to_string(t->getId()));
             return claim;
         };
-        l->onTouchMoved = [this, name](Touch* t, Event*) { heard.push_back(name + ":moved:" + std::to_string(t->getId())); };
-        l->onTouchEnded = [this, name](Touch* t, Event*) { heard.push_back(name + ":ended:" + std::to_string(t->getId())); };
+        l->onTouchMoved = [this, name](Touch* t, Event*) {
+            heard.push_back(name + ":moved:" + std::to_string(t->getId()));
+        };
+        l->onTouchEnded = [this, name](Touch* t, Event*) {
+            heard.push_back(name + ":ended:" + std::to_string(t->getId()));
+        };
         l->onTouchCancelled = [this, name](Touch* t, Event*) {
             heard.push_back(name + ":cancelled:" + std::to_string(t->getId()));
         };
@@ -46,7 +50,9 @@ TEST_F(EventTest, ClaimingDecidesWhoHearsTheRestOfATouch) {
     const Case cases[] = {
         {false, false, true, {"front:began:0", "back:began:0", "back:moved:0", "back:ended:0"}},
         {true, false, false, {"front:began:0", "back:began:0", "front:moved:0", "front:ended:0"}},
-        {true, false, true,
+        {true,
+         false,
+         true,
          {"front:began:0", "back:began:0", "front:moved:0", "back:moved:0", "front:ended:0", "back:ended:0"}},
         {true, true, true, {"front:began:0", "front:moved:0", "front:ended:0"}},
         {false, true, false, {"front:began:0", "back:began:0"}},
@@ -74,8 +80,12 @@ TEST_F(EventTest, TheFrontMostNodeHearsFirst) {
     Node* low = child(layer, 1);
     Node* lowLater = child(layer, 1);
     Node* inner = child(low, 0);
-    for (auto [n, name] : {std::pair{layer, "layer"}, {behind, "behind"}, {high, "high"}, {low, "low"},
-                           {lowLater, "lowLater"}, {inner, "inner"}})
+    for (auto [n, name] : {std::pair{layer, "layer"},
+                           {behind, "behind"},
+                           {high, "high"},
+                           {low, "low"},
+                           {lowLater, "lowLater"},
+                           {inner, "inner"}})
         listen(n, name, false);
     touch(Phase::Began, {10, 10});
     EXPECT_EQ(heard, (V{"high:began:0", "lowLater:began:0", "inner:began:0", "low:began:0", "layer:began:0",
@@ -139,7 +149,10 @@ TEST_F(EventTest, TheDispatcherSwitchesOffAndOnAsAWhole) {
 TEST_F(EventTest, AStaleClaimDoesNotOutliveAHoldOff) {
     bool claim = true;
     auto* l = EventListenerTouchOneByOne::create();
-    l->onTouchBegan = [&](Touch*, Event*) { heard.push_back("began"); return claim; };
+    l->onTouchBegan = [&](Touch*, Event*) {
+        heard.push_back("began");
+        return claim;
+    };
     l->onTouchEnded = [&](Touch*, Event*) { heard.push_back("ended"); };
     d.events().addEventListenerWithSceneGraphPriority(l, child(scene));
     touch(Phase::Began, {10, 10});

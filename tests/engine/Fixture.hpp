@@ -39,7 +39,7 @@ inline void writePicture(const fs::path& file, int w, int h, Colour4 c) {
 }
 
 constexpr Colour4 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kGrey{128, 128, 128, 255},
-                  kWhite{255, 255, 255, 255};
+    kWhite{255, 255, 255, 255};
 
 struct Rgba {
     int r = 0, g = 0, b = 0, a = 0;

@@ -57,16 +57,32 @@ TEST_F(SchedulerTest, TimersCountFromTheNextFrameWhoeverAsks) {
     frames(10);
     const std::vector<std::pair<const char*, std::function<void(std::function<void()>)>>> askers = {
         {"between frames", [](std::function<void()> ask) { ask(); }},
-        {"main-thread call", [this](std::function<void()> ask) { d.runOnMainThread(ask); frames(1); }},
-        {"touch handler", [this](std::function<void()> ask) {
+        {"main-thread call",
+         [this](std::function<void()> ask) {
+             d.runOnMainThread(ask);
+             frames(1);
+         }},
+        {"touch handler",
+         [this](std::function<void()> ask) {
              auto* l = EventListenerTouchOneByOne::create();
-             l->onTouchBegan = [ask](Touch*, Event*) { ask(); return false; };
+             l->onTouchBegan = [ask](Touch*, Event*) {
+                 ask();
+                 return false;
+             };
              d.events().addEventListenerWithSceneGraphPriority(l, node);
              touch(EventDispatcher::TouchPhase::Began, {10, 10});
              d.events().removeEventListener(l);
          }},
-        {"timer", [this](std::function<void()> ask) { node->scheduleOnce(ask, 0, "asker"); frames(1); }},
-        {"action call-back", [this](std::function<void()> ask) { node->runAction(CallFunc::create(ask)); frames(1); }},
+        {"timer",
+         [this](std::function<void()> ask) {
+             node->scheduleOnce(ask, 0, "asker");
+             frames(1);
+         }},
+        {"action call-back",
+         [this](std::function<void()> ask) {
+             node->runAction(CallFunc::create(ask));
+             frames(1);
+         }},
     };
     for (auto& [name, asker] : askers) {
         SCOPED_TRACE(name);

@@ -5,10 +5,10 @@
 
 #include <optional>
 
+#include "app/SceneFactories.hpp"
 #include "scenes/front/Charecter_Selection.hpp"
 #include "scenes/front/Level_screen.hpp"
 #include "scenes/front/Main_screen.hpp"
-#include "app/SceneFactories.hpp"
 #include "tests/support/Harness.hpp"
 
 using namespace engine;
@@ -57,15 +57,15 @@ struct Selection {
     bool byCharacterChoice, byLevelChoice;
 };
 const Selection kSelections[] = {
-    {"Eyeball_var", &Eyeball_var, 1, true, true},   {"EyeLash_var", &EyeLash_var, 0, true, true},
+    {"Eyeball_var", &Eyeball_var, 1, true, true},     {"EyeLash_var", &EyeLash_var, 0, true, true},
     {"EyeShadow_var", &EyeShadow_var, 1, true, true}, {"Blush_Var", &Blush_Var, 1, true, true},
-    {"Lips_var", &Lips_var, 1, true, true},         {"Hair_var", &Hair_var, 1, true, true},
-    {"Earing_var", &Earing_var, 1, true, true},     {"necklash_var", &necklash_var, 1, true, true},
-    {"Eyebrow_var", &Eyebrow_var, 1, true, true},   {"Hajib_var", &Hajib_var, 1, true, true},
-    {"Mask_var", &Mask_var, 1, true, true},         {"Tika_var", &Tika_var, 1, true, true},
-    {"Bindi_var", &Bindi_var, 1, true, true},       {"Mike_var", &Mike_var, 1, true, true},
-    {"Nosering_var", &Nosering_var, 1, true, false}, {"Bag_var", &Bag_var, 1, true, false},
-    {"Dress_var", &Dress_var, 1, false, false},     {"Glass_var", &Glass_var, 1, false, false},
+    {"Lips_var", &Lips_var, 1, true, true},           {"Hair_var", &Hair_var, 1, true, true},
+    {"Earing_var", &Earing_var, 1, true, true},       {"necklash_var", &necklash_var, 1, true, true},
+    {"Eyebrow_var", &Eyebrow_var, 1, true, true},     {"Hajib_var", &Hajib_var, 1, true, true},
+    {"Mask_var", &Mask_var, 1, true, true},           {"Tika_var", &Tika_var, 1, true, true},
+    {"Bindi_var", &Bindi_var, 1, true, true},         {"Mike_var", &Mike_var, 1, true, true},
+    {"Nosering_var", &Nosering_var, 1, true, false},  {"Bag_var", &Bag_var, 1, true, false},
+    {"Dress_var", &Dress_var, 1, false, false},       {"Glass_var", &Glass_var, 1, false, false},
     {"Shooes_var", &Shooes_var, 1, false, false},
 };
 }  // namespace

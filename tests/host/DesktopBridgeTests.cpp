@@ -1,8 +1,7 @@
 // The simulated ad bridge inside the running game: the banner's delayed squeeze, the full-screen
 // ad that takes the input until a tap or a key, what it draws, and the desktop's store link.
-#include <gtest/gtest.h>
-
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <array>
 
@@ -21,7 +20,8 @@ struct SimulatedAds {
     std::vector<std::string> opened;
     explicit SimulatedAds(GameHarness& g)
         : game(g),
-          ads(DesktopBridge::Clock::GameFrames, [](float r) { scaleUpView(nullptr, nullptr, r); },
+          ads(
+              DesktopBridge::Clock::GameFrames, [](float r) { scaleUpView(nullptr, nullptr, r); },
               [this](const std::string& path) {
                   opened.push_back(path);
                   return true;
@@ -65,7 +65,8 @@ TEST(DesktopBridge, RealTimeBannerPostsFromItsOwnThread) {
     GameHarness game;
     game.toMainMenu();
     {
-        DesktopBridge ads(DesktopBridge::Clock::RealTime, [](float r) { scaleUpView(nullptr, nullptr, r); }, nullptr);
+        DesktopBridge ads(
+            DesktopBridge::Clock::RealTime, [](float r) { scaleUpView(nullptr, nullptr, r); }, nullptr);
         ads.showBanner(0);
         for (int i = 0; i < 400 && Director::instance().pendingMainThreadCalls() == 0; ++i) SDL_Delay(5);
         EXPECT_EQ(Director::instance().pendingMainThreadCalls(), 1u);
@@ -170,9 +171,9 @@ TEST(DesktopBridge, StoreLinkBecomesTheWebSearch) {
     EXPECT_TRUE(open("market://search?q=pub:Pomelune%20Studio"));
     EXPECT_TRUE(open("market://search?q=pub:A B&C"));  // not encoded yet: encoded here
     EXPECT_TRUE(open("https://example.org/x"));        // anything else goes as it is
-    EXPECT_EQ(launched, (std::vector<std::string>{"https://store.example/search?q=pub:Pomelune%20Studio",
-                                                  "https://store.example/search?q=pub:A%20B%26C",
-                                                  "https://example.org/x"}));
+    EXPECT_EQ(launched,
+              (std::vector<std::string>{"https://store.example/search?q=pub:Pomelune%20Studio",
+                                        "https://store.example/search?q=pub:A%20B%26C", "https://example.org/x"}));
     UrlOpener broken = desktopUrlOpener("https://x/", [](const std::string&) { return false; });
     EXPECT_FALSE(broken("market://search?q=pub:X"));
 }

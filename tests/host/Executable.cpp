@@ -1,7 +1,6 @@
 // The real pomelune program, run as QA runs it: headless replays, their output and exit status.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -52,9 +51,8 @@ protected:
     };
 
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("pomelune-exe-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("pomelune-exe-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -177,12 +175,11 @@ TEST_F(Pomelune, ScaleCallbacksArriveAsFromTheJavaSide) {
 TEST_F(Pomelune, StateListsEveryGlobal) {
     Result r = run({}, "wait 0.1\nstate\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    const char* expected[] = {"whichLevel 1",    "whichCharecter 1", "sound 1",        "isIphone5 1",
-                              "Eyeball_var 1",   "EyeLash_var 0",    "EyeShadow_var 1", "Blush_Var 1",
-                              "Lips_var 1",      "Hair_var 1",       "Earing_var 1",    "necklash_var 1",
-                              "Eyebrow_var 1",   "Bag_var 1",        "Dress_var 1",     "Glass_var 1",
-                              "Shooes_var 1",    "Hajib_var 1",      "Mask_var 1",      "Tika_var 1",
-                              "Bindi_var 1",     "Mike_var 1",       "Nosering_var 1"};
+    const char* expected[] = {"whichLevel 1",  "whichCharecter 1", "sound 1",       "isIphone5 1", "Eyeball_var 1",
+                              "EyeLash_var 0", "EyeShadow_var 1",  "Blush_Var 1",   "Lips_var 1",  "Hair_var 1",
+                              "Earing_var 1",  "necklash_var 1",   "Eyebrow_var 1", "Bag_var 1",   "Dress_var 1",
+                              "Glass_var 1",   "Shooes_var 1",     "Hajib_var 1",   "Mask_var 1",  "Tika_var 1",
+                              "Bindi_var 1",   "Mike_var 1",       "Nosering_var 1"};
     auto ls = r.outLines();
     int at = lineOf(ls, "whichLevel");
     ASSERT_GE(at, 0) << r.out;

@@ -34,9 +34,18 @@ TEST(HostOptions, ReadsEveryFlag) {
 
 TEST(HostOptions, RefusesWhatItCannotUse) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--size", "600"},   {"--size", "x800"},   {"--size", "0x800"}, {"--size", "600x-8"},
-        {"--size", "99999x9"}, {"--size"},         {"--ads", "on"},     {"--ads"},
-        {"--replay"},        {"--frobnicate"},     {"-x"},              {"--headless"},
+        {"--size", "600"},
+        {"--size", "x800"},
+        {"--size", "0x800"},
+        {"--size", "600x-8"},
+        {"--size", "99999x9"},
+        {"--size"},
+        {"--ads", "on"},
+        {"--ads"},
+        {"--replay"},
+        {"--frobnicate"},
+        {"-x"},
+        {"--headless"},
     };
     for (const auto& args : bad) EXPECT_NE(parseOptions(args).error, "") << args[0];
     // Asking for help or the version needs nothing else.
@@ -56,7 +65,8 @@ TEST(HostOptions, AssetFolderSearchOrder) {
     EXPECT_EQ(host::findAssetFolder("", exeDir, built).folder, built);
     // Installed: ../share/pomelune/assets wins over the build's folder.
     fs::create_directories(root / "prefix" / "share" / "pomelune" / "assets");
-    EXPECT_EQ(host::findAssetFolder("", exeDir, built).folder, (root / "prefix" / "share" / "pomelune" / "assets").string());
+    EXPECT_EQ(host::findAssetFolder("", exeDir, built).folder,
+              (root / "prefix" / "share" / "pomelune" / "assets").string());
     // assets/ beside the program comes first.
     fs::create_directories(root / "prefix" / "bin" / "assets");
     EXPECT_EQ(host::findAssetFolder("", exeDir, built).folder, (root / "prefix" / "bin" / "assets").string());

@@ -30,7 +30,8 @@ TEST_F(MakeupVisit, EveryNameTheLevelCanAskForIsListedAndPresent) {
     // Whatever a choice can put on any of the girls.
     for (int ch = 1; ch <= kCharacters; ++ch)
         for (int f = 1; f <= kFamilies; ++f)
-            for (int k = 1; k <= kItemsPerFamily; ++k) EXPECT_TRUE(has(names, itemPicture(f, k, ch))) << itemPicture(f, k, ch);
+            for (int k = 1; k <= kItemsPerFamily; ++k)
+                EXPECT_TRUE(has(names, itemPicture(f, k, ch))) << itemPicture(f, k, ch);
     // And what the level is built from, for every girl (the menu's circling sparkle is a shared helper's).
     appendCommonAssetNames(names);
     for (int ch = 1; ch <= kCharacters; ++ch) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "common/Helpers.hpp"
-
 #include "tests/makeup/MakeupFixture.hpp"
 
 using namespace engine;
@@ -38,11 +37,16 @@ TEST_F(MakeupVisit, TheGirlStartsWithHerOwnLookAndTheTallLayout) {
         Sprite* sprite;
         const char* picture;
         bool visible;
-    } rows[] = {{view->eyeWhite, "Spa_White-Part.png", true},     {view->eyeball, "Default_Eyeball2.png", true},
-                {view->characterBody, "Coman_character2.png", true}, {view->eyeShadow, "Makeup_Eyeshadow_0.png", false},
-                {view->eyeliner, "Makeup_Eyeline1.png", true},       {view->eyelash, "Makeup_Eyelash_0.png", true},
-                {view->lips, "Makeup_Lips_0.png", false},            {view->blush, "Makeup_Blush_1.png", false},
-                {view->necklace, "Makeup_Neckless_1.png", false},    {view->hair, "Makeup_Hair_D2.png", true},
+    } rows[] = {{view->eyeWhite, "Spa_White-Part.png", true},
+                {view->eyeball, "Default_Eyeball2.png", true},
+                {view->characterBody, "Coman_character2.png", true},
+                {view->eyeShadow, "Makeup_Eyeshadow_0.png", false},
+                {view->eyeliner, "Makeup_Eyeline1.png", true},
+                {view->eyelash, "Makeup_Eyelash_0.png", true},
+                {view->lips, "Makeup_Lips_0.png", false},
+                {view->blush, "Makeup_Blush_1.png", false},
+                {view->necklace, "Makeup_Neckless_1.png", false},
+                {view->hair, "Makeup_Hair_D2.png", true},
                 {view->earrings, "Makeup_Earrings_1.png", false}};
     const auto& stack = view->characterLayer->getChildren();
     ASSERT_EQ(stack.size(), 11u);
@@ -74,7 +78,7 @@ TEST_F(MakeupVisit, TheBarPagesForwardAndBackWithItsExtraTools) {
         std::vector<int> extras;  // shown at full size
         int next, previous;       // arrow opacities
     } steps[] = {
-        {true, 1, {3, 4}, {1, 2}, 255, 255}, {true, 2, {5, 6}, {3}, 255, 255}, {true, 3, {7, 8}, {}, 150, 255},
+        {true, 1, {3, 4}, {1, 2}, 255, 255}, {true, 2, {5, 6}, {3}, 255, 255},     {true, 3, {7, 8}, {}, 150, 255},
         {false, 2, {5, 6}, {3}, 255, 255},   {false, 1, {3, 4}, {1, 2}, 255, 255}, {false, 0, {1, 2}, {}, 255, 150},
     };
     EXPECT_EQ(view->bottomPreviousArrow->getOpacity(), 150);

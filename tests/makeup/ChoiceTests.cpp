@@ -20,8 +20,8 @@ TEST_F(MakeupVisit, AFullLookIsStoredAndCompletesOnceWithinHalfASecond) {
     struct Pick {
         int family, item;
         int* global;
-    } look[] = {{1, 4, &Hair_var},     {2, 6, &Eyeball_var}, {3, 2, &EyeLash_var}, {4, 9, &EyeShadow_var},
-                {5, 3, &Blush_Var},    {6, 7, &Lips_var},    {7, 5, &Earing_var},  {8, 1, &necklash_var}};
+    } look[] = {{1, 4, &Hair_var},  {2, 6, &Eyeball_var}, {3, 2, &EyeLash_var}, {4, 9, &EyeShadow_var},
+                {5, 3, &Blush_Var}, {6, 7, &Lips_var},    {7, 5, &Earing_var},  {8, 1, &necklash_var}};
     for (const Pick& p : look) {
         EXPECT_FALSE(view->levelComplete) << "before family " << p.family;
         openAndChoose(p.family, p.item);

@@ -201,7 +201,8 @@ struct Monkey {
             step(1);
             for (int i = 1; i <= moves; ++i) {
                 float t = float(i) / float(moves);
-                Vec2 p(a.x + (b.x - a.x) * t + float(uniform() * 20 - 10), a.y + (b.y - a.y) * t + float(uniform() * 20 - 10));
+                Vec2 p(a.x + (b.x - a.x) * t + float(uniform() * 20 - 10),
+                       a.y + (b.y - a.y) * t + float(uniform() * 20 - 10));
                 touch(P::Moved, 0, p);
                 if (uniform() < 0.8) step(1);
             }
@@ -268,10 +269,14 @@ int main(int argc, char** argv) {
     std::string assets = POMELUNE_TEST_ASSETS;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--seed" && i + 1 < argc) m.seed = std::strtoull(argv[++i], nullptr, 10);
-        else if (a == "--events" && i + 1 < argc) m.events = std::atol(argv[++i]);
-        else if (a == "--assets" && i + 1 < argc) assets = argv[++i];
-        else if (a == "--quiet") m.quiet = true;
+        if (a == "--seed" && i + 1 < argc)
+            m.seed = std::strtoull(argv[++i], nullptr, 10);
+        else if (a == "--events" && i + 1 < argc)
+            m.events = std::atol(argv[++i]);
+        else if (a == "--assets" && i + 1 < argc)
+            assets = argv[++i];
+        else if (a == "--quiet")
+            m.quiet = true;
         else {
             std::fprintf(stderr, "usage: pomelune_monkey [--seed N] [--events N] [--assets DIR] [--quiet]\n");
             return 2;
@@ -293,9 +298,10 @@ int main(int argc, char** argv) {
                     static_cast<unsigned long long>(m.seed), m.played, m.frames, m.failure.c_str());
         return 1;
     }
-    std::printf("monkey: seed %llu: %ld events, %ld frames (%.0f s of play), %ld scenes, %ld restarts, "
-                "at most %ld nodes in a scene, peak RSS %ld MB\n",
-                static_cast<unsigned long long>(m.seed), m.played, m.frames, double(m.frames) / 60.0, m.scenes,
-                m.restarts, m.maxNodes, m.peakRssKb / 1024);
+    std::printf(
+        "monkey: seed %llu: %ld events, %ld frames (%.0f s of play), %ld scenes, %ld restarts, "
+        "at most %ld nodes in a scene, peak RSS %ld MB\n",
+        static_cast<unsigned long long>(m.seed), m.played, m.frames, double(m.frames) / 60.0, m.scenes, m.restarts,
+        m.maxNodes, m.peakRssKb / 1024);
     return 0;
 }

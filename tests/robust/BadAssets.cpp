@@ -33,9 +33,9 @@ struct ScreenStop {
 };
 // The game's screens, each shown for a moment.
 const ScreenStop kScreens[] = {
-    {"Main_screen", makeMainMenuScene},   {"Charecter_Selection", makeCharacterChoiceScene},
+    {"Main_screen", makeMainMenuScene},     {"Charecter_Selection", makeCharacterChoiceScene},
     {"Level_screen", makeLevelChoiceScene}, {"SpaView", makeSpaScene},
-    {"MakeupView", makeMakeupScene},       {"Dressup", makeDressupScene},
+    {"MakeupView", makeMakeupScene},        {"Dressup", makeDressupScene},
 };
 
 // A folder of links to the built assets with one file replaced by a damaged copy.
@@ -43,11 +43,13 @@ class DamagedFolder {
 public:
     DamagedFolder(const std::string& victim, Damage damage, unsigned seed) {
         static int n = 0;
-        dir_ = fs::temp_directory_path() / ("pomelune-damaged-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
+        dir_ =
+            fs::temp_directory_path() / ("pomelune-damaged-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         for (const auto& entry : fs::directory_iterator(POMELUNE_TEST_ASSET_DIR))
-            if (entry.path().filename() != victim) fs::create_symlink(fs::absolute(entry.path()), dir_ / entry.path().filename());
+            if (entry.path().filename() != victim)
+                fs::create_symlink(fs::absolute(entry.path()), dir_ / entry.path().filename());
         std::string original;
         std::ifstream in(fs::path(POMELUNE_TEST_ASSET_DIR) / victim, std::ios::binary);
         original.assign(std::istreambuf_iterator<char>(in), {});

@@ -20,7 +20,8 @@ namespace {
 
 fs::path scratch(const std::string& what) {
     static int n = 0;
-    fs::path p = fs::temp_directory_path() / ("pomelune-" + what + "-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
+    fs::path p =
+        fs::temp_directory_path() / ("pomelune-" + what + "-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
     fs::remove_all(p);
     return p;
 }

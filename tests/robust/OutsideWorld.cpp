@@ -69,12 +69,13 @@ TEST(OutsideWorld, AParticleFileCannotNameAPictureOutsideTheAssetFolder) {
         const char* written;
         const char* used;
     } cases[] = {
-        {"../../../../etc/passwd", "passwd"}, {"/etc/shadow", "shadow"}, {"..", ""},
-        {"sub/dir/star.png", "star.png"},     {"..\\..\\x.png", "x.png"},  {"star.png", "star.png"},
+        {"../../../../etc/passwd", "passwd"}, {"/etc/shadow", "shadow"},  {"..", ""},
+        {"sub/dir/star.png", "star.png"},     {"..\\..\\x.png", "x.png"}, {"star.png", "star.png"},
     };
     for (const Case& c : cases) {
-        std::string text = std::string("<plist><dict><key>maxParticles</key><integer>5</integer>"
-                                       "<key>textureFileName</key><string>") +
+        std::string text = std::string(
+                               "<plist><dict><key>maxParticles</key><integer>5</integer>"
+                               "<key>textureFileName</key><string>") +
                            c.written + "</string></dict></plist>";
         PlistValue root;
         ParticleConfig config;

@@ -48,7 +48,8 @@ TEST_F(SpaTest, PagingShowsOnePageAtATimeAndHoldsEverythingOffForAMoment) {
 
 TEST_F(SpaTest, PagingEmptiesUnfinishedLatherButKeepsFinishedFoamForTheShower) {
     pick(1);
-    rubAt(touchForShampooOver(3), [] { return false; }, 30);
+    rubAt(
+        touchForShampooOver(3), [] { return false; }, 30);
     release();
     ASSERT_GT(spa->bubbles[3]->getOpacity(), 0);
     goToPage(1);
@@ -158,11 +159,11 @@ TEST_F(SpaTest, EveryTouchEndIsLoggedFromZero) {
 }
 
 TEST_F(SpaTest, CompletionWaitsForAllFourteenAndCelebratesOnce) {
-    bool SpaView::*flags[] = {&SpaView::shampooDone,   &SpaView::showerDone,      &SpaView::towelDone,
-                              &SpaView::maskDone,      &SpaView::maskWashDone,    &SpaView::secondTowelDone,
-                              &SpaView::firstPadDone,  &SpaView::secondPadDone,   &SpaView::steamDone,
-                              &SpaView::pimplesDone,   &SpaView::patchesDone,     &SpaView::browsDone,
-                              &SpaView::shineDone,     &SpaView::secondShineDone};
+    bool SpaView::*flags[] = {&SpaView::shampooDone,  &SpaView::showerDone,     &SpaView::towelDone,
+                              &SpaView::maskDone,     &SpaView::maskWashDone,   &SpaView::secondTowelDone,
+                              &SpaView::firstPadDone, &SpaView::secondPadDone,  &SpaView::steamDone,
+                              &SpaView::pimplesDone,  &SpaView::patchesDone,    &SpaView::browsDone,
+                              &SpaView::shineDone,    &SpaView::secondShineDone};
     for (auto f : flags) spa->*f = true;
     spa->secondShineDone = false;
     game.advance(1.0);

@@ -64,7 +64,8 @@ public:
     engine::Vec2 touchForShampooOver(int bubble) { return at(spa->bubbles[bubble]) - spa::kShampooCopy; }
     int lather(int bubble = 3) {
         pick(1);
-        int n = rubAt(touchForShampooOver(bubble), [&] { return spa->shampooDone; }, 100);
+        int n = rubAt(
+            touchForShampooOver(bubble), [&] { return spa->shampooDone; }, 100);
         release();
         return n;
     }
@@ -100,7 +101,8 @@ public:
     engine::Vec2 maskShowerTouch() { return at(spa->mask) - spa::kShowerRinse; }
     int washMask() {
         pick(5);
-        int n = rubAt(maskShowerTouch(), [&] { return spa->maskWashDone; }, 400);
+        int n = rubAt(
+            maskShowerTouch(), [&] { return spa->maskWashDone; }, 400);
         release();
         return n;
     }
@@ -111,14 +113,14 @@ public:
     }
     int steam() {
         pick(9);
-        int n = rubAt(at(spa->faceArea), [&] { return spa->steamDone; }, 200);
+        int n = rubAt(
+            at(spa->faceArea), [&] { return spa->steamDone; }, 200);
         release();
         return n;
     }
     void removePimples() {
         pick(10);
-        for (int i = 1; i <= spa::kPimpleCount && !spa->pimplesDone; ++i)
-            moveTo(at(spa->pimples[i]) - spa::kPimpleTip);
+        for (int i = 1; i <= spa::kPimpleCount && !spa->pimplesDone; ++i) moveTo(at(spa->pimples[i]) - spa::kPimpleTip);
         release();
     }
     // side -1 keeps the patch off the nose side of the left eye, +1 of the right eye, 0 centres it.
@@ -137,7 +139,8 @@ public:
     int shine(int tool) {
         pick(tool);
         bool& done = tool == 14 ? spa->shineDone : spa->secondShineDone;
-        int n = rubAt(at(spa->faceArea) - spa::kWandCopy, [&] { return done; }, 120);
+        int n = rubAt(
+            at(spa->faceArea) - spa::kWandCopy, [&] { return done; }, 120);
         release();
         return n;
     }
@@ -146,9 +149,7 @@ public:
     bool eyesBlinking() const {
         return !spa->closedEyes->isVisible() && spa->closedEyes->getNumberOfRunningActions() > 0;
     }
-    bool eyesShut() const {
-        return spa->closedEyes->isVisible() && spa->closedEyes->getNumberOfRunningActions() == 0;
-    }
+    bool eyesShut() const { return spa->closedEyes->isVisible() && spa->closedEyes->getNumberOfRunningActions() == 0; }
     // The last effect played from this file, or null.
     const engine::RecordingAudio::Effect* lastEffect(const std::string& file) {
         const auto& fx = game.audio().effects;

@@ -59,20 +59,46 @@ TEST_F(SpaCompletion, EveryTaskEndsOnItsGoal) {
     };
     const Completion cases[] = {
         {"shampoo", 1, nullptr, [](SpaTest& t) { return t.lather(); }, 85, &SpaView::shampooDone, true, faceMiddle},
-        {"shower", 2, shampoo, [](SpaTest& t) { t.rinse(); return -1; }, -1, &SpaView::showerDone, true, faceMiddle},
-        {"towel", 3, showered, [](SpaTest& t) { t.dry(3); return -1; }, -1, &SpaView::towelDone, true, faceMiddle},
-        {"mask brush", 4, nullptr, [](SpaTest& t) { t.paintMask(); return -1; }, -1, &SpaView::maskDone, false,
-         maskMiddle},
+        {"shower", 2, shampoo,
+         [](SpaTest& t) {
+             t.rinse();
+             return -1;
+         },
+         -1, &SpaView::showerDone, true, faceMiddle},
+        {"towel", 3, showered,
+         [](SpaTest& t) {
+             t.dry(3);
+             return -1;
+         },
+         -1, &SpaView::towelDone, true, faceMiddle},
+        {"mask brush", 4, nullptr,
+         [](SpaTest& t) {
+             t.paintMask();
+             return -1;
+         },
+         -1, &SpaView::maskDone, false, maskMiddle},
         {"mask shower", 5, masked, [](SpaTest& t) { return t.washMask(); }, 216, &SpaView::maskWashDone, true,
          faceMiddle},
-        {"second towel", 6, washed, [](SpaTest& t) { t.dry(6); return -1; }, -1, &SpaView::secondTowelDone, true,
-         faceMiddle},
+        {"second towel", 6, washed,
+         [](SpaTest& t) {
+             t.dry(6);
+             return -1;
+         },
+         -1, &SpaView::secondTowelDone, true, faceMiddle},
         {"steamer", 9, nullptr, [](SpaTest& t) { return t.steam(); }, 150, &SpaView::steamDone, true, faceMiddle},
-        {"pimples", 10, nullptr, [](SpaTest& t) { t.removePimples(); return -1; }, -1, &SpaView::pimplesDone, true,
-         faceMiddle},
-        {"plucker", 13, nullptr, [](SpaTest& t) { t.pluck(); return -1; }, -1, &SpaView::browsDone, true, nullptr},
-        {"shine wand", 14, nullptr, [](SpaTest& t) { return t.shine(14); }, 80, &SpaView::shineDone, true,
-         faceMiddle},
+        {"pimples", 10, nullptr,
+         [](SpaTest& t) {
+             t.removePimples();
+             return -1;
+         },
+         -1, &SpaView::pimplesDone, true, faceMiddle},
+        {"plucker", 13, nullptr,
+         [](SpaTest& t) {
+             t.pluck();
+             return -1;
+         },
+         -1, &SpaView::browsDone, true, nullptr},
+        {"shine wand", 14, nullptr, [](SpaTest& t) { return t.shine(14); }, 80, &SpaView::shineDone, true, faceMiddle},
         {"second wand", 15, nullptr, [](SpaTest& t) { return t.shine(15); }, 80, &SpaView::secondShineDone, true,
          faceMiddle},
     };
@@ -173,14 +199,16 @@ TEST_F(SpaTest, TowelsDryOnlyDropsAShowerBroughtOut) {
 
 TEST_F(SpaTest, MaskShowerWorksOnlyOnAPaintedMaskAndFadesFromWhereItStopped) {
     pick(5);
-    rubAt(maskShowerTouch(), [] { return false; }, 20);
+    rubAt(
+        maskShowerTouch(), [] { return false; }, 20);
     release();
     EXPECT_EQ(spa->maskFade, 0);
     EXPECT_EQ(spa->mask->getOpacity(), 0);
     paintMask();
     ASSERT_TRUE(spa->maskDone);
     pick(5);
-    rubAt(maskShowerTouch(), [&] { return spa->mask->getOpacity() == 100; }, 300);
+    rubAt(
+        maskShowerTouch(), [&] { return spa->mask->getOpacity() == 100; }, 300);
     release();
     pick(5);
     moveTo(maskShowerTouch());

@@ -53,8 +53,9 @@ int main() {
     d.mainLoop(1.0 / 60.0);
     d.reset();
     bool ok = ran == long(kThreads) * kPosts && outOfOrder == 0 && offThread == 0;
-    std::printf("main-thread queue: %ld calls from %d threads over %ld frames; %d out of order, %d off the main "
-                "thread: %s\n",
-                ran, kThreads, frames, outOfOrder, offThread, ok ? "ok" : "FAILED");
+    std::printf(
+        "main-thread queue: %ld calls from %d threads over %ld frames; %d out of order, %d off the main "
+        "thread: %s\n",
+        ran, kThreads, frames, outOfOrder, offThread, ok ? "ok" : "FAILED");
     return ok ? 0 : 1;
 }

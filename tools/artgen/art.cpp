@@ -43,9 +43,7 @@ void save(Canvas& canvas, const std::string& name) {
 
 void colour(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
-Rgb hex(unsigned rgb) {
-    return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0};
-}
+Rgb hex(unsigned rgb) { return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0}; }
 
 const Girl& girl(int n) {
     // 1: fair skin, golden hair, blue eyes. 2: warm tan skin, chestnut hair, green eyes.

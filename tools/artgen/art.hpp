@@ -51,9 +51,9 @@ const Girl& girl(int n);
 Rgb itemColour(int n);
 
 // Generator groups, one per source file.
-void drawUi();        // ui.cpp: backgrounds, buttons, titles, tool bars, panels and item icons
-void drawCloseups();  // closeup.cpp: spa and make-up girl layers, character choice pictures
+void drawUi();           // ui.cpp: backgrounds, buttons, titles, tool bars, panels and item icons
+void drawCloseups();     // closeup.cpp: spa and make-up girl layers, character choice pictures
 void drawDressupGirl();  // dressup.cpp: the full-length dress-up girl and what she wears
-void drawFx();        // fx.cpp: particle pictures named by the particle definitions
+void drawFx();           // fx.cpp: particle pictures named by the particle definitions
 
 }  // namespace art

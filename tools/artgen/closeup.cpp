@@ -47,7 +47,8 @@ void makeupLayers() {
     const Pt ownHair[4] = {{}, {396.98, 564.91}, {387.99, 543.95}, {391.99, 532.97}};
     for (int n = 1; n <= 3; ++n) {
         std::snprintf(name, sizeof name, "Makeup_Hair_D%d.png", n);
-        saveLayer(name, ownHair[n].x, ownHair[n].y, S, {70, 90, 730, 940}, [n](cairo_t* cr) { drawHair(cr, n, false); });
+        saveLayer(name, ownHair[n].x, ownHair[n].y, S, {70, 90, 730, 940},
+                  [n](cairo_t* cr) { drawHair(cr, n, false); });
     }
 }
 

@@ -223,8 +223,8 @@ void drawMouth(cairo_t* cr, int n, const Girl& g) {
     cairo_move_to(cr, m.x - hw, m.y + 4);
     cairo_curve_to(cr, m.x - hw * 0.6, m.y + 13, m.x - 8, m.y + 14, m.x, m.y + 9);
     cairo_curve_to(cr, m.x + 8, m.y + 14, m.x + hw * 0.6, m.y + 13, m.x + hw, m.y + 4);
-    cairo_curve_to(cr, m.x + hw * 0.6, m.y - (n == 3 ? 20 : 15), m.x - hw * 0.6, m.y - (n == 3 ? 20 : 15),
-                   m.x - hw, m.y + 4);
+    cairo_curve_to(cr, m.x + hw * 0.6, m.y - (n == 3 ? 20 : 15), m.x - hw * 0.6, m.y - (n == 3 ? 20 : 15), m.x - hw,
+                   m.y + 4);
     cairo_close_path(cr);
     colour(cr, lip);
     cairo_fill(cr);

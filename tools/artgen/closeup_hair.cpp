@@ -45,7 +45,6 @@ struct Paint {
     }
 };
 
-
 // Windows: the part of the head the hair leaves free, open downwards.
 enum class Window { Side, Bangs, Curly, Middle, LowBangs, SideLow, HighArch };
 
@@ -482,7 +481,8 @@ void salonHair(cairo_t* cr, int p) {
             }
             cap(cr, h, Window::HighArch);
             for (double dx : {-120.0, -60.0, 0.0, 60.0, 120.0})  // combed back up to the bun
-                h.strand(cr, {X + dx, 752 + std::fabs(dx) * -0.15, X + dx * 0.9, 780, X + dx * 0.6, 800, X + dx * 0.3, 812});
+                h.strand(
+                    cr, {X + dx, 752 + std::fabs(dx) * -0.15, X + dx * 0.9, 780, X + dx * 0.6, 800, X + dx * 0.3, 812});
             band(cr, X, 792, 50, 11, accent);
             for (int side = -1; side <= 1; side += 2) {
                 cairo_new_path(cr);
@@ -557,8 +557,8 @@ void salonHair(cairo_t* cr, int p) {
             shine(cr);
             for (int i = 0; i <= 8; ++i) {
                 double a = M_PI * (0.12 + 0.76 * i / 8.0);
-                smallFlower(cr, X + 182 * std::cos(a), 606 + 200 * std::sin(a), 22,
-                            i % 2 ? kWhite : hex(0xffd93d), i % 2 ? hex(0xffd93d) : hex(0xff8a3d));
+                smallFlower(cr, X + 182 * std::cos(a), 606 + 200 * std::sin(a), 22, i % 2 ? kWhite : hex(0xffd93d),
+                            i % 2 ? hex(0xffd93d) : hex(0xff8a3d));
             }
             break;
         default:  // two big puffs

@@ -97,16 +97,59 @@ void drawLashes(cairo_t* cr, int p) {
             int count = 7;
             double len = 12, curl = 0.35, width = 3.5, from = 0.08, to = 0.92;
             switch (p) {
-                case 0: count = 5; len = 10; from = 0.45; break;
-                case 1: count = 8; len = 19; curl = 0.2; break;
-                case 2: count = 7; len = 17; curl = 0.9; break;
-                case 3: count = 11; len = 15; width = 5.5; break;
-                case 4: count = 5; len = 20; curl = 0; width = 4.5; break;
-                case 5: count = 4; len = 21; from = 0.6; width = 5; break;
-                case 6: count = 9; len = 16; break;
-                case 7: count = 7; len = 20; curl = 1.0; break;
-                case 8: count = 13; len = 17; width = 2.4; curl = 0.5; break;
-                default: count = 9; len = 18; curl = 0.6; width = 4; break;
+                case 0:
+                    count = 5;
+                    len = 10;
+                    from = 0.45;
+                    break;
+                case 1:
+                    count = 8;
+                    len = 19;
+                    curl = 0.2;
+                    break;
+                case 2:
+                    count = 7;
+                    len = 17;
+                    curl = 0.9;
+                    break;
+                case 3:
+                    count = 11;
+                    len = 15;
+                    width = 5.5;
+                    break;
+                case 4:
+                    count = 5;
+                    len = 20;
+                    curl = 0;
+                    width = 4.5;
+                    break;
+                case 5:
+                    count = 4;
+                    len = 21;
+                    from = 0.6;
+                    width = 5;
+                    break;
+                case 6:
+                    count = 9;
+                    len = 16;
+                    break;
+                case 7:
+                    count = 7;
+                    len = 20;
+                    curl = 1.0;
+                    break;
+                case 8:
+                    count = 13;
+                    len = 17;
+                    width = 2.4;
+                    curl = 0.5;
+                    break;
+                default:
+                    count = 9;
+                    len = 18;
+                    curl = 0.6;
+                    width = 4;
+                    break;
             }
             for (int i = 0; i < count; ++i) {
                 double u = count == 1 ? 0.5 : from + (to - from) * i / (count - 1);
@@ -125,8 +168,8 @@ void drawLashes(cairo_t* cr, int p) {
                 cairo_new_path(cr);
                 cairo_move_to(cr, b.x, b.y);
                 double tx = b.x + dx * L, ty = b.y + dy * L;
-                cairo_curve_to(cr, b.x + dx * L * 0.5, b.y + dy * L * 0.5, tx, ty,
-                               tx + outer * curl * L * 0.45, ty - curl * L * 0.15 + (p == 2 || p == 7 ? L * 0.1 : 0));
+                cairo_curve_to(cr, b.x + dx * L * 0.5, b.y + dy * L * 0.5, tx, ty, tx + outer * curl * L * 0.45,
+                               ty - curl * L * 0.15 + (p == 2 || p == 7 ? L * 0.1 : 0));
                 cairo_set_line_width(cr, width);
                 cairo_stroke(cr);
                 if (p == 8) {  // feathery side barbs
@@ -282,9 +325,7 @@ void drawBlush(cairo_t* cr, int p) {
                     cairo_new_sub_path(cr);
                     cairo_arc(cr, k.x + s * 18, k.y - 10, 14, 0, 2 * M_PI);
                     break;
-                case 9:
-                    crescentPath(cr, k.x, k.y, 32, k.x + s * 14, k.y + 10, 27);
-                    break;
+                case 9: crescentPath(cr, k.x, k.y, 32, k.x + s * 14, k.y + 10, 27); break;
                 default: cairo_arc(cr, k.x, k.y, p == 6 ? 40 : 38, 0, 2 * M_PI); break;
             }
             if (p == 0 || p == 6) {
@@ -317,11 +358,40 @@ void drawLips(cairo_t* cr, int p) {
     inGroup(cr, [&] {
         double hw = 36, up = 15, down = 17, bow = 5, corner = 4;
         switch (p) {
-            case 1: hw = 39; up = 19; down = 22; bow = 7; break;
-            case 2: hw = 35; up = 18; down = 18; bow = 10; corner = 0; break;
-            case 3: hw = 44; up = 12; down = 16; bow = 3; corner = 10; break;
-            case 7: hw = 40; up = 13; down = 13; bow = 8; corner = 5; break;
-            case 8: hw = 42; up = 14; down = 22; bow = 4; corner = 10; break;
+            case 1:
+                hw = 39;
+                up = 19;
+                down = 22;
+                bow = 7;
+                break;
+            case 2:
+                hw = 35;
+                up = 18;
+                down = 18;
+                bow = 10;
+                corner = 0;
+                break;
+            case 3:
+                hw = 44;
+                up = 12;
+                down = 16;
+                bow = 3;
+                corner = 10;
+                break;
+            case 7:
+                hw = 40;
+                up = 13;
+                down = 13;
+                bow = 8;
+                corner = 5;
+                break;
+            case 8:
+                hw = 42;
+                up = 14;
+                down = 22;
+                bow = 4;
+                corner = 10;
+                break;
             default: break;
         }
         auto upper = [&] {

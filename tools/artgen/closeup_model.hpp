@@ -19,17 +19,17 @@ struct Pt {
 constexpr Pt kMakeupShift{369.02 - 371.02, 420.15 - 418.15};
 
 // Face landmarks of the model (spa framing).
-constexpr double kFaceX = 399;        // centre line of the face
-constexpr Pt kEyeL{309, 578};         // centre of the left eye (as seen)
-constexpr Pt kEyeR{489, 578};         // centre of the right eye
-constexpr double kEyeA = 46;          // half width of an eye
-constexpr double kEyeTop = 32;        // height of the upper lid above the centre
-constexpr double kEyeBottom = 29;     // depth of the lower lid below the centre
-constexpr Pt kMouth{401, 426};        // centre of the mouth
+constexpr double kFaceX = 399;     // centre line of the face
+constexpr Pt kEyeL{309, 578};      // centre of the left eye (as seen)
+constexpr Pt kEyeR{489, 578};      // centre of the right eye
+constexpr double kEyeA = 46;       // half width of an eye
+constexpr double kEyeTop = 32;     // height of the upper lid above the centre
+constexpr double kEyeBottom = 29;  // depth of the lower lid below the centre
+constexpr Pt kMouth{401, 426};     // centre of the mouth
 constexpr Pt kNose{399, 503};
-constexpr Pt kCheekL{300, 488};       // blush spots
+constexpr Pt kCheekL{300, 488};  // blush spots
 constexpr Pt kCheekR{498, 488};
-constexpr Pt kLobeL{231, 520};        // ear lobes, where earrings hang
+constexpr Pt kLobeL{231, 520};  // ear lobes, where earrings hang
 constexpr Pt kLobeR{567, 520};
 constexpr double kHeadTop = 795;
 

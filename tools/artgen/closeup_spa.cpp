@@ -22,8 +22,8 @@ void crescent(cairo_t* cr, Pt c, double half, double outerDepth, double innerDep
     cairo_move_to(cr, c.x - half, c.y - top);
     cairo_curve_to(cr, c.x - half * 0.8, c.y - outerDepth * 1.3, c.x + half * 0.8, c.y - outerDepth * 1.3, c.x + half,
                    c.y - top);
-    cairo_curve_to(cr, c.x + half * 0.6, c.y - innerDepth * 1.25, c.x - half * 0.6, c.y - innerDepth * 1.25,
-                   c.x - half, c.y - top);
+    cairo_curve_to(cr, c.x + half * 0.6, c.y - innerDepth * 1.25, c.x - half * 0.6, c.y - innerDepth * 1.25, c.x - half,
+                   c.y - top);
     cairo_close_path(cr);
 }
 

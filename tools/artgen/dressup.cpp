@@ -323,8 +323,7 @@ void drawFigureLayers() {
     // Pictures 0 to 8 for the families that show item k as picture k - 1.
     for (int m = 0; m <= 8; ++m) {
         drawLayer(numbered("Dressup_Eyelash_%d.png", m), kEyelash, [m](cairo_t* cr) { drawEyelashes(cr, m); });
-        drawLayer(numbered("Dressup_Eyeshadow_%d.png", m), kEyeShadow,
-                  [m](cairo_t* cr) { drawEyeShadow(cr, m); });
+        drawLayer(numbered("Dressup_Eyeshadow_%d.png", m), kEyeShadow, [m](cairo_t* cr) { drawEyeShadow(cr, m); });
         drawLayer(numbered("Dressup_Blush_%d.png", m), kBlush, [m](cairo_t* cr) { drawBlush(cr, m); });
         drawLayer(numbered("Dressup_Lips_%d.png", m), kLips, [m](cairo_t* cr) { drawLips(cr, m); });
         drawLayer(numbered("Dressup_Earing%d.png", m), kEarrings, [m](cairo_t* cr) { drawEarrings(cr, m); });

@@ -16,8 +16,8 @@ namespace art::dress {
 constexpr double kCx = 391.0;
 // Head: an ellipse; the eye line is at kEyeY, the mouth at kMouthY.
 constexpr double kHeadCy = 868.0, kHeadRx = 74.0, kHeadRy = 80.0;
-constexpr double kEyeY = 853.5, kEyeDx = 32.0;    // eye centres at kCx -/+ kEyeDx
-constexpr double kEyeHalfW = 15.0;                 // half width of an eye opening
+constexpr double kEyeY = 853.5, kEyeDx = 32.0;  // eye centres at kCx -/+ kEyeDx
+constexpr double kEyeHalfW = 15.0;              // half width of an eye opening
 constexpr double kMouthY = 820.5;
 constexpr double kCheekDx = 46.0, kCheekY = 831.0;
 constexpr double kEarDx = 72.0, kEarY = 848.0;
@@ -25,15 +25,13 @@ constexpr double kNeckHalfW = 13.0, kNeckTop = 800.0, kNeckBase = 764.0;
 constexpr double kShoulderY = 742.0, kShoulderDx = 56.0;
 constexpr double kWaistY = 620.0, kWaistDx = 40.0;
 constexpr double kHipY = 520.0, kHipDx = 48.0;
-constexpr double kAnkleY = 176.0, kLegDx = 20.0;   // leg centres at kCx -/+ kLegDx near the ankle
+constexpr double kAnkleY = 176.0, kLegDx = 20.0;  // leg centres at kCx -/+ kLegDx near the ankle
 constexpr double kSoleY = 128.0;
 constexpr double kHandY = 556.0, kHandDx = 101.0;  // hands hang a little away from the skirt
 
 const double kPi = 3.14159265358979323846;
 
-inline Rgb mix(Rgb a, Rgb b, double t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
+inline Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 inline Rgb darker(Rgb c, double t = 0.3) { return mix(c, Rgb{0.1, 0.05, 0.12}, t); }
 inline Rgb lighter(Rgb c, double t = 0.4) { return mix(c, Rgb{1, 1, 1}, t); }
 inline Rgb outlineOf(Rgb c) { return darker(c, 0.42); }

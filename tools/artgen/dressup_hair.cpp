@@ -127,8 +127,7 @@ void lockPath(cairo_t* cr, double bottom, double outer = 90, double inner = 60, 
     double y = 820, step = (820 - bottom) / 3.0;
     for (int i = 0; i < 3; ++i) {
         double s = (i % 2 ? -1 : 1) * wave;
-        cairo_curve_to(cr, kCx + outer + s, y - step * 0.3, kCx + outer + s, y - step * 0.7, kCx + outer - 2,
-                       y - step);
+        cairo_curve_to(cr, kCx + outer + s, y - step * 0.3, kCx + outer + s, y - step * 0.7, kCx + outer - 2, y - step);
         y -= step;
     }
     cairo_curve_to(cr, kCx + outer - 4, bottom - 16, kCx + inner + 6, bottom - 14, kCx + inner - 2, bottom + 6);
@@ -136,8 +135,7 @@ void lockPath(cairo_t* cr, double bottom, double outer = 90, double inner = 60, 
     step = (830 - y) / 3.0;
     for (int i = 0; i < 3; ++i) {
         double s = (i % 2 ? 1 : -1) * wave * 0.6;
-        cairo_curve_to(cr, kCx + inner + s, y + step * 0.3, kCx + inner + s, y + step * 0.7, kCx + inner - 2,
-                       y + step);
+        cairo_curve_to(cr, kCx + inner + s, y + step * 0.3, kCx + inner + s, y + step * 0.7, kCx + inner - 2, y + step);
         y += step;
     }
     cairo_curve_to(cr, kCx + inner - 4, 860, kCx + inner - 8, 880, kCx + inner - 6, 900);
@@ -220,8 +218,9 @@ void drawHair(cairo_t* cr, int style, const Hair& h) {
             });
             capPath(cr, Fringe::Blunt, 10);
             paint(cr, h, 880, 960);
-            strands(cr, h, {{kCx - 30, 950, kCx - 34, 930, kCx - 36, 910, kCx - 38, 894},
-                            {kCx + 20, 952, kCx + 22, 930, kCx + 20, 910, kCx + 18, 894}});
+            strands(cr, h,
+                    {{kCx - 30, 950, kCx - 34, 930, kCx - 36, 910, kCx - 38, 894},
+                     {kCx + 20, 952, kCx + 22, 930, kCx + 20, 910, kCx + 18, 894}});
             cairo_new_path(cr);
             star(cr, kCx + 58, 918, 10, 4.5);
             fillOutlined(cr, hex(0xff9fb8), outlineOf(hex(0xff9fb8)), 1.2);
@@ -414,8 +413,9 @@ void drawHair(cairo_t* cr, int style, const Hair& h) {
             clearFace(cr);
             capPath(cr, Fringe::Parted, 5);
             paint(cr, h, 880, 960);
-            strands(cr, h, {{kCx - 4, 936, kCx - 30, 940, kCx - 60, 920, kCx - 68, 890},
-                            {kCx + 4, 936, kCx + 30, 940, kCx + 60, 920, kCx + 68, 890}});
+            strands(cr, h,
+                    {{kCx - 4, 936, kCx - 30, 940, kCx - 60, 920, kCx - 68, 890},
+                     {kCx + 4, 936, kCx + 30, 940, kCx + 60, 920, kCx + 68, 890}});
             cairo_new_path(cr);
             flower(cr, kCx + 30, 982, 26, 5);
             fillOutlined(cr, hex(0xffffff), outlineOf(hex(0xff7eb9)), 1.2);

@@ -3,11 +3,12 @@
 // The dress, shoes, bag and glasses items are worn under their own numbers: panel item n shows the
 // picture numbered n, and both are painted in itemColour(n), so the dress a child taps in the panel
 // is the dress the girl puts on. Each number also has its own shape.
+#include "dressup_wear.hpp"
+
 #include <array>
 #include <cmath>
 
 #include "dressup_common.hpp"
-#include "dressup_wear.hpp"
 
 namespace art::dress {
 namespace {
@@ -64,11 +65,11 @@ void skirtPath(cairo_t* cr, double top, double topHalf, double hemY, double hemH
     cairo_new_path(cr);
     double midY = top - (top - hemY) * 0.45;
     cairo_move_to(cr, kCx - topHalf, top);
-    cairo_curve_to(cr, kCx - topHalf - 4, midY, kCx - hemHalf + (hemHalf - topHalf) * flare, hemY + 40,
-                   kCx - hemHalf, hemY);
+    cairo_curve_to(cr, kCx - topHalf - 4, midY, kCx - hemHalf + (hemHalf - topHalf) * flare, hemY + 40, kCx - hemHalf,
+                   hemY);
     cairo_curve_to(cr, kCx - hemHalf * 0.5, hemY - 12, kCx + hemHalf * 0.5, hemY - 12, kCx + hemHalf, hemY);
-    cairo_curve_to(cr, kCx + hemHalf - (hemHalf - topHalf) * flare, hemY + 40, kCx + topHalf + 4, midY,
-                   kCx + topHalf, top);
+    cairo_curve_to(cr, kCx + hemHalf - (hemHalf - topHalf) * flare, hemY + 40, kCx + topHalf + 4, midY, kCx + topHalf,
+                   top);
     cairo_close_path(cr);
 }
 
@@ -164,8 +165,13 @@ void drawDress(cairo_t* cr, int n) {
             puffSleeves(cr, light);
             bow(cr, kCx, 620, 12, light);
             cairo_new_path(cr);
-            for (auto [x, y] : {std::pair{-110.0, 300.0}, {90.0, 330.0}, {-40.0, 420.0}, {60.0, 480.0},
-                                {-80.0, 520.0}, {120.0, 240.0}, {10.0, 300.0}})
+            for (auto [x, y] : {std::pair{-110.0, 300.0},
+                                {90.0, 330.0},
+                                {-40.0, 420.0},
+                                {60.0, 480.0},
+                                {-80.0, 520.0},
+                                {120.0, 240.0},
+                                {10.0, 300.0}})
                 star(cr, kCx + x, y, 6, 2.5, 4);
             colour(cr, kWhite, 0.9);
             cairo_fill(cr);
@@ -283,9 +289,7 @@ void drawDress(cairo_t* cr, int n) {
             cairo_close_path(cr);
             cloth(cr, c, 182, 620);
             cairo_save(cr);
-            clipTo(cr, [&] {
-                cairo_rectangle(cr, kCx - 60, 330, 120, 300);
-            });
+            clipTo(cr, [&] { cairo_rectangle(cr, kCx - 60, 330, 120, 300); });
             for (int row = 0; row < 20; ++row)
                 for (int i = -4; i <= 4; ++i) {
                     double x = kCx + i * 12 + (row % 2) * 6, y = 340 + row * 14;
@@ -373,8 +377,14 @@ void drawDress(cairo_t* cr, int n) {
                 strokeLine(cr, dark, 1.4, 0.45);
             }
             cairo_new_path(cr);
-            for (auto [x, y] : {std::pair{-60.0, 260.0}, {70.0, 240.0}, {-20.0, 330.0}, {40.0, 400.0},
-                                {-45.0, 470.0}, {20.0, 560.0}, {90.0, 300.0}, {-95.0, 210.0}})
+            for (auto [x, y] : {std::pair{-60.0, 260.0},
+                                {70.0, 240.0},
+                                {-20.0, 330.0},
+                                {40.0, 400.0},
+                                {-45.0, 470.0},
+                                {20.0, 560.0},
+                                {90.0, 300.0},
+                                {-95.0, 210.0}})
                 star(cr, kCx + x, y, 7, 3);
             colour(cr, hex(0xfff3a0), 0.95);
             cairo_fill(cr);
@@ -537,9 +547,9 @@ void drawShoe(cairo_t* cr, int n) {
         case 5: {  // sandals: a sole and straps over the bare foot
             sole(cr, c, 7);
             Rgb strap = darker(c, 0.1);
-            for (auto [x0, y0, x1, y1] :
-                 {std::array{kCx + 36, kSoleY + 2, kCx + 44, 150.0}, {kCx + 20, kSoleY + 2, kCx + 30, 158.0},
-                  {kCx + 10, kSoleY + 2, kCx + 14, 166.0}}) {
+            for (auto [x0, y0, x1, y1] : {std::array{kCx + 36, kSoleY + 2, kCx + 44, 150.0},
+                                          {kCx + 20, kSoleY + 2, kCx + 30, 158.0},
+                                          {kCx + 10, kSoleY + 2, kCx + 14, 166.0}}) {
                 cairo_move_to(cr, x0, y0);
                 cairo_line_to(cr, x1, y1);
                 strokeLine(cr, line, 6.5);
@@ -744,8 +754,8 @@ void drawBag(cairo_t* cr, int n, bool strap) {
             star(cr, x, y + 24, 16, 6, 5, kPi);
             fillOutlined(cr, hex(0x5fc25a), darker(hex(0x5fc25a), 0.4), 1.2);
             cairo_new_path(cr);
-            for (auto [dx, dy] : {std::pair{-12.0, 5.0}, {0.0, 10.0}, {12.0, 4.0}, {-6.0, -8.0}, {7.0, -9.0},
-                                  {0.0, -20.0}})
+            for (auto [dx, dy] :
+                 {std::pair{-12.0, 5.0}, {0.0, 10.0}, {12.0, 4.0}, {-6.0, -8.0}, {7.0, -9.0}, {0.0, -20.0}})
                 ellipse(cr, x + dx, y + dy, 1.6, 2.4);
             colour(cr, hex(0xfff3a0));
             cairo_fill(cr);
@@ -902,12 +912,10 @@ void wornGlasses(cairo_t* cr, int n) { drawGlasses(cr, n); }
 
 void drawWearLayers() {
     for (int n = 1; n <= 10; ++n) {
-        layer(numbered("Makeup_Use_Dress_%d.png", n), 384, 664, 376.01, 483.05,
-              [n](cairo_t* cr) { drawDress(cr, n); });
+        layer(numbered("Makeup_Use_Dress_%d.png", n), 384, 664, 376.01, 483.05, [n](cairo_t* cr) { drawDress(cr, n); });
         layer(numbered("Dressup_Shoes%d.png", n), 200, 280, 412.95, 150.59, [n](cairo_t* cr) { wornShoes(cr, n); });
         layer(numbered("Dressup_Bag%d.png", n), 220, 340, 350.06, 608.84, [n](cairo_t* cr) { wornBag(cr, n); });
-        layer(numbered("Dressup_Glass%d.png", n), 200, 180, 379.01, 902.36,
-              [n](cairo_t* cr) { drawGlasses(cr, n); });
+        layer(numbered("Dressup_Glass%d.png", n), 200, 180, 379.01, 902.36, [n](cairo_t* cr) { drawGlasses(cr, n); });
     }
 }
 

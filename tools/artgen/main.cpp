@@ -1,9 +1,9 @@
 // artgen OUTDIR: draws every picture into OUTDIR. Exits 1 if any picture could not be written.
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <thread>
 #include <vector>
-#include <atomic>
 
 #include "art.hpp"
 

@@ -46,8 +46,10 @@ void star(cairo_t* cr, double x, double y, double rOut, double rIn, int points, 
         double a = M_PI / 2 + turn + i * M_PI / points;
         double r = (i % 2 == 0) ? rOut : rIn;
         double px = x + r * std::cos(a), py = y + r * std::sin(a);
-        if (i == 0) cairo_move_to(cr, px, py);
-        else cairo_line_to(cr, px, py);
+        if (i == 0)
+            cairo_move_to(cr, px, py);
+        else
+            cairo_line_to(cr, px, py);
     }
     cairo_close_path(cr);
 }
@@ -127,8 +129,8 @@ double fitTextSize(cairo_t* cr, const std::string& text, double w, double maxSiz
     return std::min(maxSize, 100 * w / e.width);
 }
 
-double outlinedText(cairo_t* cr, const std::string& text, double x, double y, double size, Rgb fillTop,
-                    Rgb fillBottom, Rgb line, double lineWidth) {
+double outlinedText(cairo_t* cr, const std::string& text, double x, double y, double size, Rgb fillTop, Rgb fillBottom,
+                    Rgb line, double lineWidth) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, 1, -1);  // text runs in y-down space

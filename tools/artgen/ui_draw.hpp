@@ -46,8 +46,8 @@ void roundButton(cairo_t* cr, double r, Rgb c);
 
 // Draws text centred on (x, y) (centred y-up coordinates) with the bold sans face, a thick rounded
 // outline and an optional white inner rim; returns the width it took. Size is the font size.
-double outlinedText(cairo_t* cr, const std::string& text, double x, double y, double size, Rgb fillTop,
-                    Rgb fillBottom, Rgb line, double lineWidth);
+double outlinedText(cairo_t* cr, const std::string& text, double x, double y, double size, Rgb fillTop, Rgb fillBottom,
+                    Rgb line, double lineWidth);
 // The largest font size (up to maxSize) at which text fits in width w.
 double fitTextSize(cairo_t* cr, const std::string& text, double w, double maxSize);
 
@@ -68,9 +68,9 @@ inline std::string numbered(const char* format, int n) {
 }
 
 // Picture groups, one file each.
-void drawFront();    // splash, backgrounds, title, menu and choice screens, top buttons
-void drawSpaBar();   // the spa bar, its tools and the tools held over the face
-void drawMakeupBar();  // the make-up bar, panels, arrows and make-up item icons
+void drawFront();         // splash, backgrounds, title, menu and choice screens, top buttons
+void drawSpaBar();        // the spa bar, its tools and the tools held over the face
+void drawMakeupBar();     // the make-up bar, panels, arrows and make-up item icons
 void drawDressupPanel();  // dress-up category buttons and item icons
 
 // Hair style icon shared by the make-up and the dress-up panels (item n, 1 to 10).

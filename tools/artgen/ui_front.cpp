@@ -1,8 +1,8 @@
 // The splash, the four backgrounds, the title, the main menu's buttons, the choice screens' title
 // and activity cards, and the round top buttons (home, back, menu, next).
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 
 #include "ui_draw.hpp"
 #include "ui_shapes.hpp"
@@ -369,9 +369,7 @@ void titlePicture() {
 }
 
 // Round menu buttons: the icons are white shapes with a soft outline.
-void whiteIcon(cairo_t* cr, double lw = 3) {
-    fillStroke(cr, hex(0xffffff), hex(0xf1ecff), hex(0x6a4a8a), lw);
-}
+void whiteIcon(cairo_t* cr, double lw = 3) { fillStroke(cr, hex(0xffffff), hex(0xf1ecff), hex(0x6a4a8a), lw); }
 
 void playButton() {
     Canvas c(200, 200);

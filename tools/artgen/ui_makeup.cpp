@@ -311,7 +311,10 @@ void barTools() {
     picture(128, 100, t(4), [](cairo_t* cr) { palette(cr, 0.95, 0); });
     picture(112, 120, t(5), [](cairo_t* cr) { compact(cr, 52, hex(0xff9fb8), 0); });
     picture(90, 170, t(6), [](cairo_t* cr) { lipstick(cr, hex(0xff3f7a), hex(0xffc94a), 1.25); });
-    picture(150, 130, t(7), [](cairo_t* cr) { cairo_scale(cr, 1.3, 1.3); earringPair(cr); });
+    picture(150, 130, t(7), [](cairo_t* cr) {
+        cairo_scale(cr, 1.3, 1.3);
+        earringPair(cr);
+    });
     picture(170, 130, t(8), [](cairo_t* cr) { necklaceTool(cr); });
     // Companions: they stand next to tools 3, 4 and 5, so their drawing keeps to the side away from
     // the tool they belong to.
@@ -450,8 +453,7 @@ void hairIcon(cairo_t* cr, int n) {
                 fill();
             }
             break;
-        default:
-            break;
+        default: break;
     }
     iconFace(cr);
     // the hair over the head
@@ -568,8 +570,7 @@ void irisPattern(cairo_t* cr, double r, int n) {
                 break;
             case 10:  // cat pupil
                 break;
-            default:
-                break;
+            default: break;
         }
     }
     if (n == 10) {
@@ -667,8 +668,14 @@ void compactImpl(cairo_t* cr, double r, Rgb powder, int p) {
     cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
     double q = r * 0.64;
     switch (p) {
-        case 2: heart(cr, 0, 0, q); cairo_fill(cr); break;
-        case 3: star(cr, 0, 0, q * 0.6, q * 0.26, 5, 0); cairo_fill(cr); break;
+        case 2:
+            heart(cr, 0, 0, q);
+            cairo_fill(cr);
+            break;
+        case 3:
+            star(cr, 0, 0, q * 0.6, q * 0.26, 5, 0);
+            cairo_fill(cr);
+            break;
         case 4:
             for (int k = -2; k <= 2; ++k) {
                 cairo_rectangle(cr, k * q * 0.36 - q * 0.07, -q, q * 0.14, 2 * q);
@@ -715,9 +722,7 @@ void compactImpl(cairo_t* cr, double r, Rgb powder, int p) {
             }
             cairo_fill(cr);
             break;
-        default:
-            cairo_new_path(cr);
-            break;
+        default: cairo_new_path(cr); break;
     }
     cairo_restore(cr);
     shine(cr, 0, -r * 0.2, r * 0.64, 0.35);
@@ -732,7 +737,8 @@ void blushItem(cairo_t* cr, int n) {
 
 // Lipstick item n: the bullet in itemColour(n); the case differs item by item.
 void lipstickItem(cairo_t* cr, int n) {
-    const unsigned cases[] = {0, 0xffd86a, 0xffffff, 0x3a2440, 0xc9d0e0, 0xff7eb9, 0x7b6cff, 0x2ec4b6, 0xffd86a, 0xffffff, 0xa0674b};
+    const unsigned cases[] = {0,        0xffd86a, 0xffffff, 0x3a2440, 0xc9d0e0, 0xff7eb9,
+                              0x7b6cff, 0x2ec4b6, 0xffd86a, 0xffffff, 0xa0674b};
     Rgb c = itemColour(n), tube = hex(cases[n]);
     double s = (n % 3 == 0) ? 0.95 : (n % 3 == 1 ? 1.1 : 1.0);
     cairo_save(cr);
@@ -743,9 +749,18 @@ void lipstickItem(cairo_t* cr, int n) {
     // a charm on the case tells the items apart
     double x = 26, y = -46;
     switch (n) {
-        case 2: heart(cr, x, y, 20); paint(cr, hex(0xff5a7a), 2); break;
-        case 3: star(cr, x, y, 11, 5, 5, 0); paint(cr, hex(0xffd93d), 2); break;
-        case 5: circle(cr, x, y, 8); paint(cr, hex(0xffffff), 2); break;
+        case 2:
+            heart(cr, x, y, 20);
+            paint(cr, hex(0xff5a7a), 2);
+            break;
+        case 3:
+            star(cr, x, y, 11, 5, 5, 0);
+            paint(cr, hex(0xffd93d), 2);
+            break;
+        case 5:
+            circle(cr, x, y, 8);
+            paint(cr, hex(0xffffff), 2);
+            break;
         case 6:
             for (int k = 0; k < 5; ++k) circle(cr, x + 7 * std::cos(k * 1.256), y + 7 * std::sin(k * 1.256), 5);
             paint(cr, hex(0xffffff), 1.5);
@@ -763,8 +778,14 @@ void lipstickItem(cairo_t* cr, int n) {
             paint(cr, hex(0xff7eb9), 2);
             break;
         }
-        case 9: star(cr, x, y, 10, 8, 6, 0); paint(cr, hex(0x8fd14f), 2); break;
-        case 10: heart(cr, x, y, 18); paint(cr, hex(0xffd86a), 2); break;
+        case 9:
+            star(cr, x, y, 10, 8, 6, 0);
+            paint(cr, hex(0x8fd14f), 2);
+            break;
+        case 10:
+            heart(cr, x, y, 18);
+            paint(cr, hex(0xffd86a), 2);
+            break;
         default: break;
     }
     // the lips it gives (item n wears lips n - 1)

@@ -435,8 +435,7 @@ void barSlots() {
     // page 2: plate (picture only), two cucumber eye pads, steamer
     picture(200, 70, slot(9), [](cairo_t* cr) { plate(cr); });
     // the two eye pads stand 61 apart: each 60 wide
-    for (int n = 10; n <= 11; ++n)
-        picture(60, 64, slot(n), [](cairo_t* cr) { cucumber(cr, 27.5, 28); });
+    for (int n = 10; n <= 11; ++n) picture(60, 64, slot(n), [](cairo_t* cr) { cucumber(cr, 27.5, 28); });
     picture(170, 200, slot(12), [](cairo_t* cr) {
         cairo_translate(cr, 0, -6);
         standingSteamer(cr);
@@ -464,8 +463,14 @@ void barSlots() {
         tweezers(cr, 150, true);
     });
     picture(90, 110, slot(18), [](cairo_t* cr) { sparkleJar(cr); });
-    picture(100, 150, slot(19), [](cairo_t* cr) { cairo_translate(cr, -12, 36); wand(cr, 36, -98, 0, hex(0xff7eb9)); });
-    picture(110, 160, slot(20), [](cairo_t* cr) { cairo_translate(cr, -14, 40); wand(cr, 34, -104, 1, hex(0xb07cff)); });
+    picture(100, 150, slot(19), [](cairo_t* cr) {
+        cairo_translate(cr, -12, 36);
+        wand(cr, 36, -98, 0, hex(0xff7eb9));
+    });
+    picture(110, 160, slot(20), [](cairo_t* cr) {
+        cairo_translate(cr, -14, 40);
+        wand(cr, 34, -104, 1, hex(0xb07cff));
+    });
 }
 
 void heldTools() {
@@ -489,8 +494,7 @@ void heldTools() {
         maskBrush(cr, hex(0x8fd1ff));
     });
     // 7 and 8 eye pads: also the pads that lie on the eyes, so both look the same.
-    for (int n = 7; n <= 8; ++n)
-        picture(124, 108, tool(n), [](cairo_t* cr) { cucumber(cr, 58, 50); });
+    for (int n = 7; n <= 8; ++n) picture(124, 108, tool(n), [](cairo_t* cr) { cucumber(cr, 58, 50); });
     // 9 steamer: the steam rises 30 units above the finger, from the nozzle.
     picture(140, 170, tool(9), [](cairo_t* cr) { handSteamer(cr, 30); });
     // 10 pimple remover: shown turned 40 degrees; its loop tip works 60 left of and 100 above the

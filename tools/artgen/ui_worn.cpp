@@ -29,43 +29,50 @@ constexpr InkBox kNeckRegion{250, 60, 300, 280};
 }  // namespace
 
 void wornEye(cairo_t* cr, double x, double y, double w, double h, int irisItem, int shadow, int lash) {
-    fitDrawing(cr, x, y, w, h, [=](cairo_t* k) {
-        cairo_save(k);
-        half(k, -1);
-        // a patch of skin around the eye, as on her face
-        const Girl& g = girl(1);
-        cairo_new_path(k);
-        close::ellipsePath(k, kEyeL.x, kEyeL.y + 10, 80, 64);
-        colour(k, g.skin);
-        cairo_fill(k);
-        if (shadow >= 0) close::drawEyeshadow(k, shadow);
-        close::drawEyeWhites(k);
-        cairo_save(k);
-        cairo_new_path(k);
-        close::eyePath(k, kEyeL, 4);
-        cairo_clip(k);
-        if (irisItem >= 2)
-            close::drawIrises(k, itemColour(irisItem), irisItem - 1);
-        else
-            close::drawIrises(k, hex(0x8a6a55), -1);
-        cairo_restore(k);
-        close::drawEyeliner(k);
-        close::drawLashes(k, lash);
-        cairo_restore(k);
-    }, 8.0, &kEyeRegion);
+    fitDrawing(
+        cr, x, y, w, h,
+        [=](cairo_t* k) {
+            cairo_save(k);
+            half(k, -1);
+            // a patch of skin around the eye, as on her face
+            const Girl& g = girl(1);
+            cairo_new_path(k);
+            close::ellipsePath(k, kEyeL.x, kEyeL.y + 10, 80, 64);
+            colour(k, g.skin);
+            cairo_fill(k);
+            if (shadow >= 0) close::drawEyeshadow(k, shadow);
+            close::drawEyeWhites(k);
+            cairo_save(k);
+            cairo_new_path(k);
+            close::eyePath(k, kEyeL, 4);
+            cairo_clip(k);
+            if (irisItem >= 2)
+                close::drawIrises(k, itemColour(irisItem), irisItem - 1);
+            else
+                close::drawIrises(k, hex(0x8a6a55), -1);
+            cairo_restore(k);
+            close::drawEyeliner(k);
+            close::drawLashes(k, lash);
+            cairo_restore(k);
+        },
+        8.0, &kEyeRegion);
 }
 
 void wornBlush(cairo_t* cr, double x, double y, double w, double h, int p) {
-    fitDrawing(cr, x, y, w, h, [=](cairo_t* k) {
-        cairo_save(k);
-        half(k, -1);
-        close::drawBlush(k, p);
-        cairo_restore(k);
-    }, 8.0, &kCheekRegion);
+    fitDrawing(
+        cr, x, y, w, h,
+        [=](cairo_t* k) {
+            cairo_save(k);
+            half(k, -1);
+            close::drawBlush(k, p);
+            cairo_restore(k);
+        },
+        8.0, &kCheekRegion);
 }
 
 void wornLips(cairo_t* cr, double x, double y, double w, double h, int p) {
-    fitDrawing(cr, x, y, w, h, [=](cairo_t* k) { close::drawLips(k, p); }, 8.0, &kMouthRegion);
+    fitDrawing(
+        cr, x, y, w, h, [=](cairo_t* k) { close::drawLips(k, p); }, 8.0, &kMouthRegion);
 }
 
 void wornEarring(cairo_t* cr, double x, double y, double w, double h, int p, int side) {
@@ -81,7 +88,8 @@ void wornEarring(cairo_t* cr, double x, double y, double w, double h, int p, int
 }
 
 void wornNecklace(cairo_t* cr, double x, double y, double w, double h, int p) {
-    fitDrawing(cr, x, y, w, h, [=](cairo_t* k) { close::drawNecklace(k, p); }, 8.0, &kNeckRegion);
+    fitDrawing(
+        cr, x, y, w, h, [=](cairo_t* k) { close::drawNecklace(k, p); }, 8.0, &kNeckRegion);
 }
 
 }  // namespace art::ui

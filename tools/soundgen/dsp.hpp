@@ -72,21 +72,21 @@ public:
         const double alpha = sw / (2.0 * q);
         double b0 = 0, b1 = 0, b2 = 0;
         switch (kind) {
-        case Kind::LowPass:
-            b0 = (1 - cw) / 2;
-            b1 = 1 - cw;
-            b2 = (1 - cw) / 2;
-            break;
-        case Kind::HighPass:
-            b0 = (1 + cw) / 2;
-            b1 = -(1 + cw);
-            b2 = (1 + cw) / 2;
-            break;
-        case Kind::BandPass:  // peak gain 0 dB
-            b0 = alpha;
-            b1 = 0;
-            b2 = -alpha;
-            break;
+            case Kind::LowPass:
+                b0 = (1 - cw) / 2;
+                b1 = 1 - cw;
+                b2 = (1 - cw) / 2;
+                break;
+            case Kind::HighPass:
+                b0 = (1 + cw) / 2;
+                b1 = -(1 + cw);
+                b2 = (1 + cw) / 2;
+                break;
+            case Kind::BandPass:  // peak gain 0 dB
+                b0 = alpha;
+                b1 = 0;
+                b2 = -alpha;
+                break;
         }
         const double a0 = 1 + alpha;
         b0_ = b0 / a0;
@@ -170,7 +170,9 @@ inline void pluck(Buffer& b, double startSec, double freq, double amp, double se
             v = prev;
         } else {
             // y at i - delay and i - delay - 1, read with linear interpolation
-            auto at = [&](long k) { return (1 - frac) * y[static_cast<size_t>(k)] + frac * y[static_cast<size_t>(k - 1)]; };
+            auto at = [&](long k) {
+                return (1 - frac) * y[static_cast<size_t>(k)] + frac * y[static_cast<size_t>(k - 1)];
+            };
             v = 0.4985 * (at(i - period) + at(i - period - 1));
         }
         y[static_cast<size_t>(i)] = v;
@@ -181,8 +183,8 @@ inline void pluck(Buffer& b, double startSec, double freq, double amp, double se
 
 // Level statistics of a finished sound, printed by soundgen so the sounds can be checked by eye.
 // The seam of a loop is judged by the second differences across the restart (|s[0] - 2 s[n-1] +
-// s[n-2]| and |s[1] - 2 s[0] + s[n-1]|): a jump and a kink both show in them, and it is compared with the same measure everywhere
-// inside the sound, so noise and tones are judged alike.
+// s[n-2]| and |s[1] - 2 s[0] + s[n-1]|): a jump and a kink both show in them, and it is compared with the same measure
+// everywhere inside the sound, so noise and tones are judged alike.
 struct Stats {
     double peakDb = 0, rmsDb = 0;
     double seam = 0;       // second difference across the restart of a loop

@@ -68,8 +68,8 @@ Sound click() {
 Sound pluckSnip() {
     Buffer b(0.4, false);
     Random rng(2);
-    tick(b, 0.0, 5200, 2.0, 0.004, 0.6, rng);   // tweezers close
-    tick(b, 0.05, 4200, 2.0, 0.005, 0.8, rng);  // the hair lets go
+    tick(b, 0.0, 5200, 2.0, 0.004, 0.6, rng);    // tweezers close
+    tick(b, 0.05, 4200, 2.0, 0.005, 0.8, rng);   // the hair lets go
     chirp(b, 0.05, 1500, 950, 0.05, 0.04, 0.6);  // a little "pip"
     normalise(b, 0.8);
     return {"plucker_eyebro cut.mp3", std::move(b)};
@@ -105,7 +105,8 @@ Sound towel() {
     auto x = filtered(noise(n, rng), Biquad(Kind::LowPass, 2600, 0.7), true);
     x = filtered(x, Biquad(Kind::HighPass, 280, 0.7), true);
     const auto g = grain(n, 70, rng);  // the cloth catching and slipping
-    for (size_t i = 0; i < n; ++i) b.s[i] = static_cast<float>(strokes(i, n, 2) * (0.55 + 0.45 * std::fabs(g[i])) * x[i]);
+    for (size_t i = 0; i < n; ++i)
+        b.s[i] = static_cast<float>(strokes(i, n, 2) * (0.55 + 0.45 * std::fabs(g[i])) * x[i]);
     normalise(b, 0.75);
     return {"rubb.mp3", std::move(b)};
 }
@@ -206,7 +207,8 @@ Sound sparkleBurst() {
     Biquad air(Kind::HighPass, 6500, 0.7);
     for (size_t i = 0; i < b.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
-        const double env = std::min(1.0, t / 0.05) * std::exp(-t / 0.3) * std::min(1.0, (b.size() - i) / (0.2 * b.size()));
+        const double env =
+            std::min(1.0, t / 0.05) * std::exp(-t / 0.3) * std::min(1.0, (b.size() - i) / (0.2 * b.size()));
         b.s[i] += static_cast<float>(0.06 * env * air.step(rng.bipolar()));
     }
     normalise(b, 0.85);

@@ -23,10 +23,22 @@ struct Chord {
 
 // One chord per bar (bar 15 holds Dm, bar 16 G back to the start).
 constexpr std::array<Chord, kBars> kChords = {{
-    {60, false}, {67, false}, {69, true}, {65, false},  // C  G  Am F
-    {60, false}, {67, false}, {65, false}, {67, false},  // C  G  F  G
-    {65, false}, {67, false}, {64, true}, {69, true},    // F  G  Em Am
-    {65, false}, {60, false}, {62, true}, {67, false},   // F  C  Dm G
+    {60, false},
+    {67, false},
+    {69, true},
+    {65, false},  // C  G  Am F
+    {60, false},
+    {67, false},
+    {65, false},
+    {67, false},  // C  G  F  G
+    {65, false},
+    {67, false},
+    {64, true},
+    {69, true},  // F  G  Em Am
+    {65, false},
+    {60, false},
+    {62, true},
+    {67, false},  // F  C  Dm G
 }};
 
 struct Note {
@@ -71,7 +83,8 @@ void pad(Buffer& b, double startSec, double freq, double amp, double seconds) {
         const double t = static_cast<double>(i) / kRate;
         double env = std::min(1.0, t / 0.12);
         if (i > hold) env *= 1.0 - static_cast<double>(i - hold) / release;
-        const double v = std::sin(2 * kPi * freq * t) + 0.3 * std::sin(4 * kPi * freq * t) + 0.1 * std::sin(6 * kPi * freq * t);
+        const double v =
+            std::sin(2 * kPi * freq * t) + 0.3 * std::sin(4 * kPi * freq * t) + 0.1 * std::sin(6 * kPi * freq * t);
         b.add(start + i, amp * env * v);
     }
 }
