@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <regex>
 #include <string>
@@ -43,6 +44,7 @@ struct Monkey {
     double sceneStart = 0;
     double dispatcherOffSince = -1;
     std::string failure;
+    std::map<std::string, long> framesOn;  // frames played on each screen
 
     double uniform() { return std::uniform_real_distribution<double>(0, 1)(rng); }
     int below(int n) { return n <= 0 ? 0 : int(rng() % uint64_t(n)); }
@@ -99,6 +101,12 @@ struct Monkey {
         if (!isIphone5) fail("isIphone5 is false after launch");
         // Events never stay switched off: hold-offs are short.
         Scene* s = d.getRunningScene();
+        if (s)
+            for (const Node* c : s->getChildren())
+                if (!c->getName().empty()) {
+                    ++framesOn[c->getName()];
+                    break;
+                }
         if (s != lastScene) {
             lastScene = s;
             sceneStart = d.time();
@@ -152,28 +160,60 @@ struct Monkey {
     }
 
     // A point on something that is on screen: a visible picture's middle, most of the time.
-    Vec2 target() {
+    // Visible, touchable pictures of the running scene whose file names start with one of the
+    // prefixes (all of them when none is given).
+    std::vector<const Node*> pictures(std::initializer_list<const char*> prefixes = {}) {
         Scene* s = Director::instance().getRunningScene();
         std::vector<const Node*> found;
-        if (s) {
-            std::vector<const Node*> stack{s};
-            while (!stack.empty()) {
-                const Node* n = stack.back();
-                stack.pop_back();
-                if (!n->isVisible()) continue;
-                if (n != s && std::strcmp(n->kind(), "sprite") == 0 && n->getScaleX() != 0 && n->getScaleY() != 0)
-                    found.push_back(n);
-                for (const Node* c : n->getChildren()) stack.push_back(c);
+        if (!s) return found;
+        std::vector<const Node*> stack{s};
+        while (!stack.empty()) {
+            const Node* n = stack.back();
+            stack.pop_back();
+            if (!n->isVisible()) continue;
+            if (n != s && std::strcmp(n->kind(), "sprite") == 0 && n->getScaleX() != 0 && n->getScaleY() != 0) {
+                bool wanted = prefixes.size() == 0;
+                for (const char* p : prefixes) wanted = wanted || n->label().rfind(p, 0) == 0;
+                if (wanted) found.push_back(n);
             }
+            for (const Node* c : n->getChildren()) stack.push_back(c);
         }
-        if (found.empty() || uniform() < 0.15) return Vec2(float(uniform() * 768), float(uniform() * 1024));
-        const Node* n = found[size_t(below(int(found.size())))];
+        return found;
+    }
+
+    Vec2 pointOn(const Node* n) {
         Size sz = n->getContentSize();
         Vec2 local(float(sz.width * (0.2 + 0.6 * uniform())), float(sz.height * (0.2 + 0.6 * uniform())));
         Vec2 p = n->convertToWorldSpace(local);
         p.x = std::fmin(767, std::fmax(0, p.x));
         p.y = std::fmin(1023, std::fmax(0, p.y));
         return p;
+    }
+
+    // A point on something that is on screen: a visible picture's middle, most of the time; the
+    // ways back out of a screen are touched less often than the rest.
+    Vec2 target() {
+        std::vector<const Node*> found = pictures();
+        if (found.empty() || uniform() < 0.15) return Vec2(float(uniform() * 768), float(uniform() * 1024));
+        for (int tries = 0; tries < 4; ++tries) {
+            const Node* n = found[size_t(below(int(found.size())))];
+            std::string name = n->label();
+            bool wayOut = name == "home.png" || name == "back.png" || name == "menu.png";
+            if (!wayOut || tries == 3 || uniform() < 0.2) return pointOn(n);
+        }
+        return pointOn(found.front());
+    }
+
+    // On the screens before an activity, goes on: the play button, a girl, an activity.
+    bool goOn() {
+        std::vector<const Node*> ahead = pictures({"MS_play", "Ch_", "LS_Level"});
+        if (ahead.empty()) return false;
+        Vec2 p = pointOn(ahead[size_t(below(int(ahead.size())))]);
+        touch(EventDispatcher::TouchPhase::Began, 0, p);
+        step(1);
+        touch(EventDispatcher::TouchPhase::Ended, 0, p);
+        step(70 + below(90));
+        return true;
     }
 
     static bool menuShown() {
@@ -187,6 +227,8 @@ struct Monkey {
 
     void playOne() {
         using P = EventDispatcher::TouchPhase;
+        ++played;
+        if (uniform() < 0.3 && goOn()) return;
         double r = uniform();
         if (r < 0.40) {  // a tap
             Vec2 p = target();
@@ -258,7 +300,6 @@ struct Monkey {
         } else {  // watch for a while
             step(1 + below(150));
         }
-        ++played;
     }
 };
 
@@ -303,5 +344,8 @@ int main(int argc, char** argv) {
         "at most %ld nodes in a scene, peak RSS %ld MB\n",
         static_cast<unsigned long long>(m.seed), m.played, m.frames, double(m.frames) / 60.0, m.scenes, m.restarts,
         m.maxNodes, m.peakRssKb / 1024);
+    std::printf("monkey: frames per screen:");
+    for (const auto& [name, n] : m.framesOn) std::printf(" %s %ld", name.c_str(), n);
+    std::printf("\n");
     return 0;
 }
