@@ -89,6 +89,7 @@ TEST(OddSqueezes, CallbacksPostedFromOtherThreadsWhileScreensChange) {
     struct Ran {
         bool up;
         float ratio;
+        Ptr<Scene> on;  // the scene it squeezed (kept, so no later scene can take its address)
     };
     std::vector<Ran> ran;  // written on the main thread only, by the posted calls
     std::vector<std::thread> ads;
@@ -99,7 +100,7 @@ TEST(OddSqueezes, CallbacksPostedFromOtherThreadsWhileScreensChange) {
                 bool up = (i + t) % 3 != 0;
                 float r = ratios[(i * 7 + t) % 4];
                 Director::instance().runOnMainThread([&ran, up, r] {
-                    ran.push_back({up, r});
+                    ran.push_back({up, r, Director::instance().getRunningScene()});
                     if (up)
                         scaleUpView(nullptr, nullptr, r);
                     else
@@ -122,7 +123,11 @@ TEST(OddSqueezes, CallbacksPostedFromOtherThreadsWhileScreensChange) {
     for (const Ran& r : ran)
         if (r.up) lastUp = r.ratio;
     EXPECT_FLOAT_EQ(storedRatio(), lastUp);
-    EXPECT_NEAR(game.scene()->getScaleY(), ran.back().up ? ran.back().ratio : 1.0f, 1e-4);
+    // The last call shows on the scene it reached; a scene made after every call shows the stored
+    // ratio it was given when it came in.
+    const Ran& last = ran.back();
+    float shown = last.on.get() == game.scene() ? (last.up ? last.ratio : 1.0f) : lastUp;
+    EXPECT_NEAR(game.scene()->getScaleY(), shown, 1e-4);
     replace(makeMainMenuScene());
     game.frame();
     EXPECT_FLOAT_EQ(game.scene()->getScaleY(), lastUp);
