@@ -117,6 +117,17 @@ Vec2 Renderer::toPixels(Vec2 p) const {
     return {p.x * sx, float(outH_) - p.y * sy};
 }
 
+bool Renderer::drawable(const SDL_Vertex* v, size_t n) {
+    // Corners far outside any screen (a node scaled by 100 or 1e30, say) would keep the software
+    // rasteriser busy for minutes and show nothing sensible: such a draw is left out.
+    constexpr float kFar = 8192.0f;
+    for (size_t i = 0; i < n; ++i) {
+        float x = v[i].position.x, y = v[i].position.y;
+        if (!(x > -kFar && x < kFar && y > -kFar && y < kFar)) return false;
+    }
+    return true;
+}
+
 void Renderer::drawQuad(Texture* tex, const Rect& uv, const Vec2 corners[4], Colour4 colour, BlendFunc blend,
                         bool flipX, bool flipY) {
     ++drawCalls_;
@@ -137,6 +148,7 @@ void Renderer::drawQuad(Texture* tex, const Rect& uv, const Vec2 corners[4], Col
         v[i].color = c;
         v[i].tex_coord = {us[i], vs[i]};
     }
+    if (!drawable(v, 4)) return;
     static const int idx[6] = {0, 1, 2, 1, 3, 2};
     SDL_BlendMode mode = toSdlBlend(blend);
     if (capture_) recordGeometry(tex->sdl_, mode, v, 4, idx, 6);
@@ -148,6 +160,7 @@ void Renderer::drawGeometry(Texture* tex, const std::vector<SDL_Vertex>& vertice
                             BlendFunc blend) {
     ++drawCalls_;
     if (!sdl_ || !tex || !tex->sdl_ || vertices.empty()) return;
+    if (!drawable(vertices.data(), vertices.size())) return;
     SDL_BlendMode mode = toSdlBlend(blend);
     if (capture_)
         recordGeometry(tex->sdl_, mode, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));

@@ -113,6 +113,8 @@ public:
     // Triangles already in output pixels (particles batch through this).
     void drawGeometry(Texture* tex, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
                       BlendFunc blend);
+    // Whether vertices in output pixels are near enough to any screen to be drawn (and finite).
+    static bool drawable(const SDL_Vertex* v, size_t n);
     // Reads the current target (RGBA32). Empty when nothing is drawn.
     SDL_Surface* readPixels(int w, int h);
 

@@ -1,4 +1,5 @@
 // What reaches the pixels: drawing order, visibility, opacity, blend modes and render textures.
+#include <limits>
 #include <cstring>
 #include <fstream>
 
@@ -79,6 +80,18 @@ TEST_F(DrawTest, PixelsFollowZVisibilityAndOpacityWithoutCascading) {
     expectColour(screenAt({100, 100}), kRed);  // the child behind shows through the faded parent
     parent->setVisible(false);
     expectColour(screenAt({100, 100}), {0, 0, 0, 255});  // a hidden parent hides its whole subtree
+}
+
+TEST_F(DrawTest, APictureBlownUpFarBeyondTheScreenIsLeftOutAndTheRestStillDraws) {
+    picture("green16.png", {100, 100}, scene);
+    Sprite* huge = picture("red16.png", {300, 300}, scene, 1);
+    for (float scale : {1000.0f, 1e30f, 3e5f, std::numeric_limits<float>::infinity()}) {
+        huge->setScale(scale);
+        // Would keep the software rasteriser busy for minutes if it were drawn.
+        expectColour(screenAt({100, 100}), kGreen);
+    }
+    huge->setScale(2);
+    expectColour(screenAt({300, 300}), kRed);
 }
 
 // Render textures: 64 x 64, a red picture drawn with its centre at (20, 40).
