@@ -4,6 +4,7 @@
 
 #include "engine/Log.hpp"
 #include "engine/Trace.hpp"
+#include "engine/Url.hpp"
 
 using namespace engine;
 
@@ -74,24 +75,6 @@ SDL_Texture* upload(SDL_Renderer* r, SDL_Surface* s) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
     SDL_FreeSurface(s);
     return t;
-}
-
-// Keeps what is already percent-encoded, encodes what is not safe in a query.
-std::string encodeLoose(const std::string& text) {
-    static const char hex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                     c == '_' || c == '.' || c == '~' || c == '%';
-        if (plain) {
-            out += char(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 0xF];
-        }
-    }
-    return out;
 }
 
 }  // namespace
@@ -224,7 +207,8 @@ UrlOpener desktopUrlOpener(const std::string& storeWebSearch, UrlOpener launcher
         std::string target = url;
         std::string prefix = kStoreSearch;
         if (url.compare(0, prefix.size(), prefix) == 0) {
-            target = storeWebSearch + encodeLoose(url.substr(prefix.size()));
+            // The game has already encoded the name: its escapes stay as they are.
+            target = storeWebSearch + percentEncode(url.substr(prefix.size()), "%");
             trace("[url] open %s", target.c_str());
         }
         return launcher ? launcher(target) : false;
