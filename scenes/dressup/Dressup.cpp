@@ -226,11 +226,12 @@ bool Dressup::chooseItem(int c, int index) {
     *layer.selection = number;
 
     // A sparkle where the piece was, before it moves; each one goes when it has burnt out.
+    if (category.soundFirst) playOnce(kChoiceSound);
     ParticleSystem* sparkle = ParticleSystem::create(kChoiceSparkle);
     sparkle->setAutoRemoveOnFinish(true);
     sparkle->setPosition(worn->getPosition() + category.sparkleLift);
     addChild(sparkle, 3);
-    playOnce(kChoiceSound);
+    if (!category.soundFirst) playOnce(kChoiceSound);
 
     Look look = lookFor(layer, number);
     worn->setTexture(look.file);

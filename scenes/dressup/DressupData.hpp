@@ -107,6 +107,7 @@ struct Category {
     Wear wear;
     // The bag that comes off lets the touch go on to the bags after it; the glasses do not.
     bool takeOffEndsLoop;
+    bool soundFirst;   // the hair plays its sound before its sparkle; the others sparkle first
     Vec2 sparkleLift;  // the dress sparkle stands above the dress's middle, by the face
     Vec2 button;
 };
@@ -131,6 +132,7 @@ inline constexpr Category kCategories[5] = {
      &Dressup::hairDone,
      Wear::PutOn,
      true,
+     true,
      {0, 0},
      {72.51f, 813.5f}},
     {"dress",
@@ -140,6 +142,7 @@ inline constexpr Category kCategories[5] = {
      &Dressup::dressDone,
      Wear::PutOn,
      true,
+     false,
      {0, 100},
      {73.51f, 674.73f}},
     {"glasses",
@@ -149,6 +152,7 @@ inline constexpr Category kCategories[5] = {
      &Dressup::glassesDone,
      Wear::Toggle,
      true,
+     false,
      {0, 0},
      {73.51f, 531.97f}},
     {"bag",
@@ -157,6 +161,7 @@ inline constexpr Category kCategories[5] = {
      layerRow(&Dressup::bag),
      &Dressup::bagDone,
      Wear::Toggle,
+     false,
      false,
      {0, 0},
      {74.51f, 396.19f}},
@@ -167,6 +172,7 @@ inline constexpr Category kCategories[5] = {
      &Dressup::shoesDone,
      Wear::PutOn,
      true,
+     false,
      {0, 0},
      {72.51f, 255.42f}},
 };
