@@ -326,6 +326,10 @@ int run(const Options& o, const std::string& exePath) {
     Files::setAssetFolder(assets.folder);
     std::string data =
         o.dataDir.empty() ? defaultDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")) : o.dataDir;
+    // The share sheet and the opener get full paths, whatever folder the game was started from.
+    std::error_code absent;
+    fs::path full = fs::absolute(data, absent);
+    if (!absent) data = full.lexically_normal().string();
     if (!writable(data))
         fail("cannot write to the data folder \"" + data + "\"; the game runs, but nothing it saves is kept");
     d.settings().load(Files::writablePath() + "settings.ini");

@@ -209,7 +209,7 @@ UrlOpener desktopUrlOpener(const std::string& storeWebSearch, UrlOpener launcher
         if (url.compare(0, prefix.size(), prefix) == 0) {
             // The game has already encoded the name: its escapes stay as they are.
             target = storeWebSearch + percentEncode(url.substr(prefix.size()), "%");
-            trace("[url] open %s", target.c_str());
+            trace("[url] as web search %s", target.c_str());
         }
         return launcher ? launcher(target) : false;
     };

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -244,7 +245,11 @@ TEST_F(Pomelune, StoreLinkOpensTheWebSearchWithoutAShell) {
     ASSERT_EQ(r.status, 0) << r.err;
     auto ls = r.outLines();
     EXPECT_GE(lineOf(ls, "[url] open market://search?q=pub:Kid%27s%20Games%3B%20rm%20-rf%20x"), 0) << r.out;
-    EXPECT_GE(lineOf(ls, "[url] open https://store.example/search?q=pub:Kid%27s%20Games%3B%20rm%20-rf%20x"), 0);
+    EXPECT_GE(lineOf(ls, "[url] as web search https://store.example/search?q=pub:Kid%27s%20Games%3B%20rm%20-rf%20x"),
+              0);
+    EXPECT_EQ(std::count_if(ls.begin(), ls.end(), [](const std::string& l) { return l.rfind("[url] open", 0) == 0; }),
+              1)
+        << "one call leaves the game, so one open line";
     std::string opened;
     for (int i = 0; i < 200 && (opened = readAll(dir / "opened.txt")).empty(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -268,7 +273,10 @@ TEST_F(Pomelune, ShareOpensTheSavedPictureWithTheOpener) {
     fs::path data = dir / "my data";  // a space in the path: still one argument
     std::ostringstream script;
     script << "wait 6\ntap " << share.x << " " << share.y << "\nwait 0.5\n";
-    Result r = run({"--trace", "--data-dir", data.string(), "--opener", opener.string()}, script.str());
+    // Named from the folder the game starts in, the picture still goes out by its full path.
+    std::string relative = fs::relative(data, fs::current_path()).string();
+    ASSERT_NE(relative[0], '/');
+    Result r = run({"--trace", "--data-dir", relative, "--opener", opener.string()}, script.str());
     ASSERT_EQ(r.status, 0) << r.err;
     std::string picture = (data / "ScreenShot.png").string();
     EXPECT_GE(lineOf(r.outLines(), "[bridge] shareImage " + picture), 0) << r.out;
