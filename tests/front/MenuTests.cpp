@@ -270,9 +270,16 @@ TEST(MainMenu, ShareWritesTheScreenshotAndSharesItOncePerTap) {
     EXPECT_TRUE(std::filesystem::path(call.arg).is_absolute()) << call.arg;
     EXPECT_TRUE(std::filesystem::equivalent(call.arg, expected)) << call.arg;
     EXPECT_EQ(game.logCount(call.arg), 1) << "the path goes to the log";
-    std::filesystem::remove(expected);
+    std::ofstream(expected) << "stale";
     game.tap(m->shareBtn);
-    EXPECT_TRUE(std::filesystem::exists(expected)) << "the second tap writes the file again";
+    std::ifstream again(expected, std::ios::binary);
+    std::string head(8, '\0');
+    again.read(head.data(), 8);
+    EXPECT_EQ(head, std::string("\x89PNG\r\n\x1a\n", 8)) << "the second tap writes the same file over";
+    int pictures = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(game.dataDir()))
+        pictures += entry.path().filename().string().rfind("ScreenShot", 0) == 0;
+    EXPECT_EQ(pictures, 1) << "one file, no copies or leftovers";
     EXPECT_EQ(game.bridgeCalls().count("shareImage"), 2);
     EXPECT_EQ(game.audio().count("click_btn.mp3"), 2);
 }

@@ -86,7 +86,7 @@ TEST(DataFolder, AnUnwritableFolderFailsTheSavesWithALogLineAndNothingElse) {
     GameHarness game(o);
     EXPECT_EQ(game.logCount("cannot write settings file"), 1) << "the launch's store of the ratio";
     captureOnTheMenu(game);
-    EXPECT_GE(game.logCount("ScreenShot.png"), 1);
+    EXPECT_EQ(game.logCount("the screenshot could not be saved"), 1);
     EXPECT_EQ(game.bridgeCalls().count("shareImage"), 0) << "no share sheet for a picture that is not there";
     walkEveryScreen(game);
     EXPECT_EQ(game.logCount("cannot write settings file"), 2) << "and the squeeze's";
@@ -107,7 +107,7 @@ TEST(DataFolder, AFullDiskFailsTheSavesWithALogLine) {
         EXPECT_EQ(game.logCount("cannot write settings file"), 1);
         EXPECT_FALSE(fs::exists(dir / "settings.ini")) << "a failed save leaves no half file behind";
         captureOnTheMenu(game);
-        EXPECT_GE(game.logCount("ScreenShot.png"), 1);
+        EXPECT_EQ(game.logCount("the screenshot could not be saved"), 1);
         EXPECT_EQ(game.bridgeCalls().count("shareImage"), 0) << "the disk was full: nothing was written";
         EXPECT_FALSE(fs::exists(dir / "ScreenShot.png"));
         walkEveryScreen(game);

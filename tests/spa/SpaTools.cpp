@@ -174,12 +174,21 @@ TEST_F(SpaTest, ShowerRinsesOnlyFoamAndBringsOutTheDrops) {
 // The shower rinses several bubbles a move, so its count can step from 229 over 230.
 TEST_F(SpaTest, ShowerEndsWhenItsCountStepsOverTheGoal) {
     lather();
+    // The bubble whose rinse reaches the most bubbles at once.
+    int best = 0, most = 0;
+    for (int i = 1; i <= kBubbleCount; ++i) {
+        spa->rinseArea->setPosition(spa->bubbles[i]->getPosition());
+        int n = 0;
+        for (int j = 1; j <= kBubbleCount; ++j)
+            n += spa->bubbles[j]->getBoundingBox().intersectsRect(spa->rinseArea->getBoundingBox());
+        if (n > most) most = n, best = i;
+    }
+    ASSERT_GE(most, 2) << "the foam has no spot where one move rinses two bubbles";
     spa->rinseHits = kRinseGoal - 1;
     pick(2);
-    int before = spa->rinseHits;
-    for (int i = 1; i <= kBubbleCount && !spa->showerDone; ++i) moveTo(at(spa->bubbles[i]) - kShowerRinse);
+    moveTo(at(spa->bubbles[best]) - kShowerRinse);
+    EXPECT_GT(spa->rinseHits, kRinseGoal) << "one move stepped over the goal";
     EXPECT_TRUE(spa->showerDone);
-    EXPECT_GT(spa->rinseHits, before);
     release();
 }
 
