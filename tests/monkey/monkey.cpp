@@ -13,6 +13,7 @@
 #include <map>
 #include <random>
 #include <regex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -45,6 +46,11 @@ struct Monkey {
     double dispatcherOffSince = -1;
     std::string failure;
     std::map<std::string, long> framesOn;  // frames played on each screen
+    // Every file the game lists for its launch check, with the pictures its particle files name:
+    // whatever the game loads must be among them, or a missing file would go unreported.
+    std::set<std::string> listed;
+    RecordingAudio* audio = nullptr;
+    size_t effectsChecked = 0;
 
     double uniform() { return std::uniform_real_distribution<double>(0, 1)(rng); }
     int below(int n) { return n <= 0 ? 0 : int(rng() % uint64_t(n)); }
@@ -59,6 +65,8 @@ struct Monkey {
         resetGameStateToInitial();
         setBridge(std::make_unique<RecordingBridge>());
         d.audio().setBackend(std::make_unique<RecordingAudio>());
+        audio = static_cast<RecordingAudio*>(d.audio().backend());
+        effectsChecked = 0;
         d.setUrlOpener([](const std::string&) { return true; });
         d.settings().load(Files::writablePath() + "settings.ini");
         d.setOpenGLView(View::createHeadless("pomelune", 768, 1024, false));
@@ -66,6 +74,41 @@ struct Monkey {
         app->initGLContextAttrs();
         app->applicationDidFinishLaunching();
         lastScene = nullptr;
+    }
+
+    void learnListedNames() {
+        for (const std::string& name : allGameAssetNames()) {
+            listed.insert(name);
+            if (name.size() < 6 || name.compare(name.size() - 6, 6, ".plist") != 0) continue;
+            std::string text;
+            PlistValue root;
+            ParticleConfig config;
+            if (Files::readFile(Files::assetPath(name), text) && parsePlist(text, root) &&
+                readParticleConfig(root, config))
+                listed.insert(std::filesystem::path(config.textureFileName).filename().string());
+        }
+    }
+
+    void mustBeListed(const std::string& name, const char* what) {
+        if (!name.empty() && name != "-" && !listed.count(name))
+            fail(std::string("the game uses the ") + what + " \"" + name + "\", which its asset list leaves out");
+    }
+
+    // The pictures in the cache, the sounds played and the particle files on screen.
+    void checkAssetsUsed() {
+        for (const std::string& file : Director::instance().textures().files()) mustBeListed(file, "picture");
+        for (; effectsChecked < audio->effects.size(); ++effectsChecked)
+            mustBeListed(audio->effects[effectsChecked].file, "sound");
+        for (const std::string& music : audio->preloaded) mustBeListed(music, "music");
+        if (Scene* s = Director::instance().getRunningScene()) {
+            std::vector<const Node*> stack{s};
+            while (!stack.empty()) {
+                const Node* n = stack.back();
+                stack.pop_back();
+                if (std::strcmp(n->kind(), "particles") == 0) mustBeListed(n->label(), "particle file");
+                for (const Node* c : n->getChildren()) stack.push_back(c);
+            }
+        }
     }
 
     static long rssKb() {
@@ -126,6 +169,7 @@ struct Monkey {
             if (n > 4000) fail("the running scene holds " + std::to_string(n) + " nodes");
         }
         if (frames % 600 == 0) {
+            checkAssetsUsed();
             long rss = rssKb();
             peakRssKb = std::max(peakRssKb, rss);
             if (rss > 2L * 1024 * 1024) fail("the process uses " + std::to_string(rss / 1024) + " MB");
@@ -328,6 +372,7 @@ int main(int argc, char** argv) {
     Files::setAssetFolder(assets);
     auto data = std::filesystem::temp_directory_path() / ("pomelune-monkey-" + std::to_string(::getpid()));
     Files::setWritableFolder(data.string());
+    m.learnListedNames();
     m.boot();
     while (m.played < m.events && m.failure.empty()) m.playOne();
     setLogSink(nullptr);
