@@ -295,18 +295,27 @@ void Sequence::startWithTarget(Node* t) {
     for (auto& p : parts_) p.state = 0;
 }
 void Sequence::update(double t) {
-    double now = t * duration_;
-    if (t >= 1.0) now = duration_;
-    for (auto& p : parts_) {
+    // A back-out ease carries t past 1 before its end: the earlier parts are over by then, the last
+    // one follows the overshoot, and the sequence finishes only at the real end (t exactly 1).
+    bool overshoot = t > 1.0;
+    double now = t >= 1.0 && !overshoot ? duration_ : t * duration_;
+    for (size_t i = 0; i < parts_.size(); ++i) {
+        Part& p = parts_[i];
         if (p.state == 2) continue;
         if (now + kEps < p.begin) break;  // not reached yet
+        double len = p.end - p.begin;
+        bool last = i + 1 == parts_.size();
+        if (overshoot && last && len <= 0) break;  // a call-back at the end waits for the real end
         // Hold a strong reference: a call-back may stop this sequence while it runs.
         Ptr<FiniteTimeAction> a = p.action;
         if (p.state == 0) {
             a->startWithTarget(target_);
             p.state = 1;
         }
-        double len = p.end - p.begin;
+        if (overshoot && last) {
+            a->update((now - p.begin) / len);
+            break;
+        }
         if (now + kEps >= p.end) {
             a->update(1.0);
             a->stop();

@@ -276,6 +276,32 @@ TEST_F(ActionTest, EasesAtStartMiddleAndEnd) {
     EXPECT_LT(EaseBackInOut::create(DelayTime::create(1))->ease(0.2), 0);
 }
 
+// Back-out overshoots its end and comes back: a sequence's last part and a spawn's longest part
+// follow it, and both end exactly where they were told to.
+TEST_F(ActionTest, CompositionsUnderABackOutEaseOvershootAndComeBack) {
+    const std::function<ActionInterval*()> makes[] = {
+        [] {
+            return Sequence::create(MoveTo::create(0.5, {100, 20}), MoveTo::create(0.5, {200, 20}));
+        },
+        [] {
+            return Spawn::create(MoveTo::create(1, {200, 20}), DelayTime::create(0.5));
+        },
+    };
+    for (const auto& make : makes) {
+        node->stopAllActions();
+        node->setPosition(10, 20);
+        at_ = 0;
+        bool called = false;
+        node->runAction(Sequence::create(EaseBackOut::create(make()), CallFunc::create([&called] { called = true; })));
+        until(0.75);
+        EXPECT_GT(node->getPosition().x, 205) << "past the end at three quarters";
+        EXPECT_FALSE(called) << "and not finished";
+        until(1);
+        pos(node, 200, 20);
+        EXPECT_TRUE(called);
+    }
+}
+
 TEST_F(ActionTest, JumpsAndMovesOnOneNodeAddUp) {
     node->runAction(JumpBy::create(1, {100, 0}, 50, 1));
     node->runAction(JumpBy::create(1, {0, 100}, 20, 2));
