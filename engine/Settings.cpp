@@ -25,6 +25,16 @@ std::string Settings::serialise(const std::map<std::string, float>& values) {
     return out;
 }
 
+namespace {
+// A key the file can give back: one line's worth before its "=", no control character.
+bool keyFits(const std::string& key) {
+    if (key.empty() || key.size() > kMaxKey) return false;
+    for (char ch : key)
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == '=') return false;
+    return true;
+}
+}  // namespace
+
 bool Settings::parse(const std::string& text, std::map<std::string, float>& out) {
     std::map<std::string, float> values;
     size_t at = 0;
@@ -40,10 +50,9 @@ bool Settings::parse(const std::string& text, std::map<std::string, float>& out)
         }
         if (line.empty()) continue;
         size_t eq = line.find('=');
-        if (eq == std::string::npos || eq == 0 || eq > kMaxKey) return false;
+        if (eq == std::string::npos) return false;
         std::string key = line.substr(0, eq), num = line.substr(eq + 1);
-        for (char ch : key)
-            if (static_cast<unsigned char>(ch) < 0x20 || ch == '=') return false;
+        if (!keyFits(key)) return false;
         char* end = nullptr;
         double d = std::strtod(num.c_str(), &end);
         // Up to the largest float as written back ("3.40282347e+38" is a hair above it and still
@@ -77,7 +86,7 @@ float Settings::getFloat(const std::string& key, float fallback) const {
 }
 
 void Settings::setFloat(const std::string& key, float value) {
-    if (key.empty() || key.size() > kMaxKey || key.find_first_of("=\n\r") != std::string::npos) return;
+    if (!keyFits(key)) return;  // the file could not give it back, and would lose the others with it
     values_[key] = value;
 }
 

@@ -17,13 +17,16 @@ TEST_F(ServiceTest, SettingsRoundTripThroughTheFile) {
     s.setFloat("music", 1);
     s.setFloat("adScaleRatio", 0.8765432f);
     s.setFloat("negative", -3.25f);
+    for (const char* odd : {"", "a=b", "tab\there", "line\nbreak"}) s.setFloat(odd, 2);  // not kept
+    s.setFloat(std::string(300, 'k'), 2);  // longer than any key the file takes
     ASSERT_TRUE(s.flush());
     Settings back;
     back.load(file);
     EXPECT_EQ(back.getFloat("music"), 1.0f);
     EXPECT_EQ(back.getFloat("adScaleRatio"), 0.8765432f);
     EXPECT_EQ(back.getFloat("negative"), -3.25f);
-    EXPECT_TRUE(logs.empty());
+    EXPECT_FALSE(back.has("tab\there"));
+    EXPECT_TRUE(logs.empty()) << "the file read back whole";
 
     // Written whole through a temporary file: nothing is left beside it.
     back.setFloat("music", 0);
