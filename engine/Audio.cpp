@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <climits>
 #include <cmath>
 #include <unordered_map>
 
@@ -69,18 +70,18 @@ public:
         Mix_Volume(ch, int(effects_ * gains_[size_t(ch)] * MIX_MAX_VOLUME));
         float p = std::isfinite(pan) ? std::fmax(-1.0f, std::fmin(1.0f, pan)) : 0.0f;
         Mix_SetPanning(ch, Uint8(127 - p * 127), Uint8(127 + p * 127));
-        int handle = next_++;
+        int handle = next_;
+        next_ = next_ == INT_MAX ? 1 : next_ + 1;
         owner_[size_t(ch)] = handle;
-        channelOf_[handle] = ch;
         return handle;
     }
     void stopEffect(int handle) override {
-        auto it = channelOf_.find(handle);
-        if (it == channelOf_.end()) return;
-        int ch = it->second;
-        channelOf_.erase(it);
-        // Only if that channel still plays our sound, not a later one.
-        if (size_t(ch) < owner_.size() && owner_[size_t(ch)] == handle && Mix_Playing(ch)) Mix_HaltChannel(ch);
+        // Only a channel that still plays this very sound, not a later one that took it over.
+        for (size_t ch = 0; ch < owner_.size(); ++ch)
+            if (owner_[ch] == handle) {
+                owner_[ch] = -1;
+                if (Mix_Playing(int(ch))) Mix_HaltChannel(int(ch));
+            }
     }
 
 private:
@@ -108,7 +109,6 @@ private:
     int next_ = 1;
     std::vector<int> owner_;
     std::vector<float> gains_;
-    std::unordered_map<int, int> channelOf_;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
     std::unordered_map<std::string, Mix_Music*> music_;
 };
