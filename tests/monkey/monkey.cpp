@@ -141,6 +141,14 @@ struct Monkey {
         in("Dress_var", Dress_var, 1, 10);
         in("Glass_var", Glass_var, 1, 10);
         in("Shooes_var", Shooes_var, 1, 10);
+        // No screen offers these: they keep their first value.
+        in("Eyebrow_var", Eyebrow_var, 1, 1);
+        in("Hajib_var", Hajib_var, 1, 1);
+        in("Mask_var", Mask_var, 1, 1);
+        in("Tika_var", Tika_var, 1, 1);
+        in("Bindi_var", Bindi_var, 1, 1);
+        in("Mike_var", Mike_var, 1, 1);
+        in("Nosering_var", Nosering_var, 1, 1);
         if (!isIphone5) fail("isIphone5 is false after launch");
         // Events never stay switched off: hold-offs are short.
         Scene* s = d.getRunningScene();
