@@ -113,6 +113,13 @@ Affine Node::nodeToWorldTransform() const {
     return t;
 }
 
+Vec2 Node::convertToNodeSpace(Vec2 world) const {
+    Affine t = nodeToWorldTransform();
+    float det = t.a * t.d - t.b * t.c;
+    if (det == 0 || !std::isfinite(det)) return Vec2(1e9f, 1e9f);
+    return t.inverse().apply(world);
+}
+
 Rect Node::getBoundingBox() const {
     Rect r = nodeToParentTransform().applyRect(Rect(0, 0, contentSize_.width, contentSize_.height));
     // A zero scale on either axis leaves no area at all, whatever rounding says.

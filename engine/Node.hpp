@@ -64,7 +64,8 @@ public:
     Affine nodeToWorldTransform() const;
     Affine worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
     // World here is the design area of the screen (what the running scene's parent would be).
-    Vec2 convertToNodeSpace(Vec2 world) const { return worldToNodeTransform().apply(world); }
+    // Under a node squeezed flat there is no inside: every point lands far outside everything.
+    Vec2 convertToNodeSpace(Vec2 world) const;
     Vec2 convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
     // The axis-aligned box, in the parent's space, around the transformed content rectangle.
     Rect getBoundingBox() const;

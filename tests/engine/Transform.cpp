@@ -92,6 +92,24 @@ TEST_F(TransformTest, BoundingBoxesIncludeEdgesAndZeroBoxesHoldNothing) {
     }
 }
 
+// A picture whose parent is squeezed flat cannot be touched, not even at its parent's origin.
+TEST_F(TransformTest, NothingUnderAFlatParentIsHit) {
+    Node* parent = Node::create();
+    parent->setPosition(200, 300);
+    Sprite* child = Sprite::create("red16.png");
+    child->setPosition(0, 0);
+    parent->addChild(child);
+    for (Vec2 scale : {Vec2(0, 1), Vec2(1, 0), Vec2(0, 0)}) {
+        parent->setScale(scale.x, scale.y);
+        for (Vec2 touch : {Vec2(200, 300), Vec2(0, 0), Vec2(384, 512)}) {
+            Vec2 p = parent->convertToNodeSpace(touch);
+            EXPECT_FALSE(child->getBoundingBox().containsPoint(p)) << scale.x << "," << scale.y;
+        }
+    }
+    parent->setScale(1);
+    EXPECT_TRUE(child->getBoundingBox().containsPoint(parent->convertToNodeSpace({200, 300})));
+}
+
 TEST_F(TransformTest, RotationIsClockwiseAndSkewLeans) {
     Node* n = Node::create();
     n->setRotation(90);  // clockwise on screen: up turns to the right
