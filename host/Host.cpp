@@ -274,8 +274,10 @@ int run(const Options& o, const std::string& exePath) {
     if (assets.folder.empty()) {
         std::string tried;
         for (const std::string& t : assets.tried) tried += (tried.empty() ? "" : ", ") + ("\"" + t + "\"");
+        std::error_code ignored;
+        bool file = !o.assets.empty() && fs::exists(o.assets, ignored);
         fail(o.assets.empty() ? "no asset folder found (looked in " + tried + "); give one with --assets DIR"
-                              : "the asset folder " + tried + " does not exist");
+                              : "the asset folder " + tried + (file ? " is not a folder" : " does not exist"));
         return 1;
     }
 

@@ -305,6 +305,11 @@ TEST_F(Pomelune, MissingAssetFolderIsOneClearLineAndStatusOne) {
     ASSERT_EQ(errs.size(), 1u) << r.err;
     EXPECT_NE(errs[0].find((dir / "nowhere").string()), std::string::npos);
     EXPECT_NE(errs[0].find("does not exist"), std::string::npos);
+
+    std::ofstream(dir / "a-file") << "x";
+    Result file = run({"--assets", (dir / "a-file").string()}, "wait 1\n");
+    EXPECT_EQ(file.status, 1);
+    EXPECT_NE(file.err.find("is not a folder"), std::string::npos) << file.err;
 }
 
 TEST_F(Pomelune, UnwritableDataFolderStillPlays) {
