@@ -63,9 +63,14 @@ struct Affine {
         return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
                 b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
-    Affine inverse() const {
+    // False for a transform that squeezes everything flat (or has no finite size).
+    bool invertible() const {
         float det = a * d - b * c;
-        if (det == 0 || !std::isfinite(det)) return {0, 0, 0, 0, 0, 0};
+        return det != 0 && std::isfinite(det);
+    }
+    Affine inverse() const {
+        if (!invertible()) return {0, 0, 0, 0, 0, 0};
+        float det = a * d - b * c;
         float id = 1.0f / det;
         return {d * id, -b * id, -c * id, a * id, (c * ty - d * tx) * id, (b * tx - a * ty) * id};
     }

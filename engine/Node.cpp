@@ -115,9 +115,7 @@ Affine Node::nodeToWorldTransform() const {
 
 Vec2 Node::convertToNodeSpace(Vec2 world) const {
     Affine t = nodeToWorldTransform();
-    float det = t.a * t.d - t.b * t.c;
-    if (det == 0 || !std::isfinite(det)) return Vec2(1e9f, 1e9f);
-    return t.inverse().apply(world);
+    return t.invertible() ? t.inverse().apply(world) : Vec2(1e9f, 1e9f);
 }
 
 Rect Node::getBoundingBox() const {

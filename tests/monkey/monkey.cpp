@@ -100,14 +100,24 @@ struct Monkey {
         for (; effectsChecked < audio->effects.size(); ++effectsChecked)
             mustBeListed(audio->effects[effectsChecked].file, "sound");
         for (const std::string& music : audio->preloaded) mustBeListed(music, "music");
-        if (Scene* s = Director::instance().getRunningScene()) {
-            std::vector<const Node*> stack{s};
-            while (!stack.empty()) {
-                const Node* n = stack.back();
-                stack.pop_back();
-                if (std::strcmp(n->kind(), "particles") == 0) mustBeListed(n->label(), "particle file");
-                for (const Node* c : n->getChildren()) stack.push_back(c);
-            }
+        walkScene([&](const Node* n) {
+            if (std::strcmp(n->kind(), "particles") == 0) mustBeListed(n->label(), "particle file");
+            return true;
+        });
+    }
+
+    // Calls `visit` on the running scene and every node below it; where it returns false, the
+    // node's children are left out.
+    template <class Visit>
+    static void walkScene(Visit visit) {
+        Scene* s = Director::instance().getRunningScene();
+        if (!s) return;
+        std::vector<const Node*> stack{s};
+        while (!stack.empty()) {
+            const Node* n = stack.back();
+            stack.pop_back();
+            if (!visit(n)) continue;
+            for (const Node* c : n->getChildren()) stack.push_back(c);
         }
     }
 
@@ -142,13 +152,11 @@ struct Monkey {
         in("Glass_var", Glass_var, 1, 10);
         in("Shooes_var", Shooes_var, 1, 10);
         // No screen offers these: they keep their first value.
-        in("Eyebrow_var", Eyebrow_var, 1, 1);
-        in("Hajib_var", Hajib_var, 1, 1);
-        in("Mask_var", Mask_var, 1, 1);
-        in("Tika_var", Tika_var, 1, 1);
-        in("Bindi_var", Bindi_var, 1, 1);
-        in("Mike_var", Mike_var, 1, 1);
-        in("Nosering_var", Nosering_var, 1, 1);
+        const std::pair<const char*, int> unoffered[] = {{"Eyebrow_var", Eyebrow_var},  {"Hajib_var", Hajib_var},
+                                                         {"Mask_var", Mask_var},        {"Tika_var", Tika_var},
+                                                         {"Bindi_var", Bindi_var},      {"Mike_var", Mike_var},
+                                                         {"Nosering_var", Nosering_var}};
+        for (const auto& [name, value] : unoffered) in(name, value, 1, 1);
         if (!isIphone5) fail("isIphone5 is false after launch");
         // Events never stay switched off: hold-offs are short.
         Scene* s = d.getRunningScene();
@@ -215,21 +223,16 @@ struct Monkey {
     // Visible, touchable pictures of the running scene whose file names start with one of the
     // prefixes (all of them when none is given).
     std::vector<const Node*> pictures(std::initializer_list<const char*> prefixes = {}) {
-        Scene* s = Director::instance().getRunningScene();
         std::vector<const Node*> found;
-        if (!s) return found;
-        std::vector<const Node*> stack{s};
-        while (!stack.empty()) {
-            const Node* n = stack.back();
-            stack.pop_back();
-            if (!n->isVisible()) continue;
-            if (n != s && std::strcmp(n->kind(), "sprite") == 0 && n->getScaleX() != 0 && n->getScaleY() != 0) {
+        walkScene([&](const Node* n) {
+            if (!n->isVisible()) return false;
+            if (std::strcmp(n->kind(), "sprite") == 0 && n->getScaleX() != 0 && n->getScaleY() != 0) {
                 bool wanted = prefixes.size() == 0;
                 for (const char* p : prefixes) wanted = wanted || n->label().rfind(p, 0) == 0;
                 if (wanted) found.push_back(n);
             }
-            for (const Node* c : n->getChildren()) stack.push_back(c);
-        }
+            return true;
+        });
         return found;
     }
 
