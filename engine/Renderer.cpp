@@ -69,8 +69,33 @@ void Renderer::beginScreen() {
     }
     SDL_SetRenderTarget(sdl_, nullptr);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    if (letterboxed()) {
+        // The bars, then the design area black as a full screen would be (a clear ignores the
+        // clip, so the design area is filled instead).
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        SDL_SetRenderDrawColor(sdl_, bars_.r, bars_.g, bars_.b, 255);
+        SDL_RenderClear(sdl_);
+        clipToViewport();
+        SDL_Rect area{int(viewport_.minX()), int(viewport_.minY()), int(viewport_.size.width),
+                      int(viewport_.size.height)};
+        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+        SDL_RenderFillRect(sdl_, &area);
+        return;
+    }
+    SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_);
+}
+
+bool Renderer::letterboxed() const {
+    return !viewport_.empty() && (viewport_.minX() > 0 || viewport_.minY() > 0 || viewport_.size.width < float(outW_) ||
+                                  viewport_.size.height < float(outH_));
+}
+
+void Renderer::clipToViewport() {
+    // Nothing of the scene spills onto the bars; a clear fills only the design area.
+    SDL_Rect clip{int(viewport_.minX()), int(viewport_.minY()), int(viewport_.size.width), int(viewport_.size.height)};
+    SDL_RenderSetClipRect(sdl_, letterboxed() ? &clip : nullptr);
 }
 
 void Renderer::present() {
@@ -93,6 +118,7 @@ void Renderer::popTarget() {
     SDL_Texture* t = targets_.empty() ? nullptr : targets_.back().tex->sdl_;
     if (capture_) recordTarget(t);
     SDL_SetRenderTarget(sdl_, t);
+    if (!t) clipToViewport();
 }
 
 void Renderer::clear(Colour4 c) {
@@ -112,9 +138,10 @@ Vec2 Renderer::toPixels(Vec2 p) const {
         const Target& t = targets_.back();
         return {p.x, float(t.h) - p.y};
     }
-    float sx = design_.width > 0 ? float(outW_) / design_.width : 1;
-    float sy = design_.height > 0 ? float(outH_) / design_.height : 1;
-    return {p.x * sx, float(outH_) - p.y * sy};
+    Rect vp = viewport_.empty() ? Rect(0, 0, float(outW_), float(outH_)) : viewport_;
+    float sx = design_.width > 0 ? vp.size.width / design_.width : 1;
+    float sy = design_.height > 0 ? vp.size.height / design_.height : 1;
+    return {vp.minX() + p.x * sx, vp.maxY() - p.y * sy};
 }
 
 bool Renderer::drawable(const SDL_Vertex* v, size_t n) {

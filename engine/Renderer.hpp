@@ -92,6 +92,10 @@ public:
     int outputWidth() const { return outW_; }
     int outputHeight() const { return outH_; }
     void setDesignSize(Size s) { design_ = s; }
+    // Where the design area is drawn on the screen, in output pixels (origin top left); the rest of
+    // the screen shows bars of the bar colour. Unset, the design area fills the output.
+    void setViewport(Rect r) { viewport_ = r; }
+    void setBarColour(Colour4 c) { bars_ = c; }
 
     // Starts a frame on the screen, cleared to black.
     void beginScreen();
@@ -132,6 +136,10 @@ private:
     SDL_Renderer* sdl_ = nullptr;
     int outW_ = 0, outH_ = 0;
     Size design_{768, 1024};
+    Rect viewport_{};
+    Colour4 bars_{0, 0, 0, 255};
+    bool letterboxed() const;
+    void clipToViewport();
     std::vector<Target> targets_;
     int drawCalls_ = 0;
     std::vector<SDL_Vertex> scratch_;

@@ -2,12 +2,25 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Director.hpp"
 #include "engine/Log.hpp"
 
 namespace engine {
 namespace {
 GLContextAttrs g_attrs;
+}
+
+Rect fitDesignArea(Size design, Size view, ResolutionPolicy policy) {
+    if (policy == ResolutionPolicy::ExactFit || !(design.width > 0) || !(design.height > 0))
+        return Rect(0, 0, view.width, view.height);
+    float scale = std::min(view.width / design.width, view.height / design.height);
+    float w = design.width * scale, h = design.height * scale;
+    // Whole pixels, so the picture's edges stay sharp and the bars even.
+    float x = std::floor((view.width - w) / 2), y = std::floor((view.height - h) / 2);
+    return Rect(x, y, std::round(w), std::round(h));
 }
 
 void View::setGLContextAttrs(const GLContextAttrs& a) { g_attrs = a; }
@@ -31,6 +44,9 @@ View* View::createWindow(const std::string& name, int width, int height, bool fu
         log("engine: cannot open a window (%s)", SDL_GetError());
         return nullptr;
     }
+    // Smooth edges where a picture is drawn larger or smaller than it is: linear filtering for every
+    // texture the window's renderer makes (the hint is read when a texture is created).
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!r) {
@@ -49,6 +65,7 @@ View* View::createWindow(const std::string& name, int width, int height, bool fu
     v->width_ = ow;
     v->height_ = oh;
     v->renderer_ = std::make_unique<Renderer>(r, ow, oh);
+    v->updateArea();
     return v;
 }
 
@@ -65,6 +82,7 @@ View* View::createHeadless(const std::string& name, int width, int height, bool 
     }
     v->kind_ = v->sdlRenderer_ ? Kind::HeadlessPixels : Kind::HeadlessNoDraw;
     v->renderer_ = std::make_unique<Renderer>(v->sdlRenderer_, v->width_, v->height_);
+    v->updateArea();
     return v;
 }
 
@@ -94,19 +112,31 @@ void View::setFrameSize(int width, int height) {
     width_ = std::max(1, width);
     height_ = std::max(1, height);
     renderer_->setOutputSize(width_, height_);
+    updateArea();
 }
 
-void View::setDesignResolutionSize(float width, float height, ResolutionPolicy) {
+void View::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
     design_ = Size(width, height);
+    policy_ = policy;
     renderer_->setDesignSize(design_);
+    updateArea();
 }
+
+void View::updateArea() {
+    area_ = fitDesignArea(design_, Size(float(width_), float(height_)), policy_);
+    renderer_->setViewport(area_);
+}
+
+void View::setBarColour(Colour4 c) { renderer_->setBarColour(c); }
 
 Vec2 View::viewToDesign(Vec2 p) const {
-    return {p.x * design_.width / float(width_), design_.height - p.y * design_.height / float(height_)};
+    return {(p.x - area_.minX()) * design_.width / area_.size.width,
+            design_.height - (p.y - area_.minY()) * design_.height / area_.size.height};
 }
 
 Vec2 View::designToView(Vec2 p) const {
-    return {p.x * float(width_) / design_.width, (design_.height - p.y) * float(height_) / design_.height};
+    return {area_.minX() + p.x * area_.size.width / design_.width,
+            area_.minY() + (design_.height - p.y) * area_.size.height / design_.height};
 }
 
 bool View::saveScreenshot(const std::string& path) {

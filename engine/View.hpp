@@ -11,8 +11,13 @@
 
 namespace engine {
 
-// Exact fit stretches each axis independently to fill the view.
-enum class ResolutionPolicy { ExactFit };
+// Exact fit stretches each axis independently to fill the view; show-all keeps the design area's
+// shape, as large as the view allows and centred, with bars on the two free sides (a letterbox).
+enum class ResolutionPolicy { ExactFit, ShowAll };
+
+// Where the design area sits in a view of the given pixel size under a policy: a rectangle in view
+// pixels, origin top left.
+Rect fitDesignArea(Size design, Size view, ResolutionPolicy policy);
 
 // What the game asks of the rendering context before the view exists.
 struct GLContextAttrs {
@@ -43,6 +48,13 @@ public:
     void setFrameSize(int width, int height);
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
     Size getDesignResolutionSize() const { return design_; }
+    ResolutionPolicy getResolutionPolicy() const { return policy_; }
+    // The design area's rectangle in view pixels (the whole view under exact fit).
+    Rect designArea() const { return area_; }
+    // Whether a view pixel falls on the design area rather than on a letterbox bar.
+    bool onDesignArea(Vec2 viewPixel) const { return area_.containsPoint(viewPixel); }
+    // The colour of the letterbox bars.
+    void setBarColour(Colour4 c);
     // View pixels (origin top left) to design units (origin bottom left), and back.
     Vec2 viewToDesign(Vec2 p) const;
     Vec2 designToView(Vec2 p) const;
@@ -57,6 +69,9 @@ private:
     Kind kind_ = Kind::HeadlessNoDraw;
     int width_ = 0, height_ = 0;
     Size design_{768, 1024};
+    ResolutionPolicy policy_ = ResolutionPolicy::ExactFit;
+    Rect area_{0, 0, 768, 1024};
+    void updateArea();
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
