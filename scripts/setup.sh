@@ -8,7 +8,7 @@ BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
 
 PACKAGES=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libcairo2-dev
-          libtinyxml2-dev lame libgtest-dev libbenchmark-dev clang libclang-rt-dev)
+          libtinyxml2-dev lame optipng libgtest-dev libbenchmark-dev clang libclang-rt-dev)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,0 +1,26 @@
+# Recompresses every PNG in DIR without loss with OPTIPNG, JOBS at a time. The colour type and
+# bit depth stay as drawn (RGBA, 8 bits), so every reader of the pictures sees the same pixels in
+# the same layout; only the deflate stream gets smaller.
+file(GLOB pictures "${DIR}/*.png")
+list(LENGTH pictures count)
+if(count EQUAL 0)
+  return()
+endif()
+if(NOT JOBS OR JOBS LESS 1)
+  set(JOBS 2)
+endif()
+math(EXPR per "(${count} + ${JOBS} - 1) / ${JOBS}")
+# One optipng process per slice of the list, all started at once, each waited for.
+set(commands)
+set(i 0)
+while(i LESS count)
+  list(SUBLIST pictures ${i} ${per} slice)
+  list(APPEND commands COMMAND ${OPTIPNG} -quiet -o2 -nc -nb -np -- ${slice})
+  math(EXPR i "${i} + ${per}")
+endwhile()
+execute_process(${commands} RESULT_VARIABLES results)
+foreach(r IN LISTS results)
+  if(NOT r EQUAL 0)
+    message(FATAL_ERROR "optipng failed (${results}) on the pictures in ${DIR}")
+  endif()
+endforeach()
