@@ -35,7 +35,7 @@ void wornEye(cairo_t* cr, double x, double y, double w, double h, int irisItem, 
             cairo_save(k);
             half(k, -1);
             // a patch of skin around the eye, as on her face
-            const Girl& g = girl(1);
+            const GirlLook& g = girl(1);
             cairo_new_path(k);
             close::ellipsePath(k, kEyeL.x, kEyeL.y + 10, 80, 64);
             colour(k, g.skin);
