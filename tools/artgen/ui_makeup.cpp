@@ -792,6 +792,38 @@ void lipstickItem(cairo_t* cr, int n) {
     wornLips(cr, -20, 44, 56, 36, n - 1);
 }
 
+// The sign on a family's first item, which takes that make-up off: the family's own item as a pale
+// silhouette behind a round sign with a bar across it.
+template <class Ghost>
+void noneSign(cairo_t* cr, Ghost&& ghost) {
+    cairo_push_group(cr);
+    ghost(cr);
+    cairo_pattern_t* shape = cairo_pop_group(cr);
+    cairo_set_source_rgba(cr, 0.55, 0.47, 0.66, 0.38);
+    cairo_mask(cr, shape);
+    cairo_pattern_destroy(shape);
+    const Rgb sign = hex(0xff4f7a), rim = outlineOf(sign);
+    circle(cr, 0, 0, 38);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+    cairo_fill(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int pass = 0; pass < 2; ++pass) {
+        colour(cr, pass == 0 ? rim : sign);
+        cairo_set_line_width(cr, pass == 0 ? 17 : 11);
+        circle(cr, 0, 0, 38);
+        cairo_stroke(cr);
+        cairo_move_to(cr, -26.5, 26.5);
+        cairo_line_to(cr, 26.5, -26.5);
+        cairo_stroke(cr);
+    }
+    // a little shine on the rim
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, 38, M_PI * 0.6, M_PI * 0.85);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
+    cairo_set_line_width(cr, 3.5);
+    cairo_stroke(cr);
+}
+
 // Draws item icon `name` of width w: a tile and, over it, `draw`, which is laid out for a tile of
 // kItemW and shrunk to fit the narrower ones.
 template <class Draw>
@@ -821,18 +853,43 @@ void itemIcons() {
                 wornEye(cr, 0, 0, 104, 96, n, -1, 0);
         });
         icon(numbered("Makeup_Panel_Eyelash_%d.png", n), kEyelashItemW, tileTint,
-             [&](cairo_t* cr) { wornEye(cr, 0, 0, 104, 100, 0, -1, n - 1); });
-        icon(numbered("Makeup_Panel_EyeShadow_%d.png", n), kCommonItemW, tileTint,
-             [&](cairo_t* cr) { shadowItem(cr, n); });
-        icon(numbered("Makeup_Panel_Blush_%d.png", n), kCommonItemW, tileTint, [&](cairo_t* cr) { blushItem(cr, n); });
-        icon(numbered("Makeup_Panel_Lipstick_%d.png", n), kLipstickItemW, tileTint,
-             [&](cairo_t* cr) { lipstickItem(cr, n); });
-        icon(numbered("Makeup_Panel_Earing_%d.png", n), kCommonItemW, tileTint, [&](cairo_t* cr) {
-            wornEarring(cr, -26, 0, 46, 112, n - 1, -1);
-            wornEarring(cr, 26, 0, 46, 112, n - 1, 1);
+             [&](cairo_t* cr) { wornLashes(cr, 0, 0, 108, 118, n - 1); });
+        // The first item of these five families is the bare face: it wears nothing, and says so.
+        const bool bare = n == 1;
+        icon(numbered("Makeup_Panel_EyeShadow_%d.png", n), kCommonItemW, tileTint, [&](cairo_t* cr) {
+            if (bare)
+                noneSign(cr, [](cairo_t* k) { shadowItem(k, 2); });
+            else
+                shadowItem(cr, n);
         });
-        icon(numbered("Makeup_Panel_Neckless_%d.png", n), kCommonItemW, tileTint,
-             [&](cairo_t* cr) { wornNecklace(cr, 0, -2, 104, 126, n - 1); });
+        icon(numbered("Makeup_Panel_Blush_%d.png", n), kCommonItemW, tileTint, [&](cairo_t* cr) {
+            if (bare)
+                noneSign(cr, [](cairo_t* k) { compactImpl(k, 52, hex(0xffffff), 0); });
+            else
+                blushItem(cr, n);
+        });
+        icon(numbered("Makeup_Panel_Lipstick_%d.png", n), kLipstickItemW, tileTint, [&](cairo_t* cr) {
+            if (bare)
+                noneSign(cr, [](cairo_t* k) { lipstick(k, hex(0xffffff), hex(0xffffff), 1.0); });
+            else
+                lipstickItem(cr, n);
+        });
+        icon(numbered("Makeup_Panel_Earing_%d.png", n), kCommonItemW, tileTint, [&](cairo_t* cr) {
+            auto pair = [](cairo_t* k, int look) {
+                wornEarring(k, -26, 0, 46, 112, look, -1);
+                wornEarring(k, 26, 0, 46, 112, look, 1);
+            };
+            if (bare)
+                noneSign(cr, [&](cairo_t* k) { pair(k, 1); });
+            else
+                pair(cr, n - 1);
+        });
+        icon(numbered("Makeup_Panel_Neckless_%d.png", n), kCommonItemW, tileTint, [&](cairo_t* cr) {
+            if (bare)
+                noneSign(cr, [](cairo_t* k) { wornNecklace(k, 0, -2, 104, 126, 1); });
+            else
+                wornNecklace(cr, 0, -2, 104, 126, n - 1);
+        });
     }
 }
 
