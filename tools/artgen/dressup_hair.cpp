@@ -21,9 +21,10 @@ struct Hair {
     Rgb base, shade, line;
 };
 
-// Paints the current path as hair: light on top, darker below, with a soft outline.
+// Paints the current path as hair: light on top, a little deeper below, with a soft outline. The
+// tones sit round the hair's own colour as the close-up girl's do, so both read as one colour.
 void paint(cairo_t* cr, const Hair& h, double y0, double y1) {
-    fillVertical(cr, y0, y1, h.shade, lighter(h.base, 0.12));
+    fillVertical(cr, y0, y1, mix(h.base, h.shade, 0.3), lighter(h.base, 0.16));
     strokeLine(cr, h.line, 2.0);
 }
 
