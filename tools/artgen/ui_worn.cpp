@@ -25,6 +25,7 @@ void half(cairo_t* cr, int side) {
 // Regions of the model that hold each look, for measuring its ink.
 constexpr InkBox kEyeRegion{200, 480, 200, 200};
 constexpr InkBox kLidRegion{236, 528, 150, 150};
+constexpr InkBox kPortraitRegion{60, 100, 680, 900};
 constexpr InkBox kCheekRegion{200, 400, 200, 180};
 constexpr InkBox kMouthRegion{320, 370, 160, 110};
 constexpr InkBox kLobeRegion{150, 300, 500, 300};
@@ -94,6 +95,26 @@ void wornLashes(cairo_t* cr, double x, double y, double w, double h, int lash) {
             cairo_restore(k);
         },
         8.0, &kLidRegion);
+}
+
+void wornHair(cairo_t* cr, double x, double y, double w, double h, const HairLook& hair) {
+    fitDrawing(
+        cr, x, y, w, h,
+        [=](cairo_t* k) {
+            // her shoulders end in a soft curve, so the portrait sits in the tile like a bust
+            cairo_save(k);
+            cairo_new_path(k);
+            close::ellipsePath(k, kFaceX, 520, 380, 420);
+            cairo_clip(k);
+            close::drawEyeWhites(k);
+            close::drawIrises(k, girl(1).iris, -1);
+            close::drawBody(k, 1);
+            close::drawEyeliner(k);
+            close::drawLashes(k, 0);
+            close::drawHair(k, hair, false);
+            cairo_restore(k);
+        },
+        8.0, &kPortraitRegion);
 }
 
 void wornBlush(cairo_t* cr, double x, double y, double w, double h, int p) {
