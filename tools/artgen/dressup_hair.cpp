@@ -266,7 +266,7 @@ void drawHair(cairo_t* cr, const HairLook& look) {
             paint(cr, h, 716, 980);
             clearFace(cr);
             bothSides(cr, [&](cairo_t* c) {
-                lockPath(c, 706, 96, 58, 8);
+                lockPath(c, 706, 96, 58, 5);
                 paint(c, h, 706, 900);
                 strands(c, h, {{kCx + 76, 860, kCx + 84, 800, kCx + 72, 760, kCx + 80, 716}});
             });
