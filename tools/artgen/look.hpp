@@ -32,7 +32,9 @@ struct HairLook {
 enum class Nose { Button, Upturned, Wide };
 enum class Mark { None, Freckles, BeautyMark };
 
-// One girl, whichever picture she is in.
+// One girl, whichever picture she is in. The outline of the face is the same for the three girls:
+// the spa's mask and dirt and every make-up picture are drawn once for all of them, so they are told
+// apart by skin, eyes, brows, nose, marks, mouth and hair.
 struct GirlLook {
     Rgb skin, skinShade;
     Rgb hair, hairShade;  // her own hair's colour and shade (also in `ownHair`)
@@ -48,6 +50,7 @@ struct GirlLook {
     double lipFullness;  // 1 for the thinnest upper lip
     Rgb top, topTrim;    // the top she wears in the close-up pictures
     int topPattern;      // 0 dots, 1 stripes, 2 little hearts
+    // Her own hair as a head of hair, for the hair painters.
     HairLook ownHair() const { return {cut, hair, hairShade, hairTrim}; }
 };
 
