@@ -45,19 +45,6 @@ void colour(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c
 
 Rgb hex(unsigned rgb) { return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0}; }
 
-const Girl& girl(int n) {
-    // 1: fair skin, golden hair, blue eyes. 2: warm tan skin, chestnut hair, green eyes.
-    // 3: deep brown skin, black hair, amber eyes.
-    static const Girl girls[4] = {
-        {hex(0xffe0cc), hex(0xf2c2a6), hex(0xf7c948), hex(0xd9a21b), hex(0x4a90d9), hex(0xe8747c), hex(0xff9fa8)},
-        {hex(0xffe0cc), hex(0xf2c2a6), hex(0xf7c948), hex(0xd9a21b), hex(0x4a90d9), hex(0xe8747c), hex(0xff9fa8)},
-        {hex(0xe9b98f), hex(0xd29c71), hex(0x8b4a2b), hex(0x6a3219), hex(0x3fa36b), hex(0xd0606a), hex(0xf08a8a)},
-        {hex(0x9a6440), hex(0x7e4e30), hex(0x2b1d1a), hex(0x140c0a), hex(0xc9891e), hex(0xb9505e), hex(0xd6707a)},
-    };
-    if (n < 1 || n > 3) n = 0;
-    return girls[n];
-}
-
 Rgb itemColour(int n) {
     static const unsigned table[11] = {0xff5a7a, 0xff5a7a, 0xff9f40, 0xffd93d, 0x8fd14f, 0x2ec4b6,
                                        0x4aa3ff, 0x7b6cff, 0xc86bfa, 0xff7eb9, 0xa0674b};

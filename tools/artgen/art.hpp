@@ -39,13 +39,6 @@ void colour(cairo_t* cr, Rgb c, double alpha = 1.0);
 // Colour from 0xRRGGBB.
 Rgb hex(unsigned rgb);
 
-// The three girls, shared by every generator so each girl looks the same everywhere.
-struct Girl {
-    Rgb skin, skinShade, hair, hairShade, iris, lips, cheek;
-};
-// Index 1 to 3 (index 0 is a copy of girl 1).
-const Girl& girl(int n);
-
 // The colour of make-up and wardrobe item n (1 to 10) of a panel, shared by the panel icon and
 // the picture worn on the girl so that what a child taps is what the girl wears.
 Rgb itemColour(int n);
@@ -57,3 +50,5 @@ void drawDressupGirl();  // dressup.cpp: the full-length dress-up girl and what 
 void drawFx();           // fx.cpp: particle pictures named by the particle definitions
 
 }  // namespace art
+
+#include "look.hpp"  // who the girls are, for every painter of them

@@ -75,23 +75,14 @@ void earsPath(cairo_t* cr) {
     ellipsePath(cr, kFaceX + 164, 556, 24, 40);
 }
 
-// Each girl's top: colour, trim and neckline.
-struct Top {
-    Rgb cloth, trim;
-    int pattern;  // 0 dots, 1 stripes, 2 little hearts
-};
-Top topOf(int n) {
-    switch (n) {
-        case 2: return {hex(0x8fdcc2), hex(0xffffff), 1};
-        case 3: return {hex(0xffa58f), hex(0xfff1c9), 2};
-        default: return {hex(0xbfaef7), hex(0xffffff), 0};
-    }
-}
-
 void necklinePath(cairo_t* cr) { ellipsePath(cr, kFaceX, 236, 112, 114); }
 
-void drawTop(cairo_t* cr, int n) {
-    const Top top = topOf(n);
+// The top she wears, in her look's colour, trim and pattern.
+void drawTop(cairo_t* cr, const GirlLook& look) {
+    struct {
+        Rgb cloth, trim;
+        int pattern;
+    } const top{look.top, look.topTrim, look.topPattern};
     inGroup(cr, [&] {
         // the cloth starts where the neck meets the shoulders
         cairo_rectangle(cr, 0, -260, 800, 522);
@@ -160,7 +151,7 @@ void drawTop(cairo_t* cr, int n) {
     });
 }
 
-void fillSkin(cairo_t* cr, const Girl& g, double y0, double y1) {
+void fillSkin(cairo_t* cr, const GirlLook& g, double y0, double y1) {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
     cairo_pattern_add_color_stop_rgb(p, 0, g.skin.r, g.skin.g, g.skin.b);
     cairo_pattern_add_color_stop_rgb(p, 1, g.skinShade.r, g.skinShade.g, g.skinShade.b);
@@ -169,35 +160,30 @@ void fillSkin(cairo_t* cr, const Girl& g, double y0, double y1) {
     cairo_pattern_destroy(p);
 }
 
-Rgb browColour(int n) {
-    const Girl& g = girl(n);
-    return n == 1 ? darker(g.hairShade, 0.35) : darker(g.hairShade, 0.1);
-}
-
-void drawBrows(cairo_t* cr, int n) {
-    const double w = n == 3 ? 11 : n == 2 ? 9.5 : 8.5;
-    colour(cr, browColour(n));
+void drawBrows(cairo_t* cr, const GirlLook& g) {
+    const double w = 8.5 * g.browWeight, lift = 10 * g.browArch;
+    colour(cr, g.brow);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, w);
     for (int side = -1; side <= 1; side += 2) {
         auto X = [&](double dx) { return kFaceX + side * dx; };
         cairo_new_path(cr);
         cairo_move_to(cr, X(148), 618);
-        cairo_curve_to(cr, X(126), 636, X(80), 638, X(50), 626);
+        cairo_curve_to(cr, X(126), 636 + lift, X(80), 638 + lift, X(50), 626);
         cairo_stroke(cr);
     }
 }
 
-void drawNose(cairo_t* cr, int n, const Girl& g) {
+void drawNose(cairo_t* cr, const GirlLook& g) {
     const Pt c = kNose;
     colour(cr, darker(g.skinShade, 0.18), 0.9);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, 4);
     cairo_new_path(cr);
-    if (n == 1) {  // small button nose
+    if (g.nose == Nose::Button) {  // small button nose
         cairo_move_to(cr, c.x - 11, c.y - 4);
         cairo_curve_to(cr, c.x - 6, c.y - 12, c.x + 6, c.y - 12, c.x + 11, c.y - 4);
-    } else if (n == 2) {  // little upturned nose
+    } else if (g.nose == Nose::Upturned) {  // little upturned nose
         cairo_move_to(cr, c.x + 2, c.y + 26);
         cairo_curve_to(cr, c.x + 6, c.y + 8, c.x + 14, c.y, c.x + 6, c.y - 8);
         cairo_curve_to(cr, c.x + 2, c.y - 11, c.x - 6, c.y - 10, c.x - 10, c.y - 6);
@@ -214,17 +200,16 @@ void drawNose(cairo_t* cr, int n, const Girl& g) {
     cairo_fill(cr);
 }
 
-void drawMouth(cairo_t* cr, int n, const Girl& g) {
+void drawMouth(cairo_t* cr, const GirlLook& g) {
     const Pt m = kMouth;
-    const double hw = n == 3 ? 31 : 29;
+    const double hw = 29 * g.mouthWidth, up = 15 * g.lipFullness;
     // her own lips: a little deeper and rosier than her skin, not made up (lipstick is a layer)
     const Rgb lip = mix(g.skinShade, g.lips, 0.32);
     cairo_new_path(cr);
     cairo_move_to(cr, m.x - hw, m.y + 4);
     cairo_curve_to(cr, m.x - hw * 0.6, m.y + 13, m.x - 8, m.y + 14, m.x, m.y + 9);
     cairo_curve_to(cr, m.x + 8, m.y + 14, m.x + hw * 0.6, m.y + 13, m.x + hw, m.y + 4);
-    cairo_curve_to(cr, m.x + hw * 0.6, m.y - (n == 3 ? 20 : 15), m.x - hw * 0.6, m.y - (n == 3 ? 20 : 15), m.x - hw,
-                   m.y + 4);
+    cairo_curve_to(cr, m.x + hw * 0.6, m.y - up, m.x - hw * 0.6, m.y - up, m.x - hw, m.y + 4);
     cairo_close_path(cr);
     colour(cr, lip);
     cairo_fill(cr);
@@ -255,7 +240,7 @@ void fillSilhouette(cairo_t* cr) {
 }
 
 void drawBody(cairo_t* cr, int n) {
-    const Girl& g = girl(n);
+    const GirlLook& g = girl(n);
     inGroup(cr, [&] {
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         // neck and shoulders (skin), then the top over them
@@ -280,7 +265,7 @@ void drawBody(cairo_t* cr, int n) {
             cairo_pattern_destroy(sh);
         }
         cairo_restore(cr);
-        drawTop(cr, n);
+        drawTop(cr, g);
         // ears
         cairo_new_path(cr);
         earsPath(cr);
@@ -313,7 +298,7 @@ void drawBody(cairo_t* cr, int n) {
         for (Pt c : {kCheekL, kCheekR}) {
             const Rgb warm = mix(g.cheek, g.skinShade, 0.45);
             cairo_pattern_t* r = cairo_pattern_create_radial(c.x, c.y, 0, c.x, c.y, 42);
-            cairo_pattern_add_color_stop_rgba(r, 0, warm.r, warm.g, warm.b, n == 1 ? 0.2 : 0.16);
+            cairo_pattern_add_color_stop_rgba(r, 0, warm.r, warm.g, warm.b, 0.18);
             cairo_pattern_add_color_stop_rgba(r, 1, warm.r, warm.g, warm.b, 0);
             cairo_set_source(cr, r);
             cairo_new_path(cr);
@@ -321,7 +306,7 @@ void drawBody(cairo_t* cr, int n) {
             cairo_fill(cr);
             cairo_pattern_destroy(r);
         }
-        if (n == 2) {  // freckles across the nose and cheeks
+        if (g.mark == Mark::Freckles) {  // freckles across the nose and cheeks
             colour(cr, darker(g.skinShade, 0.3), 0.55);
             const double fr[][2] = {{-70, 8}, {-56, -4}, {-84, -6}, {-64, -18}, {-44, 6}, {-78, 14},
                                     {70, 8},  {56, -4},  {84, -6},  {64, -18},  {44, 6},  {78, 14}};
@@ -331,15 +316,15 @@ void drawBody(cairo_t* cr, int n) {
                 cairo_fill(cr);
             }
         }
-        if (n == 3) {  // a little beauty mark
+        if (g.mark == Mark::BeautyMark) {  // a little beauty mark
             colour(cr, darker(g.skinShade, 0.45));
             cairo_new_path(cr);
             cairo_arc(cr, kFaceX + 74, 452, 4, 0, 2 * M_PI);
             cairo_fill(cr);
         }
-        drawBrows(cr, n);
-        drawNose(cr, n, g);
-        drawMouth(cr, n, g);
+        drawBrows(cr, g);
+        drawNose(cr, g);
+        drawMouth(cr, g);
         // lid shade round the eyes
         for (Pt c : {kEyeL, kEyeR}) {
             cairo_new_path(cr);
@@ -512,7 +497,7 @@ void drawIrises(cairo_t* cr, Rgb iris, int style) {
 }
 
 void drawClosedEyes(cairo_t* cr, int n) {
-    const Girl& g = girl(n);
+    const GirlLook& g = girl(n);
     inGroup(cr, [&] {
         for (Pt c : {kEyeL, kEyeR}) {
             cairo_new_path(cr);

@@ -352,71 +352,68 @@ void spaHeadband(cairo_t* cr) {
 
 // --- the styles --------------------------------------------------------------------------------
 
-void ownHair(cairo_t* cr, int n) {
-    const Girl& g = girl(n);
-    const Paint h{g.hair};
-    if (n == 1) {  // long golden waves, side-swept fringe, a star clip
-        backMass(cr, h, 205, 190, 5);
-        frontLock(cr, h, -1, 200, 58, 150, true);
-        frontLock(cr, h, +1, 200, 58, 150, true);
-        cap(cr, h, Window::Side);
-        h.strand(cr, {X - 60, 805, X - 10, 790, X + 60, 770, X + 120, 715});
-        h.strand(cr, {X - 110, 785, X - 40, 790, X + 40, 790, X + 150, 690});
-        shine(cr);
-        cairo_new_path(cr);
-        cairo_move_to(cr, X - 128, 730);
-        for (int i = 0; i < 10; ++i) {
-            double a = M_PI / 2 + i * M_PI / 5, rr = i % 2 ? 9 : 21;
-            cairo_line_to(cr, X - 128 + rr * std::cos(a), 730 + rr * std::sin(a));
-        }
-        cairo_close_path(cr);
-        colour(cr, hex(0xff7eb9));
-        cairo_fill_preserve(cr);
-        colour(cr, darker(hex(0xff7eb9), 0.35));
-        cairo_set_line_width(cr, 2.5);
-        cairo_stroke(cr);
-    } else if (n == 2) {  // high ponytail, straight bangs
-        cairo_new_path(cr);
-        cairo_move_to(cr, X + 100, 790);
-        cairo_curve_to(cr, X + 250, 860, X + 275, 700, X + 250, 560);
-        cairo_curve_to(cr, X + 238, 480, X + 262, 420, X + 228, 372);
-        cairo_curve_to(cr, X + 206, 440, X + 196, 520, X + 200, 600);
-        cairo_curve_to(cr, X + 204, 690, X + 170, 745, X + 90, 760);
-        cairo_close_path(cr);
-        h.fill(cr);
-        h.strand(cr, {X + 150, 800, X + 230, 760, X + 240, 620, X + 226, 430});
-        for (int side = -1; side <= 1; side += 2) {  // short locks in front of the ears
-            auto P = [&](double dx) { return X + side * dx; };
+// One head of hair in its cut, colour and trim.
+void drawCut(cairo_t* cr, const HairLook& look) {
+    const Paint h{look.colour};
+    const Rgb accent = look.trim;
+    switch (look.cut) {
+        case HairCut::LongWaves:  // long waves, side-swept fringe, a star clip
+            backMass(cr, h, 205, 190, 5);
+            frontLock(cr, h, -1, 200, 58, 150, true);
+            frontLock(cr, h, +1, 200, 58, 150, true);
+            cap(cr, h, Window::Side);
+            h.strand(cr, {X - 60, 805, X - 10, 790, X + 60, 770, X + 120, 715});
+            h.strand(cr, {X - 110, 785, X - 40, 790, X + 40, 790, X + 150, 690});
+            shine(cr);
             cairo_new_path(cr);
-            cairo_move_to(cr, P(150), 690);
-            cairo_curve_to(cr, P(196), 620, P(188), 540, P(172), 496);
-            cairo_curve_to(cr, P(160), 530, P(152), 600, P(146), 650);
+            cairo_move_to(cr, X - 128, 730);
+            for (int i = 0; i < 10; ++i) {
+                double a = M_PI / 2 + i * M_PI / 5, rr = i % 2 ? 9 : 21;
+                cairo_line_to(cr, X - 128 + rr * std::cos(a), 730 + rr * std::sin(a));
+            }
+            cairo_close_path(cr);
+            colour(cr, accent);
+            cairo_fill_preserve(cr);
+            colour(cr, darker(accent, 0.35));
+            cairo_set_line_width(cr, 2.5);
+            cairo_stroke(cr);
+            break;
+        case HairCut::SidePonytail:  // a high ponytail on one side, straight bangs
+            cairo_new_path(cr);
+            cairo_move_to(cr, X + 100, 790);
+            cairo_curve_to(cr, X + 250, 860, X + 275, 700, X + 250, 560);
+            cairo_curve_to(cr, X + 238, 480, X + 262, 420, X + 228, 372);
+            cairo_curve_to(cr, X + 206, 440, X + 196, 520, X + 200, 600);
+            cairo_curve_to(cr, X + 204, 690, X + 170, 745, X + 90, 760);
             cairo_close_path(cr);
             h.fill(cr);
-        }
-        cap(cr, h, Window::Bangs);
-        for (int i = 0; i < 6; ++i) {
-            double x = X - 95 + i * 38;
-            h.strand(cr, {x, 800, x - 2, 780, x + 2, 765, x, 748});
-        }
-        shine(cr);
-        band(cr, X + 138, 790, 22, 30, hex(0x8fdcc2), -0.7);
-    } else {  // two curly puffs
-        scallopCircle(cr, h, X - 158, 790, 80);
-        scallopCircle(cr, h, X + 158, 790, 80);
-        cap(cr, h, Window::Curly, 0, true);
-        band(cr, X - 110, 760, 14, 26, hex(0xffd93d), -0.6);
-        band(cr, X + 110, 760, 14, 26, hex(0xffd93d), 0.6);
-        shine(cr);
-    }
-}
-
-// Salon hair, picture p (1 to 9), in colour itemColour(p + 1) and with the cut of panel item p + 1.
-void salonHair(cairo_t* cr, int p) {
-    const Paint h{itemColour(p + 1)};
-    const Rgb accent = p == 8 ? hex(0xffffff) : lighter(itemColour(((p + 4) % 10) + 1), 0.1);
-    switch (p) {
-        case 1:  // long straight hair, middle parting
+            h.strand(cr, {X + 150, 800, X + 230, 760, X + 240, 620, X + 226, 430});
+            for (int side = -1; side <= 1; side += 2) {  // short locks in front of the ears
+                auto P = [&](double dx) { return X + side * dx; };
+                cairo_new_path(cr);
+                cairo_move_to(cr, P(150), 690);
+                cairo_curve_to(cr, P(196), 620, P(188), 540, P(172), 496);
+                cairo_curve_to(cr, P(160), 530, P(152), 600, P(146), 650);
+                cairo_close_path(cr);
+                h.fill(cr);
+            }
+            cap(cr, h, Window::Bangs);
+            for (int i = 0; i < 6; ++i) {
+                double x = X - 95 + i * 38;
+                h.strand(cr, {x, 800, x - 2, 780, x + 2, 765, x, 748});
+            }
+            shine(cr);
+            band(cr, X + 138, 790, 22, 30, accent, -0.7);
+            break;
+        case HairCut::TwoPuffs:  // two curly buns
+            scallopCircle(cr, h, X - 158, 790, 80);
+            scallopCircle(cr, h, X + 158, 790, 80);
+            cap(cr, h, Window::Curly, 0, true);
+            band(cr, X - 110, 760, 14, 26, accent, -0.6);
+            band(cr, X + 110, 760, 14, 26, accent, 0.6);
+            shine(cr);
+            break;
+        case HairCut::LongStraight:  // long straight hair, middle parting
             backMass(cr, h, 200, 110, 1);
             frontLock(cr, h, -1, 120, 50, 150, false);
             frontLock(cr, h, +1, 120, 50, 150, false);
@@ -424,7 +421,7 @@ void salonHair(cairo_t* cr, int p) {
             parting(cr, h);
             shine(cr);
             break;
-        case 2:  // high ponytail, side-swept fringe
+        case HairCut::HighPonytail:  // high ponytail, side-swept fringe
             cairo_new_path(cr);
             cairo_move_to(cr, X + 90, 800);
             cairo_curve_to(cr, X + 250, 880, X + 285, 700, X + 255, 540);
@@ -440,7 +437,7 @@ void salonHair(cairo_t* cr, int p) {
             shine(cr);
             band(cr, X + 120, 800, 22, 32, accent, -0.9);
             break;
-        case 3:  // curly bob
+        case HairCut::CurlyBob:  // curly bob
             behind(cr, [&] {
                 scallopCircle(cr, h, X, 610, 210);
                 for (int i = -2; i <= 2; ++i) scallopCircle(cr, h, X + i * 84, 450 + std::abs(i) * 14, 58);
@@ -450,7 +447,7 @@ void salonHair(cairo_t* cr, int p) {
             cap(cr, h, Window::Curly, 6, true);
             ribbon(cr, X + 140, 770, 0.9, accent, -0.4);
             break;
-        case 4:  // low pigtails with ribbons
+        case HairCut::LowPigtails:  // low pigtails with ribbons
             for (int side = -1; side <= 1; side += 2) {
                 auto P = [&](double dx) { return X + side * dx; };
                 cairo_new_path(cr);
@@ -468,7 +465,7 @@ void salonHair(cairo_t* cr, int p) {
             ribbon(cr, X - 182, 568, 1.0, accent, 0.3);
             ribbon(cr, X + 182, 568, 1.0, accent, -0.3);
             break;
-        case 5:  // ballerina bun with face-framing curls
+        case HairCut::BalletBun:  // ballerina bun with face-framing curls
             cairo_new_path(cr);
             cairo_arc(cr, X, 850, 66, 0, 2 * M_PI);
             h.fill(cr);
@@ -499,7 +496,7 @@ void salonHair(cairo_t* cr, int p) {
             }
             shine(cr);
             break;
-        case 6:  // side braid over the shoulder
+        case HairCut::SideBraid:  // side braid over the shoulder
             behind(cr, [&] {
                 cairo_new_path(cr);
                 cairo_move_to(cr, X - 170, 700);
@@ -521,7 +518,7 @@ void salonHair(cairo_t* cr, int p) {
             h.strand(cr, {X - 100, 800, X - 20, 790, X + 80, 760, X + 140, 690});
             shine(cr);
             break;
-        case 7:  // pixie cut with a big bow
+        case HairCut::Pixie:  // pixie cut with a big bow
             for (int side = -1; side <= 1; side += 2) {
                 auto P = [&](double dx) { return X + side * dx; };
                 cairo_new_path(cr);
@@ -535,9 +532,9 @@ void salonHair(cairo_t* cr, int p) {
             h.strand(cr, {X - 120, 780, X - 40, 770, X + 40, 740, X + 110, 690});
             h.strand(cr, {X - 60, 810, X, 790, X + 70, 760, X + 140, 650});
             shine(cr);
-            ribbon(cr, X - 120, 790, 1.4, hex(0xff7eb9), 0.35);
+            ribbon(cr, X - 120, 790, 1.4, accent, 0.35);
             break;
-        case 8:  // long ringlets and a flower crown
+        case HairCut::Ringlets:  // long ringlets and a flower crown
             backMass(cr, h, 210, 240, 6);
             for (int side = -1; side <= 1; side += 2) {
                 for (int i = 0; i < 6; ++i) {
@@ -557,11 +554,11 @@ void salonHair(cairo_t* cr, int p) {
             shine(cr);
             for (int i = 0; i <= 8; ++i) {
                 double a = M_PI * (0.12 + 0.76 * i / 8.0);
-                smallFlower(cr, X + 182 * std::cos(a), 606 + 200 * std::sin(a), 22, i % 2 ? kWhite : hex(0xffd93d),
+                smallFlower(cr, X + 182 * std::cos(a), 606 + 200 * std::sin(a), 22, i % 2 ? accent : hex(0xffd93d),
                             i % 2 ? hex(0xffd93d) : hex(0xff8a3d));
             }
             break;
-        default:  // two big puffs
+        case HairCut::BigPuffs:  // two big puffs
             scallopCircle(cr, h, X - 165, 800, 88);
             scallopCircle(cr, h, X + 165, 800, 88);
             cap(cr, h, Window::Middle, 0, true);
@@ -574,14 +571,15 @@ void salonHair(cairo_t* cr, int p) {
 
 }  // namespace
 
-void drawHair(cairo_t* cr, int style, bool spaBand) {
+void drawHair(cairo_t* cr, const HairLook& look, bool spaBand) {
     inGroup(cr, [&] {
-        if (style <= 3)
-            ownHair(cr, style < 1 ? 1 : style);
-        else
-            salonHair(cr, style - 10);
+        drawCut(cr, look);
         if (spaBand) spaHeadband(cr);
     });
+}
+
+void drawHair(cairo_t* cr, int style, bool spaBand) {
+    drawHair(cr, style <= kGirls ? girl(style).ownHair() : salonHair(style - 10), spaBand);
 }
 
 }  // namespace art::close

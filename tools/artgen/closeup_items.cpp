@@ -212,6 +212,7 @@ void drawLashes(cairo_t* cr, int p) {
 // Eye shadow: soft lids, a long wing, two tones, glitter, up to the brow, a cat flick, stars,
 // a rainbow band, a smoky ring, and hearts at the corner.
 void drawEyeshadow(cairo_t* cr, int p) {
+    if (p == kBareLook) return;
     const Rgb c = worn(p);
     inGroup(cr, [&] {
         for (Pt e : {kEyeL, kEyeR}) {
@@ -280,6 +281,7 @@ void drawEyeshadow(cairo_t* cr, int p) {
 // Blush: round, hearts, stars, slanted ovals, three strokes, flowers, round with a shine, diamonds,
 // twin dots, and crescent moons.
 void drawBlush(cairo_t* cr, int p) {
+    if (p == kBareLook) return;
     const Rgb c = worn(p);
     inGroup(cr, [&] {
         for (Pt k : {kCheekL, kCheekR}) {
@@ -353,6 +355,7 @@ void drawBlush(cairo_t* cr, int p) {
 // Lipstick: classic, full pout, small heart, wide smile, glossy, two-tone, sparkly, thin bow,
 // open smile with teeth, and glitter. Every shape covers the girl's own mouth.
 void drawLips(cairo_t* cr, int p) {
+    if (p == kBareLook) return;
     const Rgb c = worn(p);
     const Pt m = kMouth;
     inGroup(cr, [&] {
@@ -469,6 +472,7 @@ void drawLips(cairo_t* cr, int p) {
 // Earrings: studs, hoops, teardrops, star dangles, hearts, pearls, triangles, cherries, moons and
 // flowers, one on each ear lobe.
 void drawEarrings(cairo_t* cr, int p) {
+    if (p == kBareLook) return;
     const Rgb c = worn(p);
     const Rgb gold = hex(0xf2c14e);
     inGroup(cr, [&] {
@@ -583,6 +587,7 @@ void drawEarrings(cairo_t* cr, int p) {
 // Necklaces: pearls, heart locket, star pendant, coloured beads, choker with a gem, daisy chain,
 // double chain, big gem, moon pendant, and a bow.
 void drawNecklace(cairo_t* cr, int p) {
+    if (p == kBareLook) return;
     const Rgb c = worn(p);
     const Rgb gold = hex(0xf2c14e);
     const double X = kFaceX;

@@ -66,6 +66,10 @@ Pt upperLid(Pt c, double t, double grow, Pt* normal);
 // for erasing back hair.
 void fillSilhouette(cairo_t* cr);
 
+// Look 0 of the eye shadow, blush, lipstick, earrings and necklace is the bare face: the first item
+// of those panels takes the make-up off, so its pictures are drawn empty.
+constexpr int kBareLook = 0;
+
 // Layers of the model.
 void drawBody(cairo_t* cr, int girlNo);
 void drawEyeWhites(cairo_t* cr);
@@ -78,6 +82,8 @@ void drawBlush(cairo_t* cr, int style);
 void drawLips(cairo_t* cr, int style);
 void drawEarrings(cairo_t* cr, int style);
 void drawNecklace(cairo_t* cr, int style);
+// Hair in its cut, colour and trim, with the spa's towel band over it when spaBand is set.
+void drawHair(cairo_t* cr, const HairLook& look, bool spaBand);
 // Hair: style 1 to 3 are the three girls' own hair, 11 to 19 the make-up salon's hair pictures 1 to 9.
 void drawHair(cairo_t* cr, int style, bool spaBand);
 

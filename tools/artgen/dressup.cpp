@@ -109,7 +109,7 @@ std::function<void(cairo_t*)> mirrored(F f) {
 }
 
 void drawBody(cairo_t* cr, int n) {
-    const Girl& g = girl(n);
+    const GirlLook& g = girl(n);
     Rgb line = outlineOf(g.skinShade);
 
     // Limbs and trunk as one outlined skin shape.
@@ -177,42 +177,62 @@ void drawBody(cairo_t* cr, int n) {
         strokeLine(c, g.skinShade, 1.4, 0.9);
     });
 
-    // Eyebrows: thin and straight for the first girl, arched for the second, bold for the third.
-    double browW = n == 3 ? 3.8 : 3.0;
-    double arch = n == 2 ? 7 : 4;
+    // Eyebrows of her look's weight, arch and colour.
+    const double browW = 3.0 * g.browWeight, arch = 4 + 3 * g.browArch;
     bothSides(cr, [&](cairo_t* c) {
         double ex = kCx + kEyeDx;
         cairo_move_to(c, ex - 12, kEyeY + 24);
         cairo_curve_to(c, ex - 5, kEyeY + 24 + arch, ex + 6, kEyeY + 24 + arch, ex + 13, kEyeY + 22);
-        strokeLine(c, g.hairShade, browW);
+        strokeLine(c, g.brow, browW);
     });
 
-    // Nose and cheeks.
-    cairo_move_to(cr, kCx - 3.5, 838);
-    cairo_curve_to(cr, kCx - 1.5, 834.5, kCx + 1.5, 834.5, kCx + 3.5, 838);
-    strokeLine(cr, g.skinShade, 2.2);
+    // Her nose, in small.
+    const Rgb noseLine = darker(g.skinShade, 0.18);
+    switch (g.nose) {
+        case Nose::Button:
+            cairo_move_to(cr, kCx - 3.5, 838);
+            cairo_curve_to(cr, kCx - 1.5, 834.5, kCx + 1.5, 834.5, kCx + 3.5, 838);
+            break;
+        case Nose::Upturned:
+            cairo_move_to(cr, kCx + 0.5, 846);
+            cairo_curve_to(cr, kCx + 2, 841, kCx + 4.5, 838, kCx + 2, 835.5);
+            cairo_curve_to(cr, kCx + 0.5, 834.5, kCx - 2, 835, kCx - 3.5, 836.5);
+            break;
+        case Nose::Wide:
+            cairo_move_to(cr, kCx - 5.5, 838);
+            cairo_curve_to(cr, kCx - 5, 834.5, kCx - 2, 834.5, kCx, 836);
+            cairo_curve_to(cr, kCx + 2, 834.5, kCx + 5, 834.5, kCx + 5.5, 838);
+            break;
+    }
+    strokeLine(cr, noseLine, 2.2);
+    // a natural warmth on the cheeks, not blush
     bothSides(cr, [&](cairo_t* c) {
         cairo_new_path(c);
         ellipse(c, kCx + kCheekDx, kCheekY, 11, 7);
-        colour(c, mix(g.cheek, g.skinShade, 0.45), 0.18);  // a natural warmth, not blush
+        colour(c, mix(g.cheek, g.skinShade, 0.45), 0.18);
         cairo_fill(c);
     });
-    if (n == 2) {
-        // freckles
+    if (g.mark == Mark::Freckles) {
         bothSides(cr, [&](cairo_t* c) {
             cairo_new_path(c);
             for (auto [dx, dy] : {std::pair{-6.0, 3.0}, {0.0, 5.0}, {5.0, 1.5}, {-1.0, -1.0}})
                 circle(c, kCx + kCheekDx - 8 + dx, kCheekY + 6 + dy, 1.1);
-            colour(c, g.hairShade, 0.6);
+            colour(c, darker(g.skinShade, 0.3), 0.7);
             cairo_fill(c);
         });
+    } else if (g.mark == Mark::BeautyMark) {  // on her left cheek, as in the close-up
+        cairo_new_path(cr);
+        circle(cr, kCx + 26, kMouthY + 6, 1.5);
+        colour(cr, darker(g.skinShade, 0.45));
+        cairo_fill(cr);
     }
 
     // Her own small smile.
+    const double hw = 9 * g.mouthWidth, up = 7 * g.lipFullness;
     cairo_new_path(cr);
-    cairo_move_to(cr, kCx - 9, kMouthY + 2);
-    cairo_curve_to(cr, kCx - 4, kMouthY + 3.5, kCx + 4, kMouthY + 3.5, kCx + 9, kMouthY + 2);
-    cairo_curve_to(cr, kCx + 6, kMouthY - 7, kCx - 6, kMouthY - 7, kCx - 9, kMouthY + 2);
+    cairo_move_to(cr, kCx - hw, kMouthY + 2);
+    cairo_curve_to(cr, kCx - 4, kMouthY + 3.5, kCx + 4, kMouthY + 3.5, kCx + hw, kMouthY + 2);
+    cairo_curve_to(cr, kCx + hw * 0.67, kMouthY - up, kCx - hw * 0.67, kMouthY - up, kCx - hw, kMouthY + 2);
     cairo_close_path(cr);
     const Rgb lip = mix(g.skinShade, g.lips, 0.32);  // her own lips, not lipstick
     fillOutlined(cr, lip, darker(lip, 0.35), 1.4);

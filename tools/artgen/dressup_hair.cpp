@@ -1,8 +1,8 @@
-// The dress-up girl's hair: each girl's own hair and nine chosen hairdos.
+// The dress-up girl's hair: each girl's own hair and the salon's nine hair pictures, in the cuts and
+// colours of the looks table, the same heads of hair the close-up girl wears.
 //
-// The hair panel's first item gives back the girl's own hair; hair items 2 to 10 (painted in
-// itemColour(2) to itemColour(10) in the panel) are worn as hair pictures 1 to 9, so picture m is
-// painted in itemColour(m + 1), in the cut of the panel's item m + 1 (the table in drawHairLayers).
+// The hair panel's first item gives back the girl's own hair; hair items 2 to 10 are worn as hair
+// pictures 1 to 9, as in the make-up level, so hair picture m here is hair picture m there.
 //
 // The hair picture lies over the body, so every hairdo is painted in three steps: the hair behind
 // the head, then the face, neck and shoulders are cut out of it, then the hair in front (the cap,
@@ -16,17 +16,15 @@ namespace art::dress {
 namespace {
 
 const Rgb kWhite = hex(0xffffff);
-const Rgb kGold = hex(0xf4c542);
 
 struct Hair {
     Rgb base, shade, line;
 };
 
-Hair hairOf(Rgb base, Rgb shade) { return {base, shade, outlineOf(shade)}; }
-
-// Paints the current path as hair: light on top, darker below, with a soft outline.
+// Paints the current path as hair: light on top, a little deeper below, with a soft outline. The
+// tones sit round the hair's own colour as the close-up girl's do, so both read as one colour.
 void paint(cairo_t* cr, const Hair& h, double y0, double y1) {
-    fillVertical(cr, y0, y1, h.shade, lighter(h.base, 0.12));
+    fillVertical(cr, y0, y1, mix(h.base, h.shade, 0.3), lighter(h.base, 0.16));
     strokeLine(cr, h.line, 2.0);
 }
 
@@ -62,7 +60,7 @@ void clearFace(cairo_t* cr) {
     cairo_restore(cr);
 }
 
-enum class Fringe { Blunt, Swept, Parted, Short, Curly };
+enum class Fringe { Blunt, Swept, Parted, Short, Curly, Arch };
 
 // The hair over the top of the head with its fringe.
 void capPath(cairo_t* cr, Fringe f, double volume = 10) {
@@ -103,6 +101,10 @@ void capPath(cairo_t* cr, Fringe f, double volume = 10) {
             cairo_curve_to(cr, kCx - 30, 890, kCx - 10, 906, kCx + 6, 896);
             cairo_curve_to(cr, kCx + 20, 888, kCx + 40, 904, r - 10, 896);
             cairo_curve_to(cr, r - 2, 890, r + 2, 866, r + 3, 846);
+            break;
+        case Fringe::Arch:  // combed back: a high hairline and a bare forehead
+            cairo_curve_to(cr, l - 3, 890, kCx - 50, 932, kCx, 934);
+            cairo_curve_to(cr, kCx + 50, 932, r + 3, 890, r + 3, 846);
             break;
         case Fringe::Curly: {
             cairo_curve_to(cr, l - 4, 870, l, 886, l + 6, 896);
@@ -204,158 +206,242 @@ void curlCloud(cairo_t* cr, double cx, double cy, double rx, double ry, double r
     }
 }
 
-void drawHair(cairo_t* cr, int style, const Hair& h) {
-    switch (style) {
-        // ------------------------------------------------ the girls' own hair
-        case -1: {  // girl 1: long straight hair with blunt bangs and a little clip
-            backPath(cr, 760, 92);
-            paint(cr, h, 760, 980);
+// A high ponytail rooted on the crown at her left (the right of the picture), swinging out and
+// falling to `tipY`.
+void ponytail(cairo_t* cr, const Hair& h, double tipY, double reach) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, kCx + 36, 952);
+    cairo_curve_to(cr, kCx + reach - 10, 996, kCx + reach + 14, 900, kCx + reach, tipY + 40);
+    cairo_curve_to(cr, kCx + reach - 4, tipY + 16, kCx + reach + 4, tipY + 6, kCx + reach - 12, tipY);
+    cairo_curve_to(cr, kCx + reach - 22, tipY + 24, kCx + reach - 22, tipY + 60, kCx + reach - 26, tipY + 90);
+    cairo_curve_to(cr, kCx + reach - 30, 915, kCx + 80, 934, kCx + 44, 930);
+    cairo_close_path(cr);
+    paint(cr, h, tipY, 990);
+    strands(cr, h,
+            {{kCx + 60, 960, kCx + reach - 6, 960, kCx + reach + 2, 880, kCx + reach - 10, tipY + 20},
+             {kCx + 70, 944, kCx + reach - 20, 930, kCx + reach - 12, 860, kCx + reach - 18, tipY + 40}});
+}
+
+// A round cloud of curls of radius r around (cx, cy), with curls drawn into it.
+void curlyPuff(cairo_t* cr, const Hair& h, double cx, double cy, double r) {
+    curlCloud(cr, cx, cy, r * 0.86, r * 0.86, r * 0.3, 12);
+    paint(cr, h, cy - r, cy + r);
+    cairo_new_path(cr);
+    for (int i = 0; i < 5; ++i) {
+        double a = 0.5 + i * 2 * kPi / 5;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx + r * 0.45 * std::cos(a), cy + r * 0.45 * std::sin(a), r * 0.16, 0.3, 4.6);
+    }
+    strokeLine(cr, h.shade, 1.4, 0.7);
+    cairo_new_path(cr);
+    circle(cr, cx - r * 0.3, cy + r * 0.35, r * 0.26);
+    colour(cr, kWhite, 0.22);
+    cairo_fill(cr);
+}
+
+// Curls round the edge of the cap, for the curly cuts.
+void capCurls(cairo_t* cr, const Hair& h, double volume) {
+    for (int i = 0; i < 13; ++i) {
+        double a = kPi * (0.04 + 0.92 * i / 12.0);
+        cairo_new_path(cr);
+        circle(cr, kCx + (kHeadRx + volume) * std::cos(a), kHeadCy + 4 + (kHeadRy + volume * 0.8) * std::sin(a), 9);
+        paint(cr, h, 840, 980);
+    }
+}
+
+// The parting line from the hairline up over the crown.
+void partingLine(cairo_t* cr, const Hair& h) {
+    strands(cr, h,
+            {{kCx, 932, kCx - 1, 940, kCx, 950, kCx, 958},
+             {kCx - 3, 934, kCx - 24, 952, kCx - 56, 944, kCx - 74, 900},
+             {kCx + 3, 934, kCx + 24, 952, kCx + 56, 944, kCx + 74, 900}});
+}
+
+void drawHair(cairo_t* cr, const HairLook& look) {
+    const Hair h = {look.colour, look.shade, outlineOf(look.shade)};
+    const Rgb trim = look.trim;
+    switch (look.cut) {
+        case HairCut::LongWaves: {  // long waves over both shoulders, a side-swept fringe, a star clip
+            backPath(cr, 716, 94);
+            paint(cr, h, 716, 980);
             clearFace(cr);
             bothSides(cr, [&](cairo_t* c) {
-                lockPath(c, 660, 94, 58, 2);
-                paint(c, h, 660, 900);
-                strands(c, h, {{kCx + 76, 860, kCx + 80, 800, kCx + 74, 740, kCx + 78, 680}});
+                lockPath(c, 706, 96, 58, 5);
+                paint(c, h, 706, 900);
+                strands(c, h, {{kCx + 76, 860, kCx + 84, 800, kCx + 72, 760, kCx + 80, 716}});
             });
-            capPath(cr, Fringe::Blunt, 10);
+            capPath(cr, Fringe::Swept, 10);
             paint(cr, h, 880, 960);
             strands(cr, h,
-                    {{kCx - 30, 950, kCx - 34, 930, kCx - 36, 910, kCx - 38, 894},
-                     {kCx + 20, 952, kCx + 22, 930, kCx + 20, 910, kCx + 18, 894}});
+                    {{kCx - 26, 952, kCx - 4, 944, kCx + 26, 934, kCx + 54, 906},
+                     {kCx - 50, 944, kCx - 18, 946, kCx + 18, 946, kCx + 66, 890}});
             cairo_new_path(cr);
-            star(cr, kCx + 58, 918, 10, 4.5);
-            fillOutlined(cr, hex(0xff9fb8), outlineOf(hex(0xff9fb8)), 1.2);
+            star(cr, kCx - 57, 920, 11, 4.8);
+            fillOutlined(cr, trim, outlineOf(trim), 1.2);
             break;
         }
-        case -2: {  // girl 2: two bunches low at the sides with hair ties, a swept fringe
-            backPath(cr, 818, 86);
-            paint(cr, h, 790, 980);
+        case HairCut::SidePonytail: {  // a high ponytail on her left, blunt bangs, locks by the ears
+            ponytail(cr, h, 790, 124);
+            clearFace(cr);
             bothSides(cr, [&](cairo_t* c) {
                 cairo_new_path(c);
-                cairo_move_to(c, kCx + 78, 850);
-                cairo_curve_to(c, kCx + 130, 860, kCx + 140, 780, kCx + 118, 720);
-                cairo_curve_to(c, kCx + 112, 704, kCx + 100, 710, kCx + 102, 724);
-                cairo_curve_to(c, kCx + 112, 770, kCx + 100, 810, kCx + 70, 820);
+                cairo_move_to(c, kCx + 64, 902);
+                cairo_curve_to(c, kCx + 86, 884, kCx + 86, 852, kCx + 78, 828);
+                cairo_curve_to(c, kCx + 72, 842, kCx + 68, 864, kCx + 62, 884);
                 cairo_close_path(c);
-                paint(c, h, 710, 860);
-                strands(c, h, {{kCx + 90, 840, kCx + 122, 820, kCx + 122, 770, kCx + 112, 730}});
+                paint(c, h, 828, 902);
             });
+            capPath(cr, Fringe::Blunt, 9);
+            paint(cr, h, 880, 960);
+            strands(cr, h,
+                    {{kCx - 40, 946, kCx - 41, 930, kCx - 40, 910, kCx - 41, 896},
+                     {kCx, 952, kCx + 1, 930, kCx, 910, kCx + 1, 896},
+                     {kCx + 40, 946, kCx + 41, 930, kCx + 40, 910, kCx + 41, 896}});
+            tie(cr, kCx + 58, 946, 12, trim, -0.7);
+            break;
+        }
+        case HairCut::TwoPuffs: {  // two curly buns high on the sides, a curly fringe
+            bothSides(cr, [&](cairo_t* c) { curlyPuff(c, h, kCx + 71, 944, 37); });
+            clearFace(cr);
+            capPath(cr, Fringe::Curly, 11);
+            paint(cr, h, 880, 970);
+            capCurls(cr, h, 8);
+            capPath(cr, Fringe::Curly, 7);
+            paint(cr, h, 880, 970);
+            bothSides(cr, [&](cairo_t* c) { tie(c, kCx + 50, 932, 9, trim, 0.6); });
+            break;
+        }
+        case HairCut::LongStraight: {  // long straight hair from a middle parting
+            backPath(cr, 676, 92);
+            paint(cr, h, 676, 980);
+            clearFace(cr);
+            bothSides(cr, [&](cairo_t* c) {
+                lockPath(c, 682, 94, 58, 0);
+                paint(c, h, 682, 900);
+                strands(c, h, {{kCx + 76, 860, kCx + 78, 800, kCx + 76, 740, kCx + 78, 690}});
+            });
+            capPath(cr, Fringe::Parted, 10);
+            paint(cr, h, 880, 960);
+            partingLine(cr, h);
+            break;
+        }
+        case HairCut::HighPonytail: {  // a long high ponytail on her left, a side-swept fringe
+            ponytail(cr, h, 744, 132);
             clearFace(cr);
             capPath(cr, Fringe::Swept, 9);
             paint(cr, h, 880, 960);
-            bothSides(cr, [&](cairo_t* c) { tie(c, kCx + 82, 842, 9, hex(0x8fd14f), 0.6); });
+            strands(cr, h, {{kCx - 44, 946, kCx - 10, 946, kCx + 30, 934, kCx + 62, 900}});
+            tie(cr, kCx + 54, 950, 13, trim, -0.9);
             break;
         }
-        case -3: {  // girl 3: a big round cloud of curls with a curly fringe
-            curlCloud(cr, kCx, 892, 100, 84, 20, 18);
-            paint(cr, h, 790, 1000);
-            cairo_new_path(cr);
-            for (int i = 0; i < 14; ++i) {
-                double a = 2 * kPi * i / 14;
-                cairo_new_sub_path(cr);
-                cairo_arc(cr, kCx + 96 * std::cos(a), 892 + 80 * std::sin(a), 8, a, a + 3);
-            }
-            strokeLine(cr, lighter(h.base, 0.25), 1.6, 0.7);
+        case HairCut::CurlyBob: {  // a round curly bob to the jaw, a curly fringe, a ribbon
+            curlCloud(cr, kCx, 878, 94, 74, 14, 18);
+            paint(cr, h, 796, 980);
             clearFace(cr);
-            capPath(cr, Fringe::Curly, 12);
-            paint(cr, h, 880, 970);
-            cairo_new_path(cr);
-            flower(cr, kCx + 66, 930, 24, 5);
-            fillOutlined(cr, hex(0xffd93d), outlineOf(hex(0xff9f40)), 1.2);
-            cairo_new_path(cr);
-            circle(cr, kCx + 66, 930, 4);
-            colour(cr, hex(0xff9f40));
-            cairo_fill(cr);
+            bothSides(cr, [&](cairo_t* c) {
+                for (int i = 0; i < 3; ++i) {
+                    cairo_new_path(c);
+                    circle(c, kCx + 82 + (i % 2) * 4, 872 - i * 26, 14);
+                    paint(c, h, 800, 900);
+                }
+            });
+            capPath(cr, Fringe::Curly, 14);
+            paint(cr, h, 880, 980);
+            capCurls(cr, h, 10);
+            capPath(cr, Fringe::Curly, 9);
+            paint(cr, h, 880, 980);
+            hairBow(cr, kCx + 62, 936, 11, trim);
             break;
         }
-        // ------------------------------------------------ the chosen hairdos
-        case 1: {  // a high ponytail swinging out to one side, with a scrunchie
-            cairo_new_path(cr);
-            cairo_move_to(cr, kCx + 30, 960);
-            cairo_curve_to(cr, kCx + 110, 1000, kCx + 150, 900, kCx + 128, 800);
-            cairo_curve_to(cr, kCx + 122, 770, kCx + 110, 760, kCx + 112, 790);
-            cairo_curve_to(cr, kCx + 116, 860, kCx + 90, 930, kCx + 40, 930);
-            cairo_close_path(cr);
-            paint(cr, h, 760, 990);
-            strands(cr, h, {{kCx + 60, 960, kCx + 120, 960, kCx + 130, 880, kCx + 122, 810}});
-            backPath(cr, 818, 84);
-            paint(cr, h, 800, 980);
+        case HairCut::LowPigtails: {  // two short bunches at the ears with ribbons, a middle parting
+            bothSides(cr, [&](cairo_t* c) {
+                cairo_new_path(c);
+                cairo_move_to(c, kCx + 76, 866);
+                cairo_curve_to(c, kCx + 112, 870, kCx + 124, 812, kCx + 110, 752);
+                cairo_curve_to(c, kCx + 106, 742, kCx + 98, 740, kCx + 92, 746);
+                cairo_curve_to(c, kCx + 98, 782, kCx + 94, 820, kCx + 74, 838);
+                cairo_close_path(c);
+                paint(c, h, 740, 870);
+                strands(c, h, {{kCx + 86, 858, kCx + 108, 840, kCx + 110, 800, kCx + 102, 756}});
+            });
             clearFace(cr);
             capPath(cr, Fringe::Parted, 8);
-            paint(cr, h, 890, 960);
-            tie(cr, kCx + 44, 952, 13, hex(0xc86bfa), 0.9);
-            break;
-        }
-        case 3: {  // two space buns on top with a blunt fringe
-            bothSides(cr, [&](cairo_t* c) {
-                cairo_new_path(c);
-                circle(c, kCx + 58, 950, 30);
-                paint(c, h, 920, 980);
-                cairo_new_path(c);
-                cairo_arc(c, kCx + 58, 950, 18, 0.4, 4.4);
-                strokeLine(c, h.shade, 2, 0.8);
-            });
-            backPath(cr, 818, 84);
-            paint(cr, h, 818, 970);
-            clearFace(cr);
-            capPath(cr, Fringe::Blunt, 8);
             paint(cr, h, 880, 960);
+            partingLine(cr, h);
+            bothSides(cr, [&](cairo_t* c) { hairBow(c, kCx + 82, 858, 9, trim); });
+            break;
+        }
+        case HairCut::BalletBun: {  // combed up into a bun on top, curls framing the face
+            cairo_new_path(cr);
+            circle(cr, kCx, 972, 29);
+            paint(cr, h, 943, 1001);
+            cairo_new_path(cr);
+            for (int i = 0; i < 3; ++i) {
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, kCx, 972, 8 + i * 7, 0.3 + i, 3.8 + i);
+            }
+            strokeLine(cr, h.shade, 1.6, 0.8);
+            clearFace(cr);
+            capPath(cr, Fringe::Arch, 6);
+            paint(cr, h, 880, 960);
+            strands(cr, h,
+                    {{kCx - 50, 920, kCx - 44, 936, kCx - 30, 944, kCx - 14, 946},
+                     {kCx, 934, kCx - 1, 940, kCx, 944, kCx, 946},
+                     {kCx + 50, 920, kCx + 44, 936, kCx + 30, 944, kCx + 14, 946}});
+            cairo_new_path(cr);
+            ellipse(cr, kCx, 946, 24, 5.5);
+            fillOutlined(cr, trim, outlineOf(trim), 1.2);
             bothSides(cr, [&](cairo_t* c) {
                 cairo_new_path(c);
-                for (int i = 0; i < 3; ++i) star(c, kCx + 40 + i * 18, 925 + (i == 1 ? 8 : 0), 5, 2.2);
-                colour(c, hex(0xffd93d));
-                cairo_fill(c);
+                cairo_move_to(c, kCx + 70, 900);
+                cairo_curve_to(c, kCx + 80, 884, kCx + 68, 872, kCx + 77, 856);
+                cairo_curve_to(c, kCx + 84, 844, kCx + 72, 836, kCx + 76, 826);
+                strokeLine(c, outlineOf(h.shade), 6.5);
+                cairo_move_to(c, kCx + 70, 900);
+                cairo_curve_to(c, kCx + 80, 884, kCx + 68, 872, kCx + 77, 856);
+                cairo_curve_to(c, kCx + 84, 844, kCx + 72, 836, kCx + 76, 826);
+                strokeLine(c, h.base, 4.5);
             });
             break;
         }
-        case 5: {  // a side braid over one shoulder, with a swept fringe and a little bow at its end
-            backPath(cr, 818, 84);
-            paint(cr, h, 818, 970);
+        case HairCut::SideBraid: {  // one braid over her left shoulder, a side-swept fringe
+            backPath(cr, 824, 84);
+            paint(cr, h, 824, 970);
             clearFace(cr);
             // the hair gathered at the side of the head, where the braid begins
             cairo_new_path(cr);
             cairo_move_to(cr, kCx + 62, 900);
-            cairo_curve_to(cr, kCx + 96, 890, kCx + 100, 840, kCx + 92, 806);
-            cairo_line_to(cr, kCx + 70, 812);
-            cairo_curve_to(cr, kCx + 76, 850, kCx + 70, 880, kCx + 62, 900);
+            cairo_curve_to(cr, kCx + 96, 890, kCx + 98, 860, kCx + 90, 832);
+            cairo_line_to(cr, kCx + 70, 836);
+            cairo_curve_to(cr, kCx + 76, 860, kCx + 70, 880, kCx + 62, 900);
             cairo_close_path(cr);
-            paint(cr, h, 806, 900);
-            braid(cr, h, kCx + 82, 818, kCx + 96, 640, 14);
-            hairBow(cr, kCx + 96, 640, 10, hex(0xff5a7a));
+            paint(cr, h, 832, 900);
+            braid(cr, h, kCx + 82, 846, kCx + 70, 712, 13);
+            cairo_new_path(cr);
+            cairo_move_to(cr, kCx + 64, 712);
+            cairo_curve_to(cr, kCx + 58, 700, kCx + 62, 688, kCx + 70, 682);
+            cairo_curve_to(cr, kCx + 78, 688, kCx + 82, 700, kCx + 76, 712);
+            cairo_close_path(cr);
+            paint(cr, h, 682, 712);
+            cairo_new_path(cr);
+            ellipse(cr, kCx + 70, 714, 8, 4.5);
+            fillOutlined(cr, trim, outlineOf(trim), 1.2);
             capPath(cr, Fringe::Swept, 9);
             paint(cr, h, 880, 960);
+            strands(cr, h, {{kCx - 44, 946, kCx - 10, 946, kCx + 30, 934, kCx + 62, 900}});
             break;
         }
-        case 6: {  // high twin tails that fall long, curling at the ends
-            bothSides(cr, [&](cairo_t* c) {
-                cairo_new_path(c);
-                cairo_move_to(c, kCx + 60, 940);
-                cairo_curve_to(c, kCx + 150, 960, kCx + 150, 800, kCx + 132, 700);
-                cairo_curve_to(c, kCx + 124, 660, kCx + 140, 640, kCx + 150, 652);
-                cairo_curve_to(c, kCx + 140, 620, kCx + 104, 630, kCx + 110, 680);
-                cairo_curve_to(c, kCx + 118, 760, kCx + 120, 860, kCx + 70, 900);
-                cairo_close_path(c);
-                paint(c, h, 640, 960);
-                strands(c, h, {{kCx + 90, 930, kCx + 134, 910, kCx + 134, 820, kCx + 124, 720}});
-            });
-            backPath(cr, 818, 84);
-            paint(cr, h, 818, 970);
-            clearFace(cr);
-            capPath(cr, Fringe::Blunt, 8);
-            paint(cr, h, 880, 960);
-            bothSides(cr, [&](cairo_t* c) { tie(c, kCx + 66, 928, 11, hex(0xffd93d), 0.5); });
-            break;
-        }
-        case 7: {  // a short pixie cut with a star clip
+        case HairCut::Pixie: {  // a short pixie cut with a big bow
             capPath(cr, Fringe::Short, 6);
             paint(cr, h, 880, 960);
             bothSides(cr, [&](cairo_t* c) {
                 cairo_new_path(c);
                 cairo_move_to(c, kCx + 58, 906);
-                cairo_curve_to(c, kCx + 82, 904, kCx + 84, 860, kCx + 76, 832);
-                cairo_line_to(c, kCx + 68, 848);
-                cairo_curve_to(c, kCx + 66, 870, kCx + 62, 890, kCx + 58, 906);
+                cairo_curve_to(c, kCx + 82, 904, kCx + 84, 866, kCx + 78, 842);
+                cairo_line_to(c, kCx + 68, 856);
+                cairo_curve_to(c, kCx + 66, 874, kCx + 62, 890, kCx + 58, 906);
                 cairo_close_path(c);
-                paint(c, h, 832, 906);
+                paint(c, h, 842, 906);
             });
             cairo_new_path(cr);
             for (int i = 0; i < 4; ++i) {
@@ -363,66 +449,51 @@ void drawHair(cairo_t* cr, int style, const Hair& h) {
                 cairo_curve_to(cr, kCx - 26 + i * 22, 930, kCx - 20 + i * 22, 915, kCx - 14 + i * 22, 902);
             }
             strokeLine(cr, h.shade, 1.6, 0.8);
-            cairo_new_path(cr);
-            star(cr, kCx - 50, 918, 12, 5);
-            fillOutlined(cr, hex(0xffd93d), outlineOf(hex(0xff9f40)), 1.3);
+            hairBow(cr, kCx - 50, 942, 14, trim);
             break;
         }
-        case 8: {  // long curly princess hair with a tiara
-            backPath(cr, 760, 94);
-            paint(cr, h, 760, 980);
+        case HairCut::Ringlets: {  // long ringlets from a middle parting, a crown of flowers
+            backPath(cr, 748, 94);
+            paint(cr, h, 748, 980);
             clearFace(cr);
             bothSides(cr, [&](cairo_t* c) {
-                lockPath(c, 640, 100, 56, 10);
-                paint(c, h, 640, 900);
-                cairo_new_path(c);
-                for (int i = 0; i < 4; ++i) {
-                    double y = 800 - i * 40;
-                    cairo_new_sub_path(c);
-                    cairo_arc(c, kCx + 78, y, 10, 0.5, 3.6);
+                for (int i = 0; i < 6; ++i) {
+                    double x = kCx + 80 + (i % 2) * 6, y = 862 - i * 19;
+                    cairo_new_path(c);
+                    ellipse(c, x, y, 12, 13);
+                    paint(c, h, y - 13, y + 13);
+                    cairo_new_path(c);
+                    cairo_arc(c, x, y, 6, 0.5, 5.2);
+                    strokeLine(c, h.shade, 1.4, 0.7);
                 }
-                strokeLine(c, h.shade, 1.6, 0.8);
             });
             capPath(cr, Fringe::Parted, 12);
             paint(cr, h, 880, 970);
-            // the tiara
-            cairo_new_path(cr);
-            cairo_move_to(cr, kCx - 36, 936);
-            cairo_line_to(cr, kCx - 24, 956);
-            cairo_line_to(cr, kCx - 12, 940);
-            cairo_line_to(cr, kCx, 966);
-            cairo_line_to(cr, kCx + 12, 940);
-            cairo_line_to(cr, kCx + 24, 956);
-            cairo_line_to(cr, kCx + 36, 936);
-            cairo_curve_to(cr, kCx + 12, 930, kCx - 12, 930, kCx - 36, 936);
-            cairo_close_path(cr);
-            fillOutlined(cr, kGold, darker(kGold, 0.4), 1.3);
-            cairo_new_path(cr);
-            circle(cr, kCx, 945, 4);
-            colour(cr, hex(0x4aa3ff));
-            cairo_fill(cr);
+            partingLine(cr, h);
+            for (int i = 0; i <= 8; ++i) {
+                double a = kPi * (0.12 + 0.76 * i / 8.0);
+                double x = kCx + 84 * std::cos(a), y = kHeadCy + 2 + 90 * std::sin(a);
+                cairo_new_path(cr);
+                flower(cr, x, y, 11, 5);
+                Rgb petal = i % 2 ? trim : hex(0xffd93d);
+                fillOutlined(cr, petal, outlineOf(petal), 1);
+                cairo_new_path(cr);
+                circle(cr, x, y, 3);
+                colour(cr, i % 2 ? hex(0xffd93d) : hex(0xff8a3d));
+                cairo_fill(cr);
+            }
             break;
         }
-        default: {  // a sleek ballerina bun on top with a flower
-            cairo_new_path(cr);
-            circle(cr, kCx, 968, 32);
-            paint(cr, h, 936, 1000);
-            cairo_new_path(cr);
-            cairo_arc(cr, kCx, 968, 20, 0.3, 4.9);
-            strokeLine(cr, h.shade, 2, 0.8);
+        case HairCut::BigPuffs: {  // two big curly puffs from a middle parting
+            bothSides(cr, [&](cairo_t* c) { curlyPuff(c, h, kCx + 76, 950, 43); });
             clearFace(cr);
-            capPath(cr, Fringe::Parted, 5);
-            paint(cr, h, 880, 960);
-            strands(cr, h,
-                    {{kCx - 4, 936, kCx - 30, 940, kCx - 60, 920, kCx - 68, 890},
-                     {kCx + 4, 936, kCx + 30, 940, kCx + 60, 920, kCx + 68, 890}});
-            cairo_new_path(cr);
-            flower(cr, kCx + 30, 982, 26, 5);
-            fillOutlined(cr, hex(0xffffff), outlineOf(hex(0xff7eb9)), 1.2);
-            cairo_new_path(cr);
-            circle(cr, kCx + 30, 982, 4.5);
-            colour(cr, hex(0xffd93d));
-            cairo_fill(cr);
+            capPath(cr, Fringe::Parted, 11);
+            paint(cr, h, 880, 970);
+            capCurls(cr, h, 8);
+            capPath(cr, Fringe::Parted, 7);
+            paint(cr, h, 880, 970);
+            partingLine(cr, h);
+            bothSides(cr, [&](cairo_t* c) { tie(c, kCx + 50, 936, 10, trim, 0.6); });
             break;
         }
     }
@@ -432,21 +503,16 @@ void drawHair(cairo_t* cr, int style, const Hair& h) {
 
 void drawHairLayers() {
     constexpr int kW = 400, kH = 520;
-    for (int n = 1; n <= 3; ++n) {
-        const Girl& g = girl(n);
+    for (int n = 1; n <= kGirls; ++n) {
         double x = n == 3 ? 390.99 : 392.98, y = n == 3 ? 828.48 : 825.49;
         layer(numbered("Dressup_Default_Hair%d.png", n), kW, kH, x, y,
-              [&](cairo_t* cr) { drawHair(cr, -n, hairOf(g.hair, g.hairShade)); });
+              [n](cairo_t* cr) { drawHair(cr, girl(n).ownHair()); });
     }
-    // Hair picture m has the cut that the panel's hair item m + 1 shows and that the close-up girl
-    // wears as her hair picture m: 1 long straight, 2 high ponytail, 3 curls, 4 twin tails, 5 top
-    // bun, 6 side braid, 7 pixie, 8 long waves with a tiara, 9 two buns on top.
-    constexpr int kCut[10] = {0, -1, 1, -3, 6, 9, 5, 7, 8, 3};
-    for (int m = 1; m <= 9; ++m) {
-        Rgb c = itemColour(m + 1);
+    // Hair picture m is the salon's hair picture m, the one the close-up girl wears for the same
+    // hair item, in the same cut and colour.
+    for (int m = 1; m <= kSalonHairs; ++m)
         layer(numbered("Dressup_Hair_%d.png", m), kW, kH, 391.99, 826.48,
-              [&](cairo_t* cr) { drawHair(cr, kCut[m], hairOf(c, darker(c, 0.28))); });
-    }
+              [m](cairo_t* cr) { drawHair(cr, salonHair(m)); });
 }
 
 }  // namespace art::dress

@@ -73,6 +73,39 @@ void skirtPath(cairo_t* cr, double top, double topHalf, double hemY, double hemH
     cairo_close_path(cr);
 }
 
+// The point at t (0 left, 1 right) of the hem curve of skirtPath.
+std::array<double, 2> hemPoint(double hemY, double hemHalf, double t) {
+    const double u = 1 - t;
+    const double x0 = kCx - hemHalf, x1 = kCx - hemHalf * 0.5, x2 = kCx + hemHalf * 0.5, x3 = kCx + hemHalf;
+    const double y0 = hemY, y1 = hemY - 12, y2 = hemY - 12, y3 = hemY;
+    return {u * u * u * x0 + 3 * u * u * t * x1 + 3 * u * t * t * x2 + t * t * t * x3,
+            u * u * u * y0 + 3 * u * u * t * y1 + 3 * u * t * t * y2 + t * t * t * y3};
+}
+
+// A skirt as skirtPath, its hem cut into `scallops` rounded scallops `depth` deep.
+void scallopedSkirtPath(cairo_t* cr, double top, double topHalf, double hemY, double hemHalf, double flare,
+                        int scallops, double depth) {
+    cairo_new_path(cr);
+    double midY = top - (top - hemY) * 0.45;
+    cairo_move_to(cr, kCx - topHalf, top);
+    cairo_curve_to(cr, kCx - topHalf - 4, midY, kCx - hemHalf + (hemHalf - topHalf) * flare, hemY + 40, kCx - hemHalf,
+                   hemY);
+    for (int i = 0; i < scallops; ++i) {
+        auto a = hemPoint(hemY, hemHalf, double(i) / scallops), b = hemPoint(hemY, hemHalf, double(i + 1) / scallops);
+        cairo_curve_to(cr, a[0] + (b[0] - a[0]) * 0.1, a[1] - depth * 1.3, a[0] + (b[0] - a[0]) * 0.9,
+                       b[1] - depth * 1.3, b[0], b[1]);
+    }
+    cairo_curve_to(cr, kCx + hemHalf - (hemHalf - topHalf) * flare, hemY + 40, kCx + topHalf + 4, midY, kCx + topHalf,
+                   top);
+    cairo_close_path(cr);
+}
+
+// The lowest point of scallop i of a scalloped hem.
+std::array<double, 2> scallopLow(double hemY, double hemHalf, int scallops, int i, double depth) {
+    auto m = hemPoint(hemY, hemHalf, (i + 0.5) / scallops);
+    return {m[0], m[1] - depth};
+}
+
 // A sleeve along the upper arm (and the forearm when `length` is over 1).
 void sleeve(cairo_t* cr, Rgb c, double length, double width = 25) {
     bothSides(cr, [&](cairo_t* k) {
@@ -151,14 +184,89 @@ void drawDress(cairo_t* cr, int n) {
     Rgb c = itemColour(n), light = lighter(c, 0.55), dark = darker(c, 0.25);
     switch (n) {
         case 1: {  // a princess ball gown with puff sleeves and a layered skirt
-            skirtPath(cr, 622, 42, 186, 168, 0.75);
-            cloth(cr, light, 186, 622);
-            skirtPath(cr, 622, 42, 250, 150, 0.7);
-            cloth(cr, c, 250, 622);
+            // the tulle petticoat: a sheer layer that pales towards its ruffled hem, gathered in
+            // soft folds, with a fine net showing through and a lace edge
+            constexpr int kRuffles = 16;
+            auto petticoat = [&] { scallopedSkirtPath(cr, 622, 42, 186, 170, 0.75, kRuffles, 9); };
+            petticoat();
+            {
+                cairo_pattern_t* g = cairo_pattern_create_linear(0, 600, 0, 176);
+                const Rgb top = mix(c, kWhite, 0.3), low = mix(c, kWhite, 0.72);
+                cairo_pattern_add_color_stop_rgba(g, 0, top.r, top.g, top.b, 0.95);
+                cairo_pattern_add_color_stop_rgba(g, 0.6, low.r, low.g, low.b, 0.88);
+                const Rgb hem = mix(c, kWhite, 0.84);
+                cairo_pattern_add_color_stop_rgba(g, 1, hem.r, hem.g, hem.b, 0.85);
+                cairo_set_source(cr, g);
+                cairo_fill(cr);
+                cairo_pattern_destroy(g);
+            }
+            cairo_save(cr);
+            petticoat();
+            cairo_clip(cr);
+            // the folds fan out from the waist to the dips between the ruffles
+            for (int i = 0; i <= kRuffles; ++i) {
+                auto q = hemPoint(186, 170, double(i) / kRuffles);
+                const double x0 = kCx + (q[0] - kCx) * 0.22;
+                cairo_move_to(cr, x0, 600);
+                cairo_curve_to(cr, x0 + (q[0] - x0) * 0.3, 450, q[0] - (q[0] - kCx) * 0.1, 300, q[0], q[1]);
+                strokeLine(cr, darker(c, 0.1), 2.2, 0.35);
+                auto m = hemPoint(186, 170, (i + 0.5) / kRuffles);
+                if (i < kRuffles) {
+                    const double xm = kCx + (m[0] - kCx) * 0.22;
+                    cairo_move_to(cr, xm, 590);
+                    cairo_curve_to(cr, xm + (m[0] - xm) * 0.3, 450, m[0] - (m[0] - kCx) * 0.1, 300, m[0], m[1]);
+                    strokeLine(cr, kWhite, 2.6, 0.45);
+                }
+            }
+            // a fine net
+            cairo_new_path(cr);
+            for (double d = -400; d <= 400; d += 11) {
+                cairo_move_to(cr, kCx + d, 170);
+                cairo_line_to(cr, kCx + d + 300, 620);
+                cairo_move_to(cr, kCx + d, 170);
+                cairo_line_to(cr, kCx + d - 300, 620);
+            }
+            strokeLine(cr, kWhite, 0.7, 0.28);
+            cairo_restore(cr);
+            petticoat();
+            strokeLine(cr, outlineOf(light), 1.6, 0.9);
+            // the lace edge along the ruffles, with a pearl in each
+            cairo_new_path(cr);
+            for (int i = 0; i < kRuffles; ++i) {
+                auto a = hemPoint(186, 170, double(i) / kRuffles), b = hemPoint(186, 170, double(i + 1) / kRuffles);
+                cairo_move_to(cr, a[0], a[1] + 1);
+                cairo_curve_to(cr, a[0] + (b[0] - a[0]) * 0.1, a[1] - 9 * 1.3 + 5, a[0] + (b[0] - a[0]) * 0.9,
+                               b[1] - 9 * 1.3 + 5, b[0], b[1] + 1);
+            }
+            strokeLine(cr, kWhite, 3.2, 0.95);
+            for (int i = 0; i < kRuffles; ++i) {
+                auto lo = scallopLow(186, 170, kRuffles, i, 9);
+                cairo_new_path(cr);
+                circle(cr, lo[0], lo[1] + 9, 2.4);
+                fillOutlined(cr, kWhite, outlineOf(light), 0.8);
+            }
+            // the gown over it, its hem in scallops edged with a band of the petticoat's colour
+            constexpr int kScallops = 9;
+            auto gown = [&] { scallopedSkirtPath(cr, 622, 42, 252, 150, 0.7, kScallops, 14); };
+            gown();
+            cloth(cr, c, 240, 622);
             for (int i = -2; i <= 2; ++i) {
                 cairo_move_to(cr, kCx + i * 8, 612);
                 cairo_curve_to(cr, kCx + i * 20, 450, kCx + i * 45, 330, kCx + i * 60, 262);
                 strokeLine(cr, dark, 1.3, 0.5);
+            }
+            cairo_save(cr);
+            gown();
+            cairo_clip(cr);
+            gown();
+            strokeLine(cr, light, 9);
+            cairo_restore(cr);
+            gown();
+            strokeLine(cr, outlineOf(c), 1.8);
+            for (int i = 0; i <= kScallops; ++i) {  // a little bow where two scallops meet
+                auto q = hemPoint(252, 150, double(i) / kScallops);
+                if (i == 0 || i == kScallops) continue;
+                bow(cr, q[0], q[1] + 2, 5, light);
             }
             bodicePath(cr, Neck::Sweetheart);
             cloth(cr, c, 616, 740);
@@ -855,16 +963,19 @@ void lens(cairo_t* cr, double ex, int n) {
     }
 }
 
-void drawGlasses(cairo_t* cr, int n) {
+// Glasses n as she wears them; `bold` draws the frames without their arms, twice as heavy and with
+// deeper lenses, for a panel icon that must read at a glance.
+void drawGlasses(cairo_t* cr, int n, bool bold = false) {
     Rgb c = itemColour(n), line = outlineOf(c);
-    double frame = (n == 7) ? 2.2 : 4.2;
+    double frame = ((n == 7) ? 2.2 : 4.2) * (bold ? 2.1 : 1.0);
     bool sun = (n == 6);
     // arms to the ears, then the bridge
-    bothSides(cr, [&](cairo_t* k) {
-        cairo_move_to(k, kCx + kEyeDx + 17, kEyeY + 6);
-        cairo_line_to(k, kCx + kEarDx - 2, kEyeY + 8);
-        strokeLine(k, line, 3.4);
-    });
+    if (!bold)
+        bothSides(cr, [&](cairo_t* k) {
+            cairo_move_to(k, kCx + kEyeDx + 17, kEyeY + 6);
+            cairo_line_to(k, kCx + kEarDx - 2, kEyeY + 8);
+            strokeLine(k, line, 3.4);
+        });
     cairo_new_path(cr);
     cairo_move_to(cr, kCx - kEyeDx + 15, kEyeY + 4);
     cairo_curve_to(cr, kCx - 8, kEyeY + 11, kCx + 8, kEyeY + 11, kCx + kEyeDx - 15, kEyeY + 4);
@@ -879,7 +990,7 @@ void drawGlasses(cairo_t* cr, int n) {
         if (sun)
             colour(k, darker(c, 0.55), 0.72);
         else
-            colour(k, lighter(c, 0.7), 0.25);
+            colour(k, lighter(c, bold ? 0.45 : 0.7), bold ? 0.5 : 0.25);
         cairo_fill_preserve(k);
         cairo_set_line_width(k, frame + 1.8);
         colour(k, line);
@@ -890,7 +1001,7 @@ void drawGlasses(cairo_t* cr, int n) {
         // a glint on the lens
         cairo_move_to(k, ex - 9, kEyeY + 3);
         cairo_line_to(k, ex - 3, kEyeY + 9);
-        strokeLine(k, hex(0xffffff), 2.2, 0.75);
+        strokeLine(k, hex(0xffffff), bold ? 3.4 : 2.2, 0.75);
         if (n == 4) {
             cairo_new_path(k);
             circle(k, ex + 19, kEyeY + 16, 2.4);
@@ -908,7 +1019,7 @@ void wornShoes(cairo_t* cr, int n) {
     bothSides(cr, [n](cairo_t* c) { drawShoe(c, n); });
 }
 void wornBag(cairo_t* cr, int n, bool strap) { drawBag(cr, n, strap); }
-void wornGlasses(cairo_t* cr, int n) { drawGlasses(cr, n); }
+void wornGlasses(cairo_t* cr, int n, bool bold) { drawGlasses(cr, n, bold); }
 
 void drawWearLayers() {
     for (int n = 1; n <= 10; ++n) {

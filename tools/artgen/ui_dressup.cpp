@@ -73,7 +73,8 @@ void drawDressupPanel() {
         });
         picture(kItemW, kItemH, numbered("Dressup_Glass_Panel_%d.png", n), [&](cairo_t* cr) {
             tile(cr);
-            fitDrawing(cr, 0, 0, 104, 90, [n](cairo_t* k) { dress::wornGlasses(k, n); });
+            // the frames without their arms and drawn heavy, so that each shape reads at a glance
+            fitDrawing(cr, 0, 0, 108, 96, [n](cairo_t* k) { dress::wornGlasses(k, n, true); });
         });
         picture(kItemW, kItemH, numbered("Dressup_Bag_Panel_%d.png", n), [&](cairo_t* cr) {
             tile(cr);

@@ -349,8 +349,6 @@ void iconFace(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
-void hairFill(cairo_t* cr, Rgb c) { fillStroke(cr, lighten(c, 0.25), darken(c, 0.12), outlineOf(c), 3); }
-
 // A fringe over the forehead from x = -w to w.
 void fringe(cairo_t* cr, double w, double y) {
     cairo_new_path(cr);
@@ -364,156 +362,56 @@ void fringe(cairo_t* cr, double w, double y) {
 }  // namespace
 
 void hairIcon(cairo_t* cr, int n) {
+    // Items 2 to 10 put on the salon's hair pictures 1 to 9: each icon is that very hair on the girl.
+    if (n >= 2) {
+        wornHair(cr, 0, -4, 108, 134, salonHair(n - 1));
+        return;
+    }
     // Item 1 gives back the girl's own hair: its icon shows the three girls' hair colours with a
     // round "as before" arrow.
-    Rgb c = itemColour(n);
-    cairo_pattern_t* own = nullptr;
-    if (n == 1) {
-        own = cairo_pattern_create_linear(-50, 0, 50, 0);
-        for (int g = 1; g <= 3; ++g) {
-            Rgb h = girl(g).hair;
-            cairo_pattern_add_color_stop_rgb(own, (g - 1) / 2.0, h.r, h.g, h.b);
-        }
-        c = girl(2).hair;
+    const Rgb c = girl(2).hair;
+    cairo_pattern_t* own = cairo_pattern_create_linear(-50, 0, 50, 0);
+    for (int g = 1; g <= kGirls; ++g) {
+        Rgb h = girl(g).hair;
+        cairo_pattern_add_color_stop_rgb(own, (g - 1) / double(kGirls - 1), h.r, h.g, h.b);
     }
     auto fill = [&](void) {
-        if (own) {
-            cairo_set_source(cr, own);
-            cairo_fill_preserve(cr);
-            cairo_set_line_width(cr, 3);
-            colour(cr, outlineOf(c));
-            cairo_stroke(cr);
-        } else {
-            hairFill(cr, c);
-        }
+        cairo_set_source(cr, own);
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 3);
+        colour(cr, outlineOf(c));
+        cairo_stroke(cr);
     };
     cairo_save(cr);
     cairo_translate(cr, 0, 8);
-    switch (n) {
-        case 1:
-        case 2:  // long and straight
-            roundRect(cr, -40, -62, 80, 96, 30);
-            fill();
-            break;
-        case 3:  // high ponytail
-            cairo_new_path(cr);
-            cairo_move_to(cr, 24, 34);
-            cairo_curve_to(cr, 60, 40, 56, -20, 40, -44);
-            cairo_curve_to(cr, 50, -10, 40, 20, 20, 20);
-            cairo_close_path(cr);
-            fill();
-            break;
-        case 4:  // curly bob
-            for (int i = 0; i < 9; ++i) {
-                double a = M_PI * (-0.15 + i * 1.3 / 8);
-                circle(cr, 36 * std::cos(a), -4 + 38 * std::sin(a), 15);
-            }
-            circle(cr, -34, -30, 13);
-            circle(cr, 34, -30, 13);
-            fill();
-            break;
-        case 5:  // two pigtails
-            for (int side = -1; side <= 1; side += 2) {
-                cairo_new_path(cr);
-                cairo_move_to(cr, side * 28, 14);
-                cairo_curve_to(cr, side * 62, 20, side * 60, -30, side * 48, -50);
-                cairo_curve_to(cr, side * 44, -20, side * 40, 0, side * 26, -2);
-                cairo_close_path(cr);
-                fill();
-                circle(cr, side * 32, 10, 6);
-                paint(cr, hex(0xff5a7a), 2);
-            }
-            break;
-        case 6:  // top bun
-            circle(cr, 0, 38, 19);
-            fill();
-            break;
-        case 7:  // side braid
-            for (int i = 0; i < 5; ++i) {
-                ellipse(cr, 30 + (i % 2) * 6, 8 - i * 15, 12, 10);
-                fill();
-            }
-            break;
-        case 9:  // long waves
-            cairo_new_path(cr);
-            cairo_move_to(cr, -34, 20);
-            for (int i = 0; i < 4; ++i) cairo_curve_to(cr, -56, 10 - i * 20, -34, 0 - i * 20, -46, -10 - i * 20);
-            cairo_line_to(cr, 46, -70);
-            for (int i = 3; i >= 0; --i) cairo_curve_to(cr, 34, 0 - i * 20, 56, 10 - i * 20, 34, 20 - i * 0);
-            cairo_close_path(cr);
-            fill();
-            break;
-        case 10:  // two round puffs
-            for (int side = -1; side <= 1; side += 2) {
-                for (int k = 0; k < 7; ++k) {
-                    double a = k * 2 * M_PI / 7;
-                    circle(cr, side * 34 + 15 * std::cos(a), 24 + 15 * std::sin(a), 10);
-                }
-                circle(cr, side * 34, 24, 16);
-                fill();
-            }
-            break;
-        default: break;
-    }
+    roundRect(cr, -40, -62, 80, 96, 30);
+    fill();
     iconFace(cr);
-    // the hair over the head
-    switch (n) {
-        case 8:  // short pixie with a side sweep
-            cairo_new_path(cr);
-            cairo_move_to(cr, -34, -10);
-            cairo_curve_to(cr, -40, 40, 30, 50, 36, 4);
-            cairo_curve_to(cr, 30, 12, 10, 6, -6, 2);
-            cairo_curve_to(cr, -14, 4, -24, 0, -34, -10);
-            cairo_close_path(cr);
-            fill();
-            break;
-        case 4:
-            for (int i = 0; i < 6; ++i) circle(cr, -26 + i * 10.5, 12 + std::sin(i * 1.3) * 3, 10);
-            cairo_new_path(cr);
-            cairo_arc(cr, 0, -6, 34, 0.2, M_PI - 0.2);
-            cairo_close_path(cr);
-            fill();
-            for (int i = 0; i < 6; ++i) circle(cr, -26 + i * 10.5, 12 + std::sin(i * 1.3) * 3, 10);
-            fill();
-            break;
-        default:
-            cairo_new_path(cr);
-            cairo_arc(cr, 0, -8, 33, 0.05, M_PI - 0.05);
-            cairo_close_path(cr);
-            fill();
-            fringe(cr, 28, 6);
-            fill();
-            break;
-    }
-    if (n == 3) {
-        roundRect(cr, 18, 14, 12, 12, 4);
-        paint(cr, hex(0x4aa3ff), 2);
-    }
-    if (n == 6) {
-        ellipse(cr, 0, 24, 14, 5);
-        paint(cr, hex(0xff7eb9), 2);
-    }
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, -8, 33, 0.05, M_PI - 0.05);
+    cairo_close_path(cr);
+    fill();
+    fringe(cr, 28, 6);
+    fill();
     cairo_restore(cr);
-    if (own) {
-        cairo_pattern_destroy(own);
-        // the "as before" arrow
-        cairo_new_path(cr);
-        cairo_arc(cr, 36, -46, 13, 0.3, 2 * M_PI - 0.9);
-        cairo_set_line_width(cr, 8);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        colour(cr, hex(0x5a3a6e));
-        cairo_stroke_preserve(cr);
-        cairo_set_line_width(cr, 4);
-        colour(cr, hex(0xffffff));
-        cairo_stroke(cr);
-        double ax = 36 + 13 * std::cos(2 * M_PI - 0.9), ay = -46 + 13 * std::sin(2 * M_PI - 0.9);
-        cairo_new_path(cr);
-        cairo_move_to(cr, ax - 8, ay + 6);
-        cairo_line_to(cr, ax + 6, ay + 8);
-        cairo_line_to(cr, ax + 2, ay - 6);
-        cairo_close_path(cr);
-        fillStroke(cr, hex(0xffffff), hex(0xffffff), hex(0x5a3a6e), 2.5);
-    }
+    cairo_pattern_destroy(own);
+    // the "as before" arrow
+    cairo_new_path(cr);
+    cairo_arc(cr, 36, -46, 13, 0.3, 2 * M_PI - 0.9);
+    cairo_set_line_width(cr, 8);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    colour(cr, hex(0x5a3a6e));
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 4);
+    colour(cr, hex(0xffffff));
+    cairo_stroke(cr);
+    double ax = 36 + 13 * std::cos(2 * M_PI - 0.9), ay = -46 + 13 * std::sin(2 * M_PI - 0.9);
+    cairo_new_path(cr);
+    cairo_move_to(cr, ax - 8, ay + 6);
+    cairo_line_to(cr, ax + 6, ay + 8);
+    cairo_line_to(cr, ax + 2, ay - 6);
+    cairo_close_path(cr);
+    fillStroke(cr, hex(0xffffff), hex(0xffffff), hex(0x5a3a6e), 2.5);
 }
 
 namespace {
@@ -792,6 +690,38 @@ void lipstickItem(cairo_t* cr, int n) {
     wornLips(cr, -20, 44, 56, 36, n - 1);
 }
 
+// The sign on a family's first item, which takes that make-up off: the family's own item as a pale
+// silhouette behind a round sign with a bar across it.
+template <class Ghost>
+void noneSign(cairo_t* cr, Ghost&& ghost) {
+    cairo_push_group(cr);
+    ghost(cr);
+    cairo_pattern_t* shape = cairo_pop_group(cr);
+    cairo_set_source_rgba(cr, 0.55, 0.47, 0.66, 0.38);
+    cairo_mask(cr, shape);
+    cairo_pattern_destroy(shape);
+    const Rgb sign = hex(0xff4f7a), rim = outlineOf(sign);
+    circle(cr, 0, 0, 38);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+    cairo_fill(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int pass = 0; pass < 2; ++pass) {
+        colour(cr, pass == 0 ? rim : sign);
+        cairo_set_line_width(cr, pass == 0 ? 17 : 11);
+        circle(cr, 0, 0, 38);
+        cairo_stroke(cr);
+        cairo_move_to(cr, -26.5, 26.5);
+        cairo_line_to(cr, 26.5, -26.5);
+        cairo_stroke(cr);
+    }
+    // a little shine on the rim
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, 38, M_PI * 0.6, M_PI * 0.85);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
+    cairo_set_line_width(cr, 3.5);
+    cairo_stroke(cr);
+}
+
 // Draws item icon `name` of width w: a tile and, over it, `draw`, which is laid out for a tile of
 // kItemW and shrunk to fit the narrower ones.
 template <class Draw>
@@ -821,18 +751,43 @@ void itemIcons() {
                 wornEye(cr, 0, 0, 104, 96, n, -1, 0);
         });
         icon(numbered("Makeup_Panel_Eyelash_%d.png", n), kEyelashItemW, tileTint,
-             [&](cairo_t* cr) { wornEye(cr, 0, 0, 104, 100, 0, -1, n - 1); });
-        icon(numbered("Makeup_Panel_EyeShadow_%d.png", n), kCommonItemW, tileTint,
-             [&](cairo_t* cr) { shadowItem(cr, n); });
-        icon(numbered("Makeup_Panel_Blush_%d.png", n), kCommonItemW, tileTint, [&](cairo_t* cr) { blushItem(cr, n); });
-        icon(numbered("Makeup_Panel_Lipstick_%d.png", n), kLipstickItemW, tileTint,
-             [&](cairo_t* cr) { lipstickItem(cr, n); });
-        icon(numbered("Makeup_Panel_Earing_%d.png", n), kCommonItemW, tileTint, [&](cairo_t* cr) {
-            wornEarring(cr, -26, 0, 46, 112, n - 1, -1);
-            wornEarring(cr, 26, 0, 46, 112, n - 1, 1);
+             [&](cairo_t* cr) { wornLashes(cr, 0, 0, 108, 118, n - 1); });
+        // The first item of these five families is the bare face: it wears nothing, and says so.
+        const bool bare = n == 1;
+        icon(numbered("Makeup_Panel_EyeShadow_%d.png", n), kCommonItemW, tileTint, [&](cairo_t* cr) {
+            if (bare)
+                noneSign(cr, [](cairo_t* k) { shadowItem(k, 2); });
+            else
+                shadowItem(cr, n);
         });
-        icon(numbered("Makeup_Panel_Neckless_%d.png", n), kCommonItemW, tileTint,
-             [&](cairo_t* cr) { wornNecklace(cr, 0, -2, 104, 126, n - 1); });
+        icon(numbered("Makeup_Panel_Blush_%d.png", n), kCommonItemW, tileTint, [&](cairo_t* cr) {
+            if (bare)
+                noneSign(cr, [](cairo_t* k) { compactImpl(k, 52, hex(0xffffff), 0); });
+            else
+                blushItem(cr, n);
+        });
+        icon(numbered("Makeup_Panel_Lipstick_%d.png", n), kLipstickItemW, tileTint, [&](cairo_t* cr) {
+            if (bare)
+                noneSign(cr, [](cairo_t* k) { lipstick(k, hex(0xffffff), hex(0xffffff), 1.0); });
+            else
+                lipstickItem(cr, n);
+        });
+        icon(numbered("Makeup_Panel_Earing_%d.png", n), kCommonItemW, tileTint, [&](cairo_t* cr) {
+            auto pair = [](cairo_t* k, int look) {
+                wornEarring(k, -26, 0, 46, 112, look, -1);
+                wornEarring(k, 26, 0, 46, 112, look, 1);
+            };
+            if (bare)
+                noneSign(cr, [&](cairo_t* k) { pair(k, 1); });
+            else
+                pair(cr, n - 1);
+        });
+        icon(numbered("Makeup_Panel_Neckless_%d.png", n), kCommonItemW, tileTint, [&](cairo_t* cr) {
+            if (bare)
+                noneSign(cr, [](cairo_t* k) { wornNecklace(k, 0, -2, 104, 126, 1); });
+            else
+                wornNecklace(cr, 0, -2, 104, 126, n - 1);
+        });
     }
 }
 
