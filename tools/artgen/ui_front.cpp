@@ -22,9 +22,12 @@ struct Scatter {
 };
 
 // The scenes squeeze their layer to 0.85 of its height around the screen's middle on every device,
-// so backgrounds placed at the middle at scale 1 are 1024 / 0.85 high to fill the screen; the
-// content keeps the layer's own coordinates (the girls' faces, the floor line) around the centre.
-constexpr int kBgH = 1206;
+// and a banner squeezes the scene once more to 0.9, about its top (most screens) or its middle (the
+// character choice, the dress-up). Backgrounds placed at the middle at scale 1 reach 737 above and
+// below it, so they still fill the screen, banner strip included, under both squeezes whichever
+// the anchor. The content keeps the layer's own coordinates (the girls' faces, the floor line)
+// around the centre; only more of the sky and the floor shows.
+constexpr int kBgH = 1474;
 
 void gradientRect(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom) {
     cairo_rectangle(cr, x, y, w, h);
@@ -116,6 +119,7 @@ void splash() {
     cloud(cr, 20, -550, 170, 0.95);
     cloud(cr, -300, -590, 150, 0.95);
     cloud(cr, 330, -590, 130, 0.95);
+    for (int k = 0; k < 5; ++k) cloud(cr, -380 + k * 190, -680 + (k % 2) * 20, 150, 0.95);
     moonMark(cr, 0, 190, 150);
     drawTitleText(cr, -80, 600, 150);
     for (int i = 0; i < 3; ++i) {
@@ -239,18 +243,23 @@ void spaBackground() {
     save(c, "Spa_BG.png");
 }
 
+// The scene stretches this picture 1.35 times in height, so 1092 of it reach as far as the other
+// backgrounds' 1474.
+constexpr int kMakeupBgH = 1092;
+
 void makeupBackground() {
-    Canvas c(768, 1024);
+    Canvas c(768, kMakeupBgH);
     centred(c);
     cairo_t* cr = c.cr;
-    gradientRect(cr, -384, -512, 768, 1024, hex(0xffe0ee), hex(0xffc4dc));
+    const double half = kMakeupBgH / 2.0;
+    gradientRect(cr, -384, -half, 768, kMakeupBgH, hex(0xffe0ee), hex(0xffc4dc));
     for (int i = 0; i < 13; ++i) {
-        cairo_rectangle(cr, -384 + i * 64, -512, 30, 1024);
+        cairo_rectangle(cr, -384 + i * 64, -half, 30, kMakeupBgH);
         cairo_set_source_rgba(cr, 1, 1, 1, 0.22);
         cairo_fill(cr);
     }
     // The scene stretches this picture 1.35 times in height around the middle (inside a layer
-    // squeezed to 0.85), so only its band within 446 of the middle shows and shapes come out 1.15
+    // squeezed to 0.85), so unsqueezed only its band within 446 of the middle shows and shapes come out 1.15
     // times taller: the mirror is drawn squat to look oval behind the girl's head (48 above the
     // middle here) and the table top sits under the tool bar.
     double mx = 6, my = 56;
@@ -290,7 +299,7 @@ void makeupBackground() {
         cairo_restore(cr);
     }
     // the dressing table
-    roundRect(cr, -420, -512, 840, 244, 24);
+    roundRect(cr, -420, -half - 30, 840, half - 268 + 30, 24);
     fillStroke(cr, hex(0xffffff), hex(0xf6d3e4), hex(0xd590b0), 5);
     roundRect(cr, -420, -286, 840, 20, 10);
     paintGrad(cr, hex(0xf4a7c8), 4);
@@ -304,7 +313,7 @@ void dressupBackground() {
     cairo_t* cr = c.cr;
     gradientRect(cr, -384, -kBgH / 2.0, 768, kBgH, hex(0xeadcff), hex(0xd6c2ff));
     // wallpaper of little diamonds
-    for (int row = 0; row < 22; ++row)
+    for (int row = 0; row < 26; ++row)
         for (int col = 0; col < 13; ++col) {
             double x = -384 + col * 64 + (row % 2) * 32, y = -250 + row * 40;
             cairo_new_path(cr);
