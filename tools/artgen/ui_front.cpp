@@ -380,23 +380,37 @@ void titlePicture() {
 // Round menu buttons: the icons are white shapes with a soft outline.
 void whiteIcon(cairo_t* cr, double lw = 3) { fillStroke(cr, hex(0xffffff), hex(0xf1ecff), hex(0x6a4a8a), lw); }
 
+// The play button rocks to 40 degrees each way, so its sign is a bold arrow with a shaft and a
+// wide head, not a bare triangle: tilted as far as it goes it still points on, "go".
 void playButton() {
     Canvas c(200, 200);
     centred(c);
     cairo_t* cr = c.cr;
-    roundButton(cr, 96, hex(0xff5fa2));
+    roundButton(cr, 94, hex(0xff5fa2));
     cairo_new_path(cr);
-    cairo_move_to(cr, -26, 46);
-    cairo_line_to(cr, 50, 2);
-    cairo_line_to(cr, -26, -42);
+    cairo_move_to(cr, 56, 0);
+    cairo_line_to(cr, 6, 44);
+    cairo_line_to(cr, 6, 18);
+    cairo_line_to(cr, -50, 18);
+    cairo_line_to(cr, -50, -18);
+    cairo_line_to(cr, 6, -18);
+    cairo_line_to(cr, 6, -44);
     cairo_close_path(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, 18);
+    cairo_set_line_width(cr, 14);
+    colour(cr, hex(0x9a2a6a));
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 6);
     colour(cr, hex(0xffffff));
     cairo_stroke_preserve(cr);
-    cairo_fill(cr);
+    fillStroke(cr, hex(0xffffff), hex(0xfff0f6), hex(0xffffff), 0);
     save(c, "MS_play.png");
 }
+
+// The menu's small round buttons: 132 across, so that squeezed by the layer and the banner they
+// are still a fingertip tall; their icons are drawn for a button of radius 40 and scaled up.
+constexpr int kSideButtonSize = 132;
+constexpr double kSideButtonR = kSideButtonSize / 2.0 - 4, kSideIconScale = kSideButtonR / 40;
 
 void speaker(cairo_t* cr) {
     cairo_new_path(cr);
@@ -412,10 +426,11 @@ void speaker(cairo_t* cr) {
 
 void soundButtons() {
     for (int on = 0; on <= 1; ++on) {
-        Canvas c(84, 84);
+        Canvas c(kSideButtonSize, kSideButtonSize);
         centred(c);
         cairo_t* cr = c.cr;
-        roundButton(cr, 40, on ? hex(0x4aa3ff) : hex(0xa59bc4));
+        roundButton(cr, kSideButtonR, on ? hex(0x4aa3ff) : hex(0xa59bc4));
+        cairo_scale(cr, kSideIconScale, kSideIconScale);
         speaker(cr);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         if (on) {
@@ -444,10 +459,11 @@ void soundButtons() {
 }
 
 void moreAppsButton() {
-    Canvas c(84, 84);
+    Canvas c(kSideButtonSize, kSideButtonSize);
     centred(c);
     cairo_t* cr = c.cr;
-    roundButton(cr, 40, hex(0xff9f40));
+    roundButton(cr, kSideButtonR, hex(0xff9f40));
+    cairo_scale(cr, kSideIconScale, kSideIconScale);
     const unsigned tiles[] = {0xff5a7a, 0x4aa3ff, 0x8fd14f, 0xffd93d};
     for (int i = 0; i < 4; ++i) {
         double x = (i % 2 ? 3 : -21), y = (i / 2 ? -19 : 5);
@@ -458,10 +474,11 @@ void moreAppsButton() {
 }
 
 void shareButton() {
-    Canvas c(84, 84);
+    Canvas c(kSideButtonSize, kSideButtonSize);
     centred(c);
     cairo_t* cr = c.cr;
-    roundButton(cr, 40, hex(0x4fc77a));
+    roundButton(cr, kSideButtonR, hex(0x4fc77a));
+    cairo_scale(cr, kSideIconScale, kSideIconScale);
     // an open tray and an arrow curving out of it
     cairo_new_path(cr);
     cairo_move_to(cr, -20, 0);
@@ -621,6 +638,8 @@ void activityCard(int n) {
     save(c, name);
 }
 
+constexpr int kTopButtonSize = 132;
+
 void topButton(const char* name, int size, Rgb base, int icon) {
     Canvas c(size, size);
     centred(c);
@@ -679,13 +698,14 @@ void drawFront() {
     shareButton();
     choiceTitle();
     for (int n = 1; n <= 3; ++n) activityCard(n);
-    // Top buttons. "menu.png" also sizes the spa level's hidden hit boxes (the face area is 1.5
-    // times it, the towel's reach half of it, the pimple and brow tips 0.15 of it): 128 units
-    // gives the face tools a comfortable reach and still fits the top corner of every screen.
-    topButton("home.png", 116, hex(0xff8fb8), 0);
-    topButton("back.png", 116, hex(0x9a8aff), 1);
-    topButton("menu.png", 128, hex(0xb07cff), 2);
-    topButton("next.png", 120, hex(0x4fc77a), 3);
+    // Top buttons, 132 across: squeezed by the layer (0.85) and a banner (0.9) they are still 101
+    // tall, a fingertip. "menu.png" also sizes the spa level's hidden hit boxes (the face area is
+    // 1.5 times it, the towel's reach half of it, the pimple and brow tips 0.15 of it): 132 units
+    // give the face tools a comfortable reach and still fit the top corner of every screen.
+    topButton("home.png", kTopButtonSize, hex(0xff8fb8), 0);
+    topButton("back.png", kTopButtonSize, hex(0x9a8aff), 1);
+    topButton("menu.png", kTopButtonSize, hex(0xb07cff), 2);
+    topButton("next.png", kTopButtonSize, hex(0x4fc77a), 3);
 }
 
 }  // namespace art::ui
