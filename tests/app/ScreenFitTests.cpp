@@ -91,7 +91,7 @@ std::string report(const std::vector<std::string>& problems) {
     return all;
 }
 
-class TouchTargets : public ::testing::TestWithParam<float> {
+class ScreenFit : public ::testing::TestWithParam<float> {
 protected:
     // The screen made by `make`, squeezed by the banner's ratio under test and settled.
     void open(Scene* (*make)(), double settle) {
@@ -106,7 +106,7 @@ protected:
     std::vector<std::string> problems;
 };
 
-TEST_P(TouchTargets, MainMenu) {
+TEST_P(ScreenFit, MainMenu) {
     open(makeMainMenuScene, 3.0);
     auto* menu = game.screen<Main_screen>();
     ASSERT_NE(menu, nullptr);
@@ -117,7 +117,7 @@ TEST_P(TouchTargets, MainMenu) {
     EXPECT_TRUE(problems.empty()) << report(problems);
 }
 
-TEST_P(TouchTargets, CharacterAndLevelChoice) {
+TEST_P(ScreenFit, CharacterAndLevelChoice) {
     open(makeCharacterChoiceScene, 2.0);
     auto* girls = game.screen<Charecter_Selection>();
     ASSERT_NE(girls, nullptr);
@@ -141,7 +141,7 @@ TEST_P(TouchTargets, CharacterAndLevelChoice) {
 
 // Every page of the spa bar: the tools on it (not the pictures that cannot be picked), both
 // arrows and the two top buttons.
-TEST_P(TouchTargets, SpaBarPages) {
+TEST_P(ScreenFit, SpaBarPages) {
     open(makeSpaScene, 1.5);
     auto* spa = game.screen<SpaView>();
     ASSERT_NE(spa, nullptr);
@@ -168,7 +168,7 @@ TEST_P(TouchTargets, SpaBarPages) {
 
 // Every page of the make-up bar with its extra tools; then every family's panel, open, on each
 // of its pages, with the bar page it was opened from.
-TEST_P(TouchTargets, MakeupBarAndPanels) {
+TEST_P(ScreenFit, MakeupBarAndPanels) {
     using namespace makeup;
     open(makeMakeupScene, 2.5);
     auto* view = game.screen<MakeupView>();
@@ -217,7 +217,8 @@ TEST_P(TouchTargets, MakeupBarAndPanels) {
 }
 
 // The five category buttons, the menu button, and the panel with every page of every category.
-TEST_P(TouchTargets, DressupCategoriesAndPanel) {
+// (The next button of this level never shows: it stays at scale 0, with no box to touch.)
+TEST_P(ScreenFit, DressupCategoriesAndPanel) {
     using namespace dressup;
     open(makeDressupScene, 2.5);
     auto* view = game.screen<Dressup>();
@@ -250,7 +251,7 @@ TEST_P(TouchTargets, DressupCategoriesAndPanel) {
 
 // The background's box on the screen holds the whole screen, banner strip included (a real banner
 // can be shorter than the strip the squeeze frees), on every screen.
-TEST_P(TouchTargets, BackgroundsCoverTheWholeScreen) {
+TEST_P(ScreenFit, BackgroundsCoverTheWholeScreen) {
     struct Screen {
         const char* name;
         Scene* (*make)();
@@ -281,6 +282,6 @@ TEST_P(TouchTargets, BackgroundsCoverTheWholeScreen) {
 }
 
 // Unsqueezed, and under the banner's squeeze (the tall-screen squeeze of the layer applies to both).
-INSTANTIATE_TEST_SUITE_P(Squeezes, TouchTargets, ::testing::Values(1.0f, 0.9f));
+INSTANTIATE_TEST_SUITE_P(Squeezes, ScreenFit, ::testing::Values(1.0f, 0.9f));
 
 }  // namespace
