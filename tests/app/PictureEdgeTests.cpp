@@ -1,6 +1,6 @@
 // No picture is cut off at its border: apart from the few that are meant to run off their edges
-// (backgrounds, strips, the girls' layers cropped where the game puts them), nothing drawn
-// reaches the outermost pixels of its picture.
+// (backgrounds, the bar's strip, the girls' bodies cut at the shoulders), nothing drawn reaches
+// the outermost pixels of its picture.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -14,25 +14,15 @@ namespace {
 // Alpha at or below this reads as nothing to the eye: an anti-aliased shadow's last fringe.
 constexpr int kFaint = 12;
 
-// Pictures that run off their edges on purpose.
+// Pictures that run off their edges on purpose: the backgrounds fill the screen; the bar is a strip
+// from edge to edge; the brush's dab is opaque white all over (it multiplies the face, and white
+// leaves it as it is); the girls' bodies and the menu's picture of them end at the shoulders, where
+// their crops end.
 const std::regex kBleeds(
-    // backgrounds fill the screen; the bar is a strip from edge to edge; the brush's dab is opaque
-    // white all over (it multiplies the face, and white leaves it as it is)
     "Default\\.png|MS_bg\\.png|Spa_BG\\.png|Makeup_Bg\\.png|Dressup_Bg\\.png|Makeup_down-panel\\.png|"
-    "Brush copy\\.png|"
-    // the girls: every layer is drawn where it sits on her and cropped around where the game puts it,
-    // so a body, hair or dress may be cut where the crop ends
-    "Coman_character.*|Spa_.*Hair.*|Makeup_Hair.*|Dressup_.*|Makeup_Use_Dress.*|MS_girls.*|Ch_.*|"
-    "Spa_Mask\\.png|Spa_Durt\\.png|Spa_White-Part\\.png|Spa_Eyeclose.*|Spa_Dark-Circle.*|.*Eyeball.*|"
-    "Makeup_Eye.*|Makeup_Lips.*|Makeup_Blush.*|Makeup_Earrings.*|Makeup_Neckless.*");
+    "Brush copy\\.png|Coman_character[0-9]+\\.png|MS_girls[0-9]+\\.png");
 
-bool bleeds(const std::string& name) {
-    // The panels' item icons are not layers of the girl, whatever family name they share.
-    if (name.rfind("Makeup_Panel_", 0) == 0 || name.rfind("Dressup_Thumb_Panel_", 0) == 0 ||
-        name.find("_Panel_") != std::string::npos)
-        return false;
-    return std::regex_match(name, kBleeds);
-}
+bool bleeds(const std::string& name) { return std::regex_match(name, kBleeds); }
 
 // How many of the picture's outermost pixels are more than faint, and where the first one is.
 int opaqueEdgePixels(SDL_Surface* s, std::string& first) {
@@ -77,11 +67,11 @@ TEST(PictureEdges, NothingDrawnTouchesTheBorderOfAPictureThatIsNotMeantToBleed) 
 }
 
 // The allowance is for those pictures only: a button or a tool cut at its border is found.
-TEST(PictureEdges, TheBleedingListHoldsOnlyBackgroundsStripsAndTheGirlsLayers) {
-    for (const char* name : {"Spa_BG.png", "Makeup_down-panel.png", "Coman_character2.png", "Dressup_Hair_3.png"})
+TEST(PictureEdges, TheBleedingListHoldsOnlyBackgroundsTheStripAndTheGirlsBodies) {
+    for (const char* name : {"Spa_BG.png", "Makeup_down-panel.png", "Coman_character2.png"})
         EXPECT_TRUE(bleeds(name)) << name;
     for (const char* name : {"menu.png", "Makeup_Bottom_NEXT.png", "SPa_MoveTool4.png", "Spa_BottomTool17.png",
                              "Makeup_ButtomTool_1.png", "Makeup_Panel_Hair_3.png", "Dressup_Thumb_Panel_2.png",
-                             "Dressup_Glass_Panel_4.png", "Makeup_Panel_Eyeball_2.png", "fx_star.png"})
+                             "Dressup_Hair_3.png", "Makeup_Panel_Eyeball_2.png", "fx_star.png"})
         EXPECT_FALSE(bleeds(name)) << name;
 }
