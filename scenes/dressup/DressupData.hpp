@@ -182,14 +182,15 @@ inline constexpr int kCategoryCount = 5;
 inline constexpr Vec2 kItemSlots[kItemsPerPage] = {{708.47f, 729.64f}, {712.46f, 512.02f}, {712.46f, 330.31f}};
 
 // The side panel and its arrows: where they wait at the right edge, where they slide in to, and
-// where they would go out again.
+// where they would go out again. In, the arrows (a fingertip, 100 x 134) stand whole inside the
+// screen's right edge and clear of the top and bottom items.
 struct PanelPiece {
     engine::Sprite* Dressup::*field;
     Vec2 out, in, exit;
 };
 inline constexpr PanelPiece kPanelPieces[3] = {
-    {&Dressup::panelNextArrow, {850, 250.43f}, {725.44f, 195.52f}, {850, 250.43f}},
-    {&Dressup::panelPreviousArrow, {850, 779.56f}, {726.44f, 896.37f}, {850, 779.56f}},
+    {&Dressup::panelNextArrow, {850, 250.43f}, {716, 185}, {850, 250.43f}},
+    {&Dressup::panelPreviousArrow, {850, 779.56f}, {716, 896.37f}, {850, 779.56f}},
     {&Dressup::sidePanel, {880, 499.52f}, {692.49f, 545.94f}, {850, 499.52f}},
 };
 inline constexpr const char* kSidePanelPicture = "Makeup_Panel-side.png";

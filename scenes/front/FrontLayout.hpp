@@ -38,16 +38,18 @@ inline const engine::Vec2 kPlayAt{391.99f, 340.07f};
 inline const engine::Vec2 kTitleStart{392.98f, 1500};
 inline const engine::Vec2 kTitleAt{383, 885.98f};
 
-// The three buttons that slide in from the right, one after the other, and then sway.
+// The three buttons that slide in from the right, one after the other, and then sway. Each is a
+// fingertip tall on the squeezed screen (132 in the layer), so they stand 135 apart, far enough
+// from the right edge to show whole, and above the girls' heads.
 struct SideButton {
     const char* file;
     float delay;  // before the slide starts
     engine::Vec2 target;
     int z;
 };
-inline const SideButton kSoundButton{kMenuSoundOn, 0.5f, {714.46f, 298.48f}, 1};
-inline const SideButton kMoreGamesButton{kMenuMoreGames, 1.0f, {714.46f, 210.91f}, 1};
-inline const SideButton kShareButton{kMenuShare, 1.3f, {714.46f, 123.35f}, 0};
+inline const SideButton kSoundButton{kMenuSoundOn, 0.5f, {698, 640}, 1};
+inline const SideButton kMoreGamesButton{kMenuMoreGames, 1.0f, {698, 505}, 1};
+inline const SideButton kShareButton{kMenuShare, 1.3f, {698, 370}, 0};
 inline constexpr float kSideButtonStartX = 1200;
 
 // --- character and level choice --------------------------------------------------------------------
@@ -61,12 +63,15 @@ inline constexpr float kChoiceShift = 90;  // the back button rises on a tall sc
 
 inline const engine::Vec2 kChoiceParticlesAt{357.04f, 550.94f};
 inline const engine::Vec2 kChoiceTitleAt{386.99f, 894.37f};
-inline const engine::Vec2 kChoiceBackAt{68.52f, 964.26f};  // plus the tall-screen shift
+// plus the tall-screen shift; low enough that the top-anchored squeeze of a banner keeps the whole
+// button on the screen
+inline const engine::Vec2 kChoiceBackAt{68.52f, 950};
 
 // Picture n (1 to 3) starts off the left edge, off the right edge and below the screen, and
-// flies to its place after its own small delay. Index 0 is unused.
+// flies to its place after its own small delay. Index 0 is unused. The second stands far enough
+// right of the third that their 300-wide cards do not overlap.
 inline const engine::Vec2 kChoiceStart[kChoices + 1] = {{}, {-1200, 592.87f}, {1200, 591.87f}, {385, -1600}};
-inline const engine::Vec2 kChoiceAt[kChoices + 1] = {{}, {223.26f, 639.98f}, {549.73f, 476.89f}, {260.2f, 276.59f}};
+inline const engine::Vec2 kChoiceAt[kChoices + 1] = {{}, {223.26f, 639.98f}, {562, 476.89f}, {260.2f, 276.59f}};
 inline constexpr float kChoiceFlyDelay[kChoices + 1] = {0, 0.2f, 0.3f, 0.4f};
 inline constexpr float kChoiceFlyTime = 1.0f;
 

@@ -66,15 +66,17 @@ inline const engine::Vec2 kToolAt[kFamilies + 1] = {{},
                                                     {557.71f, 145.6f},
                                                     {198.3f, 115.65f},
                                                     {558.71f, 108.66f}};
-// Extra tool e stands next to its tool and stands for it.
+// Extra tool e stands next to its tool and stands for it, far enough that the two boxes (each at
+// least 100 wide) do not overlap.
 struct ExtraTool {
     int tool;
     engine::Vec2 at;
 };
 inline const ExtraTool kExtraTool[kExtraTools + 1] = {
-    {}, {3, {206.29f, 149.61f}}, {4, {579.68f, 106.67f}}, {5, {264.2f, 119.64f}}};
-inline const engine::Vec2 kBarNextAt{723.44f, 110};
-inline const engine::Vec2 kBarPreviousAt{46.55f, 110};
+    {}, {3, {266, 149.61f}}, {4, {612, 106.67f}}, {5, {290, 119.64f}}};
+// The arrows (100 wide) stand whole inside the screen's edges.
+inline const engine::Vec2 kBarNextAt{714, 110};
+inline const engine::Vec2 kBarPreviousAt{54, 110};
 // Page p of the bar shows tools 2p + 1 and 2p + 2.
 inline int barPageOf(int tool) { return (tool - 1) / 2; }
 inline int firstToolOn(int page) { return 2 * page + 1; }
@@ -87,8 +89,10 @@ inline const engine::Vec2 kMenuAt{71, 951};              // plus topShift
 // --- side panels -------------------------------------------------------------------------------------
 inline const engine::Vec2 kPanelClosedAt{1500, 579.89f};
 inline const engine::Vec2 kPanelOpenAt{689.5f, 552.93f};
-inline const engine::Vec2 kPanelNextAt{109.45f, -6};           // bottom edge, flipped
-inline const engine::Vec2 kPanelPreviousAt{105.46f, 687.76f};  // top edge
+// The arrows (100 x 134) end inside the screen's right edge; the bottom one hangs low enough to
+// stay clear of the lowest items.
+inline const engine::Vec2 kPanelNextAt{100, -20};          // bottom edge, flipped
+inline const engine::Vec2 kPanelPreviousAt{100, 687.76f};  // top edge
 
 // --- timings and poses -------------------------------------------------------------------------------
 inline constexpr float kToolHoldOff = 0.6f;
@@ -191,8 +195,8 @@ inline const Family kFamily[kFamilies + 1] = {
      {394.98f, 592.87f},
      StartPicture::Same,
      false,
-     {{103.46f, 549.94f}, {102.46f, 349.27f}, {108.45f, 159.58f}},
-     {{103.46f, 530.94f}, {102.46f, 340.27f}, {108.45f, 159.58f}},
+     {{103.46f, 544}, {102.46f, 349.27f}, {102.46f, 159.58f}},
+     {{103.46f, 530.94f}, {102.46f, 340.27f}, {102.46f, 159.58f}},
      {0, 0},
      false,
      10},
@@ -248,8 +252,8 @@ inline const Family kFamily[kFamilies + 1] = {
      {398.97f, 428.14f},
      StartPicture::MinusOne,
      true,
-     {{101.46f, 548.94f}, {103.46f, 369.23f}, {104.46f, 159.58f}},
-     {{101.46f, 528.94f}, {103.46f, 339.23f}, {104.46f, 159.58f}},
+     {{101.46f, 544}, {103.46f, 369.23f}, {102.46f, 159.58f}},
+     {{101.46f, 528.94f}, {103.46f, 339.23f}, {102.46f, 159.58f}},
      {0, 0},
      false,
      10},

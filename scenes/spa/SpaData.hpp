@@ -13,8 +13,9 @@ inline constexpr Vec2 kBackgroundPos{384, 512};
 inline constexpr Vec2 kNextButtonPos{700.45f, 940.26f};  // + screenShift
 inline constexpr Vec2 kMenuButtonPos{71.51f, 940.28f};   // + screenShift
 inline constexpr Vec2 kDownPanelPos{384, 80};            // - screenShift
-inline constexpr Vec2 kNextArrowPos{732.42f, 120};       // - screenShift
-inline constexpr Vec2 kPreviousArrowPos{38.57f, 120};    // - screenShift
+// The arrows stand far enough in from the edges to show whole (they are 100 wide).
+inline constexpr Vec2 kNextArrowPos{714, 120};     // - screenShift
+inline constexpr Vec2 kPreviousArrowPos{54, 120};  // - screenShift
 inline constexpr Vec2 kEyePadPos[2] = {{308.12f, 581.89f}, {488.83f, 576.89f}};
 inline constexpr float kTallScreenShift = 90;
 inline constexpr float kTallScreenSqueeze = 0.85f;
@@ -32,7 +33,9 @@ inline constexpr Vec2 kFarE{500000, 5000000};
 inline constexpr int kSlotCount = 20;
 inline constexpr int kLastPage = 4;
 inline constexpr int kSlotsPerPage = 4;
-// Slot n (1..20) at (x, y - screenShift).
+// Slot n (1..20) at (x, y - screenShift). Every tool's slot picture is a fingertip wide and tall
+// on the screen (at least 100 x 132 in the layer), so tools sharing a page stand that far apart:
+// the eye pads (10, 11), the patches (15, 14) and the second wand (20, clear of the arrow).
 inline constexpr Vec2 kSlotPos[kSlotCount + 1] = {
     {0, 0},
     {179.34f, 73.72f},
@@ -44,17 +47,17 @@ inline constexpr Vec2 kSlotPos[kSlotCount + 1] = {
     {352.05f, 156.58f},
     {573.69f, 112.66f},
     {205.29f, 109.66f},
-    {173.35f, 114.65f},
-    {234.25f, 114.65f},
+    {160, 114.65f},
+    {265, 114.65f},
     {555.72f, 175.55f},
     {219.27f, 101.67f},
-    {543.74f, 118.65f},
-    {502.80f, 134.62f},
+    {505, 118.65f},
+    {395, 134.62f},
     {569.69f, 145.60f},
     {207.29f, 102.67f},
     {405.96f, 112.66f},
     {465.87f, 124.64f},
-    {614.62f, 143.61f},
+    {605, 143.61f},
 };
 inline constexpr int pageOfSlot(int slot) { return (slot - 1) / kSlotsPerPage; }
 

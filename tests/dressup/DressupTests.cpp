@@ -9,6 +9,7 @@
 #include "app/AssetNames.hpp"
 #include "app/SceneFactories.hpp"
 #include "scenes/dressup/Dressup.hpp"
+#include "scenes/dressup/DressupData.hpp"
 #include "tests/support/Harness.hpp"
 
 using namespace engine;
@@ -227,8 +228,8 @@ TEST_F(DressupLevel, ACategoryButtonSlidesThePanelInOnceAndGrowsItsFirstPage) {
     Vec2 panelIn(692.49f, 545.94f);
     open(kShoes);
     expectAt(d->sidePanel, panelIn, "panel in");
-    expectAt(d->panelNextArrow, {725.44f, 195.52f}, "next arrow in");
-    expectAt(d->panelPreviousArrow, {726.44f, 896.37f}, "previous arrow in");
+    expectAt(d->panelNextArrow, dressup::kPanelPieces[0].in, "next arrow in");
+    expectAt(d->panelPreviousArrow, dressup::kPanelPieces[1].in, "previous arrow in");
     EXPECT_EQ(shown(kShoes), (std::vector<int>{1, 2, 3}));
     EXPECT_TRUE(shown(kHair).empty());
     const Vec2 slots[] = {{708.47f, 729.64f}, {712.46f, 512.02f}, {712.46f, 330.31f}};

@@ -89,7 +89,7 @@ TEST(CharacterChoice, GirlsFlyInAndWobbleAndTheBackButtonIsCircled) {
     ASSERT_NE(c, nullptr);
     EXPECT_FLOAT_EQ(c->screenShift, 90);
     EXPECT_FLOAT_EQ(c->getScaleY(), 0.85f);
-    EXPECT_EQ(c->backBtn->getPosition(), Vec2(68.52f, 964.26f + 90));
+    EXPECT_EQ(c->backBtn->getPosition(), Vec2(front::kChoiceBackAt.x, front::kChoiceBackAt.y + 90));
     EXPECT_EQ(c->ring->getPosition(), c->backBtn->getPosition());
     EXPECT_EQ(c->ring->getOpacity(), 0);
     EXPECT_EQ(c->Charecter[1]->label(), "Ch_1.png");
@@ -98,7 +98,7 @@ TEST(CharacterChoice, GirlsFlyInAndWobbleAndTheBackButtonIsCircled) {
     EXPECT_GT(c->Charecter[2]->getPosition().x, 1000) << "off the right edge";
     EXPECT_LT(c->Charecter[3]->getPosition().y, -1400) << "below the screen";
     game.advance(1.5);
-    const Vec2 at[] = {{}, {223.26f, 639.98f}, {549.73f, 476.89f}, {260.2f, 276.59f}};
+    const Vec2* at = front::kChoiceAt;
     for (int n = 1; n <= 3; ++n) {
         EXPECT_NEAR(c->Charecter[n]->getPosition().x, at[n].x, 0.05) << n;
         EXPECT_NEAR(c->Charecter[n]->getPosition().y, at[n].y, 0.05) << n;

@@ -96,9 +96,9 @@ TEST(MainMenu, ButtonsAndTitleFlyInOnTime) {
         double waits, arrives;
         Vec2 target;
         int z;
-    } slides[] = {{m->soundBtn, 0.5, 1.2, {714.46f, 298.48f}, 1},
-                  {m->moreBtn, 1.0, 1.7, {714.46f, 210.91f}, 1},
-                  {m->shareBtn, 1.3, 2.0, {714.46f, 123.35f}, 0}};
+    } slides[] = {{m->soundBtn, 0.5, 1.2, front::kSoundButton.target, 1},
+                  {m->moreBtn, 1.0, 1.7, front::kMoreGamesButton.target, 1},
+                  {m->shareBtn, 1.3, 2.0, front::kShareButton.target, 0}};
     double now = 0;
     for (const auto& s : slides) {
         game.advance(s.waits - 0.05 - now);

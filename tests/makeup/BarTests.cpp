@@ -63,8 +63,8 @@ TEST_F(MakeupVisit, TheGirlStartsWithHerOwnLookAndTheTallLayout) {
     expectAt(view->downPanel, {384, 67.73f - 97.5f}, "down panel");
     for (int t = 1; t <= kFamilies; ++t)
         expectAt(view->bottomTools[t], {kToolAt[t].x, kToolAt[t].y - 97.5f}, "tool " + std::to_string(t));
-    expectAt(view->extraTools[3], {264.2f, 119.64f - 97.5f}, "extra tool 3");
-    expectAt(view->bottomNextArrow, {723.44f, 110 - 97.5f}, "bar next");
+    expectAt(view->extraTools[3], {kExtraTool[3].at.x, kExtraTool[3].at.y - 97.5f}, "extra tool 3");
+    expectAt(view->bottomNextArrow, {kBarNextAt.x, kBarNextAt.y - 97.5f}, "bar next");
     expectAt(view->nextButton, {700.45f, 1031}, "next button");
     expectAt(view->menuButton, {71, 1031}, "menu button");
     for (int f = 1; f <= kFamilies; ++f) expectAt(view->sidePanels[f], kPanelClosedAt, "closed panel");

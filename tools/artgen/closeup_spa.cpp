@@ -182,10 +182,10 @@ void bubble(cairo_t* cr) {
 
 void drop(cairo_t* cr) {
     cairo_new_path(cr);
-    cairo_move_to(cr, 0, 19);
+    cairo_move_to(cr, 0, 17.5);
     cairo_curve_to(cr, 5, 9, 12, 1, 12, -6);
     cairo_arc_negative(cr, 0, -6, 12, 0, M_PI);
-    cairo_curve_to(cr, -12, 1, -5, 9, 0, 19);
+    cairo_curve_to(cr, -12, 1, -5, 9, 0, 17.5);
     cairo_close_path(cr);
     cairo_pattern_t* g = cairo_pattern_create_linear(-12, 10, 12, -18);
     cairo_pattern_add_color_stop_rgba(g, 0, 0.78, 0.93, 1, 0.95);

@@ -71,6 +71,32 @@ void sparkle() {
     save(c, "fx_sparkle.png");
 }
 
+// A twinkle: a crisp four-pointed star with plump, curved sides, a white face and a rim a shade
+// darker, so that drawn over a pale background with ordinary blending it keeps its shape (the
+// circling sparkle of the top-left buttons; an additive glow would melt into a white smudge).
+void twinkle() {
+    Canvas c(48, 48);
+    cairo_t* cr = c.cr;
+    auto shape = [&](double len, double waist) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 24, 24 - len);
+        cairo_curve_to(cr, 24 + waist * 0.35, 24 - waist, 24 + waist, 24 - waist * 0.35, 24 + len, 24);
+        cairo_curve_to(cr, 24 + waist, 24 + waist * 0.35, 24 + waist * 0.35, 24 + waist, 24, 24 + len);
+        cairo_curve_to(cr, 24 - waist * 0.35, 24 + waist, 24 - waist, 24 + waist * 0.35, 24 - len, 24);
+        cairo_curve_to(cr, 24 - waist, 24 - waist * 0.35, 24 - waist * 0.35, 24 - waist, 24, 24 - len);
+        cairo_close_path(cr);
+    };
+    shape(20, 7);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, 3);
+    cairo_set_source_rgba(cr, 0.78, 0.7, 0.6, 1);
+    cairo_stroke_preserve(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 1);
+    cairo_fill(cr);
+    glow(cr, 21, 27, 6, 0.9);
+    save(c, "fx_twinkle.png");
+}
+
 // A soft round dot: the plain glow, for trails and gentle specks.
 void dot() {
     Canvas c(32, 32);
@@ -84,11 +110,11 @@ void drop() {
     Canvas c(32, 48);
     cairo_t* cr = c.cr;
     auto shape = [&] {
-        cairo_move_to(cr, 16, 3);
-        cairo_curve_to(cr, 20, 14, 28, 22, 28, 32);
+        cairo_move_to(cr, 16, 5);
+        cairo_curve_to(cr, 20, 15, 28, 22, 28, 32);
         cairo_curve_to(cr, 28, 40, 22, 45, 16, 45);
         cairo_curve_to(cr, 10, 45, 4, 40, 4, 32);
-        cairo_curve_to(cr, 4, 22, 12, 14, 16, 3);
+        cairo_curve_to(cr, 4, 22, 12, 15, 16, 5);
         cairo_close_path(cr);
     };
     cairo_pattern_t* p = cairo_pattern_create_radial(12, 30, 2, 16, 32, 18);
@@ -167,6 +193,7 @@ void heart() {
 void drawFx() {
     star();
     sparkle();
+    twinkle();
     dot();
     drop();
     puff();

@@ -108,7 +108,8 @@ void shine(cairo_t* cr, double x, double y, double r, double alpha) {
 }
 
 void roundButton(cairo_t* cr, double r, Rgb c) {
-    circle(cr, 0, -r * 0.06, r);
+    // the shadow stays within 1.02 r of the middle, so a picture 2 r + 8 wide holds all of it
+    circle(cr, 0, -r * 0.04, r * 0.98);
     shadowFill(cr, 0.22);
     circle(cr, 0, r * 0.03, r * 0.94);
     colour(cr, {1, 1, 1});
@@ -167,8 +168,26 @@ double outlinedText(cairo_t* cr, const std::string& text, double x, double y, do
     return e.width + lineWidth * 2;
 }
 
+void toolTray(cairo_t* cr, double w, double h, Rgb tint) {
+    const double r = std::min(w, h) * 0.32;
+    roundRect(cr, -w / 2 + 3, -h / 2 + 3, w - 6, h - 8, r);
+    shadowFill(cr, 0.12);
+    roundRect(cr, -w / 2 + 4, -h / 2 + 6, w - 8, h - 10, r);
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, std::min(w, h) * 0.1, 0, 0, std::max(w, h) * 0.6);
+    const Rgb in = lighten(tint, 0.8), out = lighten(tint, 0.5);
+    cairo_pattern_add_color_stop_rgba(g, 0, in.r, in.g, in.b, 0.85);
+    cairo_pattern_add_color_stop_rgba(g, 1, out.r, out.g, out.b, 0.8);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    cairo_set_line_width(cr, 3);
+    colour(cr, lighten(outlineOf(tint), 0.35), 0.9);
+    cairo_stroke(cr);
+}
+
 void itemTile(cairo_t* cr, double w, double h, Rgb c) {
-    roundRect(cr, -w / 2 + 2, -h / 2 - 3, w - 4, h - 2, 22);
+    // the shadow ends 1 below the tile, inside the picture's margin
+    roundRect(cr, -w / 2 + 2, -h / 2 - 1, w - 4, h - 2, 22);
     shadowFill(cr, 0.18);
     roundRect(cr, -w / 2 + 3, -h / 2 + 3, w - 6, h - 6, 22);
     fillStroke(cr, {1, 1, 1}, lighten(c, 0.78), lighten(outlineOf(c), 0.35), 3.5);

@@ -76,6 +76,12 @@ void drawDressupPanel();  // dress-up category buttons and item icons
 // Hair style icon shared by the make-up and the dress-up panels (item n, 1 to 10).
 void hairIcon(cairo_t* cr, int n);
 
+// A soft round-cornered tray of w x h centred on the origin, tinted by `tint`, that a small tool
+// lies on: it is what a child's finger aims at, so the padding that makes a tool's picture a
+// fingertip big is drawn, not left clear. It ends 3 inside a picture of the same size, shadow
+// included.
+void toolTray(cairo_t* cr, double w, double h, Rgb tint);
+
 // A rounded item tile of w x h centred on the origin, tinted by colour c: the card every panel
 // item stands on.
 void itemTile(cairo_t* cr, double w, double h, Rgb c);

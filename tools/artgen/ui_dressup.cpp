@@ -21,8 +21,10 @@ constexpr int kItemW = 100, kItemH = 150, kLayoutW = 118;
 void categoryButton(int c) {
     const unsigned tints[] = {0xffb3d4, 0xc3a8ff, 0x8fd8ff, 0xffd08a, 0xa8e6a0};
     Rgb t = hex(tints[c]);
-    picture(124, 124, numbered("Dressup_Thumb_Panel_%d.png", c + 1), [&](cairo_t* cr) {
-        roundRect(cr, -56, -62, 112, 116, 30);
+    // 132 across, a fingertip on the squeezed screen; the button drawn for 124 and scaled up
+    picture(132, 132, numbered("Dressup_Thumb_Panel_%d.png", c + 1), [&](cairo_t* cr) {
+        cairo_scale(cr, 1.04, 1.04);
+        roundRect(cr, -56, -60, 112, 114, 30);
         shadowFill(cr, 0.22);
         roundRect(cr, -58, -56, 116, 114, 30);
         colour(cr, {1, 1, 1});

@@ -22,9 +22,12 @@ struct Scatter {
 };
 
 // The scenes squeeze their layer to 0.85 of its height around the screen's middle on every device,
-// so backgrounds placed at the middle at scale 1 are 1024 / 0.85 high to fill the screen; the
-// content keeps the layer's own coordinates (the girls' faces, the floor line) around the centre.
-constexpr int kBgH = 1206;
+// and a banner squeezes the scene once more to 0.9, about its top (most screens) or its middle (the
+// character choice, the dress-up). Backgrounds placed at the middle at scale 1 reach 737 above and
+// below it, so they still fill the screen, banner strip included, under both squeezes whichever
+// the anchor. The content keeps the layer's own coordinates (the girls' faces, the floor line)
+// around the centre; only more of the sky and the floor shows.
+constexpr int kBgH = 1474;
 
 void gradientRect(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom) {
     cairo_rectangle(cr, x, y, w, h);
@@ -116,6 +119,7 @@ void splash() {
     cloud(cr, 20, -550, 170, 0.95);
     cloud(cr, -300, -590, 150, 0.95);
     cloud(cr, 330, -590, 130, 0.95);
+    for (int k = 0; k < 5; ++k) cloud(cr, -380 + k * 190, -680 + (k % 2) * 20, 150, 0.95);
     moonMark(cr, 0, 190, 150);
     drawTitleText(cr, -80, 600, 150);
     for (int i = 0; i < 3; ++i) {
@@ -239,18 +243,23 @@ void spaBackground() {
     save(c, "Spa_BG.png");
 }
 
+// The scene stretches this picture 1.35 times in height, so 1092 of it reach as far as the other
+// backgrounds' 1474.
+constexpr int kMakeupBgH = 1092;
+
 void makeupBackground() {
-    Canvas c(768, 1024);
+    Canvas c(768, kMakeupBgH);
     centred(c);
     cairo_t* cr = c.cr;
-    gradientRect(cr, -384, -512, 768, 1024, hex(0xffe0ee), hex(0xffc4dc));
+    const double half = kMakeupBgH / 2.0;
+    gradientRect(cr, -384, -half, 768, kMakeupBgH, hex(0xffe0ee), hex(0xffc4dc));
     for (int i = 0; i < 13; ++i) {
-        cairo_rectangle(cr, -384 + i * 64, -512, 30, 1024);
+        cairo_rectangle(cr, -384 + i * 64, -half, 30, kMakeupBgH);
         cairo_set_source_rgba(cr, 1, 1, 1, 0.22);
         cairo_fill(cr);
     }
     // The scene stretches this picture 1.35 times in height around the middle (inside a layer
-    // squeezed to 0.85), so only its band within 446 of the middle shows and shapes come out 1.15
+    // squeezed to 0.85), so unsqueezed only its band within 446 of the middle shows and shapes come out 1.15
     // times taller: the mirror is drawn squat to look oval behind the girl's head (48 above the
     // middle here) and the table top sits under the tool bar.
     double mx = 6, my = 56;
@@ -290,7 +299,7 @@ void makeupBackground() {
         cairo_restore(cr);
     }
     // the dressing table
-    roundRect(cr, -420, -512, 840, 244, 24);
+    roundRect(cr, -420, -half - 30, 840, half - 268 + 30, 24);
     fillStroke(cr, hex(0xffffff), hex(0xf6d3e4), hex(0xd590b0), 5);
     roundRect(cr, -420, -286, 840, 20, 10);
     paintGrad(cr, hex(0xf4a7c8), 4);
@@ -304,7 +313,7 @@ void dressupBackground() {
     cairo_t* cr = c.cr;
     gradientRect(cr, -384, -kBgH / 2.0, 768, kBgH, hex(0xeadcff), hex(0xd6c2ff));
     // wallpaper of little diamonds
-    for (int row = 0; row < 22; ++row)
+    for (int row = 0; row < 26; ++row)
         for (int col = 0; col < 13; ++col) {
             double x = -384 + col * 64 + (row % 2) * 32, y = -250 + row * 40;
             cairo_new_path(cr);
@@ -371,23 +380,37 @@ void titlePicture() {
 // Round menu buttons: the icons are white shapes with a soft outline.
 void whiteIcon(cairo_t* cr, double lw = 3) { fillStroke(cr, hex(0xffffff), hex(0xf1ecff), hex(0x6a4a8a), lw); }
 
+// The play button rocks to 40 degrees each way, so its sign is a bold arrow with a shaft and a
+// wide head, not a bare triangle: tilted as far as it goes it still points on, "go".
 void playButton() {
     Canvas c(200, 200);
     centred(c);
     cairo_t* cr = c.cr;
-    roundButton(cr, 96, hex(0xff5fa2));
+    roundButton(cr, 94, hex(0xff5fa2));
     cairo_new_path(cr);
-    cairo_move_to(cr, -26, 46);
-    cairo_line_to(cr, 50, 2);
-    cairo_line_to(cr, -26, -42);
+    cairo_move_to(cr, 56, 0);
+    cairo_line_to(cr, 6, 44);
+    cairo_line_to(cr, 6, 18);
+    cairo_line_to(cr, -50, 18);
+    cairo_line_to(cr, -50, -18);
+    cairo_line_to(cr, 6, -18);
+    cairo_line_to(cr, 6, -44);
     cairo_close_path(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, 18);
+    cairo_set_line_width(cr, 14);
+    colour(cr, hex(0x9a2a6a));
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 6);
     colour(cr, hex(0xffffff));
     cairo_stroke_preserve(cr);
-    cairo_fill(cr);
+    fillStroke(cr, hex(0xffffff), hex(0xfff0f6), hex(0xffffff), 0);
     save(c, "MS_play.png");
 }
+
+// The menu's small round buttons: 132 across, so that squeezed by the layer and the banner they
+// are still a fingertip tall; their icons are drawn for a button of radius 40 and scaled up.
+constexpr int kSideButtonSize = 132;
+constexpr double kSideButtonR = kSideButtonSize / 2.0 - 4, kSideIconScale = kSideButtonR / 40;
 
 void speaker(cairo_t* cr) {
     cairo_new_path(cr);
@@ -403,10 +426,11 @@ void speaker(cairo_t* cr) {
 
 void soundButtons() {
     for (int on = 0; on <= 1; ++on) {
-        Canvas c(84, 84);
+        Canvas c(kSideButtonSize, kSideButtonSize);
         centred(c);
         cairo_t* cr = c.cr;
-        roundButton(cr, 40, on ? hex(0x4aa3ff) : hex(0xa59bc4));
+        roundButton(cr, kSideButtonR, on ? hex(0x4aa3ff) : hex(0xa59bc4));
+        cairo_scale(cr, kSideIconScale, kSideIconScale);
         speaker(cr);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         if (on) {
@@ -435,10 +459,11 @@ void soundButtons() {
 }
 
 void moreAppsButton() {
-    Canvas c(84, 84);
+    Canvas c(kSideButtonSize, kSideButtonSize);
     centred(c);
     cairo_t* cr = c.cr;
-    roundButton(cr, 40, hex(0xff9f40));
+    roundButton(cr, kSideButtonR, hex(0xff9f40));
+    cairo_scale(cr, kSideIconScale, kSideIconScale);
     const unsigned tiles[] = {0xff5a7a, 0x4aa3ff, 0x8fd14f, 0xffd93d};
     for (int i = 0; i < 4; ++i) {
         double x = (i % 2 ? 3 : -21), y = (i / 2 ? -19 : 5);
@@ -449,10 +474,11 @@ void moreAppsButton() {
 }
 
 void shareButton() {
-    Canvas c(84, 84);
+    Canvas c(kSideButtonSize, kSideButtonSize);
     centred(c);
     cairo_t* cr = c.cr;
-    roundButton(cr, 40, hex(0x4fc77a));
+    roundButton(cr, kSideButtonR, hex(0x4fc77a));
+    cairo_scale(cr, kSideIconScale, kSideIconScale);
     // an open tray and an arrow curving out of it
     cairo_new_path(cr);
     cairo_move_to(cr, -20, 0);
@@ -612,6 +638,8 @@ void activityCard(int n) {
     save(c, name);
 }
 
+constexpr int kTopButtonSize = 132;
+
 void topButton(const char* name, int size, Rgb base, int icon) {
     Canvas c(size, size);
     centred(c);
@@ -670,13 +698,14 @@ void drawFront() {
     shareButton();
     choiceTitle();
     for (int n = 1; n <= 3; ++n) activityCard(n);
-    // Top buttons. "menu.png" also sizes the spa level's hidden hit boxes (the face area is 1.5
-    // times it, the towel's reach half of it, the pimple and brow tips 0.15 of it): 128 units
-    // gives the face tools a comfortable reach and still fits the top corner of every screen.
-    topButton("home.png", 116, hex(0xff8fb8), 0);
-    topButton("back.png", 116, hex(0x9a8aff), 1);
-    topButton("menu.png", 128, hex(0xb07cff), 2);
-    topButton("next.png", 120, hex(0x4fc77a), 3);
+    // Top buttons, 132 across: squeezed by the layer (0.85) and a banner (0.9) they are still 101
+    // tall, a fingertip. "menu.png" also sizes the spa level's hidden hit boxes (the face area is
+    // 1.5 times it, the towel's reach half of it, the pimple and brow tips 0.15 of it): 132 units
+    // give the face tools a comfortable reach and still fit the top corner of every screen.
+    topButton("home.png", kTopButtonSize, hex(0xff8fb8), 0);
+    topButton("back.png", kTopButtonSize, hex(0x9a8aff), 1);
+    topButton("menu.png", kTopButtonSize, hex(0xb07cff), 2);
+    topButton("next.png", kTopButtonSize, hex(0x4fc77a), 3);
 }
 
 }  // namespace art::ui

@@ -13,16 +13,16 @@ namespace art::ui {
 namespace {
 
 // The side panel is 150 wide: centred on x 689.5 here and 692.5 in the dress-up level, it ends
-// inside the screen's right edge (768) in both. Its items stand at x 97 to 108 of the panel's own
-// coordinates, that is at screen x 712 to 723 here, so each family's icons are as wide as still
-// ends inside 768 from its right-most slot (the lash slots stand furthest right). Icons are drawn
-// for a tile of kItemW and shrunk to their width. Three to a page: slots stand 174 or more apart.
+// inside the screen's right edge (768) in both. Its items stand at x 97 to 103.5 of the panel's
+// own coordinates, that is at screen x 712 to 718 here, so every family's icons can be 100 wide, a
+// fingertip, and still end inside 768. Icons are drawn for a tile of kItemW and shrunk to their
+// width. Three to a page: slots stand 174 or more apart.
 constexpr int kPanelW = 150;
 constexpr int kItemW = 118, kItemH = 150;
-constexpr int kCommonItemW = 100;   // slots at x 102.5 or less
-constexpr int kHairItemW = 100;     // also a dress-up item, at screen x 712.5 there
-constexpr int kLipstickItemW = 96;  // slots at x 104.5 or less
-constexpr int kEyelashItemW = 90;   // slots at x 108.5 or less
+constexpr int kCommonItemW = 100;    // slots at x 103.5 or less
+constexpr int kHairItemW = 100;      // also a dress-up item, at screen x 712.5 there
+constexpr int kLipstickItemW = 100;  // slots at x 103.5 or less
+constexpr int kEyelashItemW = 100;   // slots at x 103.5 or less
 
 const Rgb kSkin = hex(0xffe0cc);
 
@@ -48,37 +48,39 @@ void downPanel() {
             cairo_fill(cr);
         }
     });
-    picture(68, 92, "Makeup_Bottom_NEXT.png", [](cairo_t* cr) {
-        roundRect(cr, -30, -44, 62, 86, 22);
+    // The bar's page arrow (both bars): 100 x 134, a fingertip on the squeezed screen.
+    picture(100, 134, "Makeup_Bottom_NEXT.png", [](cairo_t* cr) {
+        roundRect(cr, -44, -64, 90, 124, 32);
         shadowFill(cr, 0.2);
-        roundRect(cr, -31, -40, 62, 84, 22);
-        fillStroke(cr, hex(0xff9fcf), hex(0xff4f9a), hex(0x9a2a6a), 3.5);
+        roundRect(cr, -45, -59, 90, 122, 32);
+        fillStroke(cr, hex(0xff9fcf), hex(0xff4f9a), hex(0x9a2a6a), 4);
         cairo_new_path(cr);
-        cairo_move_to(cr, -10, 24);
-        cairo_line_to(cr, 16, 2);
-        cairo_line_to(cr, -10, -20);
+        cairo_move_to(cr, -14, 34);
+        cairo_line_to(cr, 22, 3);
+        cairo_line_to(cr, -14, -28);
         cairo_close_path(cr);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_line_width(cr, 9);
+        cairo_set_line_width(cr, 13);
         colour(cr, hex(0xffffff));
         cairo_stroke_preserve(cr);
         cairo_fill(cr);
-        shine(cr, 0, 12, 28, 0.4);
+        shine(cr, 0, 18, 40, 0.4);
     });
     // The side panel: kPanelW x 694; its item slots stand at x about 100 of its own coordinates and
     // its arrows at y -6 and 688, its bottom and top edges.
     picture(kPanelW, 694, "Makeup_Panel-side.png", [](cairo_t* cr) {
-        const double half = kPanelW / 2.0;
-        roundRect(cr, -half + 4, -345, kPanelW - 5, 688, 34);
+        // the lace scallops along its left edge stay inside the picture
+        const double half = kPanelW / 2.0, left = -half + 10;
+        roundRect(cr, left + 1.5, -345, kPanelW - 14, 688, 34);
         shadowFill(cr, 0.22);
-        roundRect(cr, -half + 2.5, -340, kPanelW - 5, 680, 34);
+        roundRect(cr, left, -340, kPanelW - 14, 680, 34);
         fillStroke(cr, hex(0xfff6fb), hex(0xffd3e6), hex(0xd88aae), 5);
         for (int i = 0; i < 20; ++i) {
-            circle(cr, -half + 2.5, -320 + i * 34, 10);
+            circle(cr, left, -320 + i * 34, 8.5);
             colour(cr, hex(0xffffff));
             cairo_fill(cr);
         }
-        roundRect(cr, -half + 14, -328, kPanelW - 28, 656, 26);
+        roundRect(cr, left + 11.5, -328, kPanelW - 37, 656, 26);
         cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
         cairo_set_line_width(cr, 3);
         const double dash[] = {10, 8};
@@ -86,20 +88,21 @@ void downPanel() {
         cairo_stroke(cr);
         cairo_set_dash(cr, nullptr, 0, 0);
     });
-    // Unflipped it points up (the previous page, at the panel's top); flipped it points down. 82 wide,
-    // so that at its places (up to x 726.5 in the dress-up level) it ends inside the screen.
-    picture(82, 62, "Makeup_side-panel-next-pre.png", [](cairo_t* cr) {
-        roundRect(cr, -37, -28, 76, 54, 24);
+    // Unflipped it points up (the previous page, at the panel's top); flipped it points down.
+    // 100 x 134, a fingertip on the squeezed screen; at its places (up to x 716 in the dress-up
+    // level) it ends inside the screen.
+    picture(100, 134, "Makeup_side-panel-next-pre.png", [](cairo_t* cr) {
+        roundRect(cr, -44, -63, 90, 122, 34);
         shadowFill(cr, 0.2);
-        roundRect(cr, -38.5, -24, 76, 52, 24);
-        fillStroke(cr, hex(0xc9a8ff), hex(0x8a6aff), hex(0x4a2a9a), 3.5);
+        roundRect(cr, -45, -58, 90, 121, 34);
+        fillStroke(cr, hex(0xc9a8ff), hex(0x8a6aff), hex(0x4a2a9a), 4);
         cairo_new_path(cr);
-        cairo_move_to(cr, -20, -8);
-        cairo_line_to(cr, 0, 14);
-        cairo_line_to(cr, 20, -8);
+        cairo_move_to(cr, -26, -12);
+        cairo_line_to(cr, 0, 20);
+        cairo_line_to(cr, 26, -12);
         cairo_close_path(cr);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_line_width(cr, 9);
+        cairo_set_line_width(cr, 12);
         colour(cr, hex(0xffffff));
         cairo_stroke_preserve(cr);
         cairo_fill(cr);
@@ -301,26 +304,37 @@ void necklaceTool(cairo_t* cr) {
     paint(cr, hex(0xff5a7a), 2.5);
 }
 
+// A tool of the make-up bar: at least 100 x 132, a fingertip on the squeezed screen; one smaller
+// than that lies on a drawn tray of its picture's size.
+template <class Draw>
+void barTool(const std::string& name, int w, int h, Rgb tint, Draw&& draw) {
+    picture(w, h, name, [&](cairo_t* cr) {
+        toolTray(cr, w, h, tint);
+        draw(cr);
+    });
+}
+
 void barTools() {
     const auto t = [](int n) { return numbered("Makeup_ButtomTool_%d.png", n); };
-    picture(180, 150, t(1), [](cairo_t* cr) { hairBrushTool(cr); });
-    picture(170, 120, t(2), [](cairo_t* cr) { eyeTool(cr); });
-    // Tools 3, 4 and 5 share their pages with a companion tool standing close by (45, 83 and 86
-    // units away): each pair's widths are chosen so that the two boxes do not overlap.
-    picture(40, 160, t(3), [](cairo_t* cr) { mascara(cr); });
-    picture(128, 100, t(4), [](cairo_t* cr) { palette(cr, 0.95, 0); });
-    picture(112, 120, t(5), [](cairo_t* cr) { compact(cr, 52, hex(0xff9fb8), 0); });
-    picture(90, 170, t(6), [](cairo_t* cr) { lipstick(cr, hex(0xff3f7a), hex(0xffc94a), 1.25); });
-    picture(150, 130, t(7), [](cairo_t* cr) {
+    const auto extra = [](int n) { return numbered("Extra_Tool%d.png", n); };
+    const Rgb tray = hex(0xffb3d4);
+    picture(180, 180, t(1), [](cairo_t* cr) { hairBrushTool(cr); });
+    barTool(t(2), 170, 134, tray, [](cairo_t* cr) { eyeTool(cr); });
+    // Tools 3, 4 and 5 share their pages with a companion tool standing 104 to 115 units away, so
+    // each lies on its own tray and the two boxes do not overlap.
+    barTool(t(3), 100, 160, tray, [](cairo_t* cr) { mascara(cr); });
+    barTool(t(4), 128, 134, tray, [](cairo_t* cr) { palette(cr, 0.95, 0); });
+    barTool(t(5), 112, 134, tray, [](cairo_t* cr) { compact(cr, 52, hex(0xff9fb8), 0); });
+    barTool(t(6), 100, 170, tray, [](cairo_t* cr) { lipstick(cr, hex(0xff3f7a), hex(0xffc94a), 1.25); });
+    barTool(t(7), 150, 134, tray, [](cairo_t* cr) {
         cairo_scale(cr, 1.3, 1.3);
         earringPair(cr);
     });
-    picture(170, 130, t(8), [](cairo_t* cr) { necklaceTool(cr); });
-    // Companions: they stand next to tools 3, 4 and 5, so their drawing keeps to the side away from
-    // the tool they belong to.
-    picture(48, 120, numbered("Extra_Tool%d.png", 1), [](cairo_t* cr) { lashCurler(cr); });
-    picture(36, 150, numbered("Extra_Tool%d.png", 2), [](cairo_t* cr) { applicator(cr); });
-    picture(58, 160, numbered("Extra_Tool%d.png", 3), [](cairo_t* cr) {
+    barTool(t(8), 170, 134, tray, [](cairo_t* cr) { necklaceTool(cr); });
+    // Companions, on their own trays next to tools 3, 4 and 5.
+    barTool(extra(1), 100, 134, tray, [](cairo_t* cr) { lashCurler(cr); });
+    barTool(extra(2), 100, 150, tray, [](cairo_t* cr) { applicator(cr); });
+    barTool(extra(3), 100, 172, tray, [](cairo_t* cr) {
         cairo_translate(cr, -3, 0);
         cairo_rotate(cr, -0.1);
         blushBrush(cr);

@@ -3,6 +3,7 @@
 // end where the game does its work: the brush tip where the strokes land, the remover's loop and the
 // plucker's tips where their tiny hit boxes sit, the steamer's nozzle and the wands' stars where
 // their particles come out), the closed plucker and the mask brush's dab.
+#include <algorithm>
 #include <cmath>
 
 #include "ui_draw.hpp"
@@ -333,12 +334,14 @@ void wand(cairo_t* cr, double ex, double ey, int tip, Rgb c) {
     }
     shine(cr, 0, 0, 26, 0.7);
     for (int k = 0; k < 3; ++k) {
-        double a = 0.6 + k * 1.1;
-        star(cr, 44 * std::cos(a), 44 * std::sin(a), 8, 3, 4, 0);
+        double a = 0.6 + k * 1.0;
+        star(cr, 40 * std::cos(a), 40 * std::sin(a), 8, 3, 4, 0);
         colour(cr, hex(0xffffff));
         cairo_fill(cr);
     }
 }
+
+const Rgb kTray = hex(0x8fd8c8);  // the spa's mint
 
 void soapDish(cairo_t* cr) {
     cairo_new_path(cr);
@@ -405,7 +408,9 @@ void barSlots() {
     const auto slot = [](int n) { return numbered("Spa_BottomTool%d.png", n); };
     // page 0: soap dish (picture only), shampoo, shower, towel
     picture(180, 70, slot(1), [](cairo_t* cr) { soapDish(cr); });
-    picture(100, 150, slot(2), [](cairo_t* cr) {
+    // Every slot a tool can be picked from is at least 100 x 132: a fingertip on the screen, squeezed
+    // by the layer and a banner. Tools smaller than that lie on a drawn tray of that size.
+    picture(100, 160, slot(2), [](cairo_t* cr) {
         cairo_scale(cr, 1.1, 1.05);
         shampooBottle(cr, kShampoo);
     });
@@ -414,61 +419,83 @@ void barSlots() {
         cairo_scale(cr, 0.82, 0.82);
         showerHead(cr, kShower);
     });
-    picture(170, 120, slot(4), [](cairo_t* cr) { towelFolded(cr, kTowel, hex(0xffffff)); });
+    picture(170, 134, slot(4), [](cairo_t* cr) {
+        toolTray(cr, 170, 134, kTowel);
+        towelFolded(cr, kTowel, hex(0xffffff));
+    });
     // page 1: cream bowl (picture only), mask brush, mask shower, second towel
     picture(150, 90, slot(5), [](cairo_t* cr) {
         cairo_translate(cr, 0, 2);
         maskBowl(cr);
     });
-    picture(90, 170, slot(6), [](cairo_t* cr) {
-        cairo_translate(cr, -8, 74);
+    picture(100, 170, slot(6), [](cairo_t* cr) {
+        toolTray(cr, 100, 170, kMaskCream);
+        cairo_translate(cr, -4, 70);
         cairo_rotate(cr, -0.22);
+        cairo_scale(cr, 0.9, 0.9);
         maskBrush(cr, hex(0x8fd1ff));
     });
-    // (slots 6 and 7 stand 119 apart: 90 + 146 wide keeps their boxes apart)
-    picture(146, 170, slot(7), [](cairo_t* cr) {
-        cairo_translate(cr, -18, 36);
-        cairo_scale(cr, 0.8, 0.8);
+    // (slots 6 and 7 stand 119 apart: 100 + 136 wide keeps their boxes apart)
+    picture(136, 170, slot(7), [](cairo_t* cr) {
+        cairo_translate(cr, -15, 34);
+        cairo_scale(cr, 0.76, 0.76);
         showerHead(cr, kMaskShower);
     });
-    picture(170, 120, slot(8), [](cairo_t* cr) { towelFolded(cr, kTowel2, hex(0xffffff)); });
+    picture(170, 134, slot(8), [](cairo_t* cr) {
+        toolTray(cr, 170, 134, kTowel2);
+        towelFolded(cr, kTowel2, hex(0xffffff));
+    });
     // page 2: plate (picture only), two cucumber eye pads, steamer
     picture(200, 70, slot(9), [](cairo_t* cr) { plate(cr); });
-    // the two eye pads stand 61 apart: each 60 wide
-    for (int n = 10; n <= 11; ++n) picture(60, 64, slot(n), [](cairo_t* cr) { cucumber(cr, 27.5, 28); });
-    picture(170, 200, slot(12), [](cairo_t* cr) {
-        cairo_translate(cr, 0, -6);
+    // the two eye pads stand 105 apart, each on its own saucer
+    for (int n = 10; n <= 11; ++n)
+        picture(100, 134, slot(n), [](cairo_t* cr) {
+            toolTray(cr, 100, 134, kTray);
+            cucumber(cr, 38, 39);
+        });
+    picture(170, 210, slot(12), [](cairo_t* cr) {
+        cairo_translate(cr, 0, -4);
+        cairo_scale(cr, 0.94, 0.94);
         standingSteamer(cr);
     });
     // page 3: pimple remover, the two under-eye patches (the second is tool 12), their jar
-    picture(190, 80, slot(13), [](cairo_t* cr) {
+    picture(200, 134, slot(13), [](cairo_t* cr) {
+        toolTray(cr, 200, 134, kTray);
         cairo_rotate(cr, 0.18);
-        cairo_translate(cr, -82, 0);
-        remover(cr, 170);
+        cairo_translate(cr, -80, 0);
+        remover(cr, 166);
     });
-    // The two patch slots stand only 41 apart, so each patch stands upright on its own narrow
-    // peel-off card, 40 wide, and the two boxes do not overlap. The jar (a picture only) is drawn
-    // after them; it keeps to the upper right, clear of both cards.
-    picture(40, 90, slot(14), [](cairo_t* cr) { patchCard(cr, -1); });
-    picture(40, 90, slot(15), [](cairo_t* cr) { patchCard(cr, 1); });
+    // Each patch stands upright on its own peel-off card, on a tray. The jar (a picture only) is
+    // drawn after them; it keeps to the upper right, clear of both trays.
+    picture(100, 134, slot(14), [](cairo_t* cr) {
+        toolTray(cr, 100, 134, kPatch);
+        cairo_scale(cr, 1.25, 1.25);
+        patchCard(cr, -1);
+    });
+    picture(100, 134, slot(15), [](cairo_t* cr) {
+        toolTray(cr, 100, 134, kPatch);
+        cairo_scale(cr, 1.25, 1.25);
+        patchCard(cr, 1);
+    });
     picture(170, 110, slot(16), [](cairo_t* cr) {
-        cairo_translate(cr, 54, 16);
+        cairo_translate(cr, 50, 16);
         cairo_scale(cr, 0.72, 0.72);
         patchJar(cr);
     });
     // page 4: plucker, sparkle jar (picture only), two shine wands
-    picture(170, 70, slot(17), [](cairo_t* cr) {
+    picture(180, 134, slot(17), [](cairo_t* cr) {
+        toolTray(cr, 180, 134, kTray);
         cairo_rotate(cr, 0.12);
         cairo_translate(cr, -74, 0);
         tweezers(cr, 150, true);
     });
     picture(90, 110, slot(18), [](cairo_t* cr) { sparkleJar(cr); });
-    picture(100, 150, slot(19), [](cairo_t* cr) {
-        cairo_translate(cr, -12, 36);
+    picture(100, 180, slot(19), [](cairo_t* cr) {
+        cairo_translate(cr, -5, 36);
         wand(cr, 36, -98, 0, hex(0xff7eb9));
     });
-    picture(110, 160, slot(20), [](cairo_t* cr) {
-        cairo_translate(cr, -14, 40);
+    picture(110, 190, slot(20), [](cairo_t* cr) {
+        cairo_translate(cr, -8, 40);
         wand(cr, 34, -104, 1, hex(0xb07cff));
     });
 }
@@ -476,14 +503,23 @@ void barSlots() {
 void heldTools() {
     const auto tool = [](int n) { return numbered("SPa_MoveTool%d.png", n); };
     // 1 shampoo: the whole picture lathers the bubbles it covers.
-    picture(150, 180, tool(1), [](cairo_t* cr) { shampooPouring(cr); });
+    picture(150, 180, tool(1), [](cairo_t* cr) {
+        cairo_scale(cr, 0.9, 0.9);
+        shampooPouring(cr);
+    });
     // 2 and 5 showers: held 100 units above the finger; the water comes out just under the
     // head's face.
     picture(200, 290, tool(2), [](cairo_t* cr) { heldShower(cr, kShower, -18, 48, 8, -112); });
     picture(200, 290, tool(5), [](cairo_t* cr) { heldShower(cr, kMaskShower, -18, 48, 8, -112); });
     // 3 and 6 towels, held at the finger.
-    picture(150, 120, tool(3), [](cairo_t* cr) { towelHeld(cr, kTowel, hex(0xffffff)); });
-    picture(150, 120, tool(6), [](cairo_t* cr) { towelHeld(cr, kTowel2, hex(0xffffff)); });
+    picture(150, 120, tool(3), [](cairo_t* cr) {
+        cairo_scale(cr, 0.92, 0.92);
+        towelHeld(cr, kTowel, hex(0xffffff));
+    });
+    picture(150, 120, tool(6), [](cairo_t* cr) {
+        cairo_scale(cr, 0.92, 0.92);
+        towelHeld(cr, kTowel2, hex(0xffffff));
+    });
     // 4 mask brush: held 80 units above the finger; the strokes land 45 left of and 100 above
     // the finger, that is at (-45, 20) here, where the bristle tip is.
     picture(170, 270, tool(4), [](cairo_t* cr) {
@@ -511,7 +547,7 @@ void heldTools() {
     // 13 plucker: held 60 left of the finger with its tips 55 further left.
     picture(150, 64, tool(13), [](cairo_t* cr) {
         cairo_translate(cr, -55, 0);
-        tweezers(cr, 124, true);
+        tweezers(cr, 116, true);
     });
     // 14 and 15 shine wands: the sparkles follow the star (30 left of and 20 under the picture's
     // centre) and the heart (30 left of and 20 over it).
@@ -525,7 +561,7 @@ void heldTools() {
     });
     picture(150, 64, "Plucker-close.png", [](cairo_t* cr) {
         cairo_translate(cr, -55, 0);
-        tweezers(cr, 124, false);
+        tweezers(cr, 116, false);
     });
 }
 
