@@ -765,7 +765,7 @@ void itemIcons() {
                 wornEye(cr, 0, 0, 104, 96, n, -1, 0);
         });
         icon(numbered("Makeup_Panel_Eyelash_%d.png", n), kEyelashItemW, tileTint,
-             [&](cairo_t* cr) { wornLashes(cr, 0, 0, 108, 118, n - 1); });
+             [&](cairo_t* cr) { wornLashes(cr, 0, 0, 98, 108, n - 1); });
         // The first item of these five families is the bare face: it wears nothing, and says so.
         const bool bare = n == 1;
         icon(numbered("Makeup_Panel_EyeShadow_%d.png", n), kCommonItemW, tileTint, [&](cairo_t* cr) {
