@@ -506,11 +506,12 @@ TEST_F(DressupLevel, ACategoryButtonTouchNeverChoosesAnItemInTheSameTouch) {
 
 // --- leaving ------------------------------------------------------------------------------------
 
-TEST_F(DressupLevel, MenuButtonAndBackKeyLeaveAtOnceWithoutTheBannerSqueeze) {
+TEST_F(DressupLevel, MenuButtonAndBackKeyLeaveAtOnceKeepingTheBannerSqueeze) {
     for (bool byKey : {false, true}) {
         Director::instance().settings().setFloat("adScaleRatio", 0.8f);
         enter();
         int clicks = effects("click_btn.mp3");
+        int ads = game.bridgeCalls().count("showFullscreenAd");
         game.clearLogs();
         if (byKey)
             game.key();
@@ -518,7 +519,8 @@ TEST_F(DressupLevel, MenuButtonAndBackKeyLeaveAtOnceWithoutTheBannerSqueeze) {
             game.tap(d->menuButton);
         game.frame();
         EXPECT_EQ(game.screenName(), "Level_screen") << (byKey ? "back key" : "menu button");
-        EXPECT_FLOAT_EQ(game.scene()->getScaleY(), 1.0f);
+        EXPECT_FLOAT_EQ(game.scene()->getScaleY(), 0.8f) << "the level choice keeps clear of the banner";
+        EXPECT_EQ(game.bridgeCalls().count("showFullscreenAd"), ads) << "and no full-screen ad on the way";
         EXPECT_EQ(effects("click_btn.mp3"), clicks + (byKey ? 0 : 1));
         EXPECT_EQ(game.logCount("Vec2("), byKey ? 0 : 1) << "the touch that leaves is logged too";
     }
