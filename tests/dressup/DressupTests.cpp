@@ -74,8 +74,10 @@ protected:
     // Opens the category on the item's page, touches the item and lets its pulse end.
     void pick(int c, int number) {
         open(c);
-        while (d->categoryPages[c] < (number - 1) / 3) next();
-        while (d->categoryPages[c] > (number - 1) / 3) previous();
+        int page = (number - 1) / 3;
+        for (int turns = 0; d->categoryPages[c] < page && turns < 8; ++turns) next();
+        for (int turns = 0; d->categoryPages[c] > page && turns < 8; ++turns) previous();
+        ASSERT_EQ(d->categoryPages[c], page) << "the item's page never came";
         ASSERT_GT(item(c, number)->getScaleX(), 0.9f);
         game.tap(item(c, number));
         game.advance(0.7);

@@ -263,7 +263,8 @@ TEST_F(SpaTest, AWholeTreatmentEndsInTheCelebration) {
     EXPECT_EQ(spa->tasksDone(), 13) << "the second pad takes its 3 s";
     EXPECT_FALSE(spa->levelComplete);
     // The celebration comes at most 0.5 s after the last flag.
-    while (!spa->secondPadDone) game.frame();
+    for (int f = 0; f < 600 && !spa->secondPadDone; ++f) game.frame();
+    ASSERT_TRUE(spa->secondPadDone);
     game.advance(0.5);
     EXPECT_TRUE(spa->levelComplete);
     EXPECT_NE(spa->successParticles, nullptr);
