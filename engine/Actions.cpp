@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Director.hpp"
 #include "engine/Sprite.hpp"
 
 namespace engine {
@@ -31,7 +32,8 @@ CallFunc* CallFunc::create(std::function<void()> fn) {
     return a;
 }
 void CallFunc::update(double) {
-    if (fn_) fn_();
+    // Not once its scene has asked to be replaced, also inside a sequence that is still stepping.
+    if (fn_ && !(target_ && Director::instance().isLeaving(target_))) fn_();
 }
 Hide* Hide::create() { return pooled(new Hide); }
 void Hide::update(double) {
@@ -553,6 +555,7 @@ size_t ActionManager::totalActions() const {
 }
 
 void ActionManager::update(double dt) {
+    const Director& director = Director::instance();
     stepping_ = true;
     std::vector<const Node*> order;
     order.reserve(targets_.size());
@@ -565,11 +568,12 @@ void ActionManager::update(double dt) {
         // A node destroyed during this step has only stopped entries left: never look at it.
         bool live =
             std::any_of(it->second.begin(), it->second.end(), [](const Entry& e) { return !e.stopped && !e.fresh; });
-        if (!live || !node->isRunning()) continue;
+        if (!live || !node->isRunning() || director.isLeaving(node)) continue;
         // Keep the node alive while its actions run: a call-back may remove it from its parent.
         Ptr<Node> keep(const_cast<Node*>(node));
         size_t count = it->second.size();
-        for (size_t i = 0; i < count; ++i) {
+        // A call-back that asks for another scene stops its own scene's actions there.
+        for (size_t i = 0; i < count && !director.isLeaving(node); ++i) {
             auto& list = targets_[node];
             if (i >= list.size()) break;
             if (list[i].stopped || list[i].fresh) continue;

@@ -82,7 +82,7 @@ std::string sceneClass(const Scene* s) {
 }  // namespace
 
 void Director::runWithScene(Scene* scene) {
-    if (!scene) return;
+    if (!scene || next_) return;
     trace("[scene] run %s scaleY=%.2f", sceneClass(scene).c_str(), double(scene->getScaleY()));
     if (running_) {
         replaceScene(scene);
@@ -94,7 +94,9 @@ void Director::runWithScene(Scene* scene) {
 }
 
 void Director::replaceScene(Scene* scene) {
-    if (!scene) return;
+    // A change is already on its way: the player asked first (a back key before a pending
+    // redirect comes due), so this one is dropped with the scene made for it.
+    if (!scene || next_) return;
     trace("[scene] replace %s scaleY=%.2f", sceneClass(scene).c_str(), double(scene->getScaleY()));
     if (!running_) {
         running_ = scene;
@@ -103,6 +105,12 @@ void Director::replaceScene(Scene* scene) {
         return;
     }
     next_ = scene;
+}
+
+bool Director::isLeaving(const Node* node) const {
+    if (!next_ || !running_ || !node) return false;
+    while (node->getParent()) node = node->getParent();
+    return node == running_.get();
 }
 
 void Director::swapScene() {

@@ -61,10 +61,13 @@ public:
     void runWithScene(Scene* scene);
     // Takes effect at the start of the next frame: the asking handler finishes on a live scene,
     // then the old scene leaves with its listeners, timers and actions, and events are switched
-    // back on.
+    // back on. From the moment it is asked for, the old scene's timers and actions no longer run,
+    // and a later change asked for before the new scene starts is dropped: the first one wins.
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return running_.get(); }
     Scene* getNextScene() const { return next_.get(); }
+    // Whether the node belongs to the running scene while a change away from it is on its way.
+    bool isLeaving(const Node* node) const;
     // Stops the loop for good: the host returns and the process exits 0.
     void end();
     bool hasEnded() const { return ended_; }

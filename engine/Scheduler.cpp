@@ -71,11 +71,14 @@ void Scheduler::update(double dt) {
     for (auto& t : added_) timers_.push_back(std::move(t));
     added_.clear();
     running_ = true;
-    const uint64_t frame = Director::instance().frameCount();
+    const Director& director = Director::instance();
+    const uint64_t frame = director.frameCount();
     size_t n = timers_.size();
     for (size_t i = 0; i < n; ++i) {
         Timer* t = timers_[i].get();
-        if (t->dead || t->frame == frame || !t->target->isRunning()) continue;
+        // A scene that has asked to be replaced runs none of its calls any more, also in the
+        // frame in which it asked.
+        if (t->dead || t->frame == frame || !t->target->isRunning() || director.isLeaving(t->target)) continue;
         t->elapsed += dt;
         if (t->elapsed + kEps < t->interval) continue;
         if (t->once) {

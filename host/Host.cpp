@@ -337,7 +337,7 @@ int run(const Options& o, const std::string& exePath) {
     d.settings().load(Files::writablePath() + "settings.ini");
     log("pomelune: assets from \"%s\", data in \"%s\"", assets.folder.c_str(), data.c_str());
 
-    UrlOpener launcher = spawnOpener(o.opener);
+    UrlOpener launcher = desktopLauncher(o.opener, o.headless);
     d.setUrlOpener(desktopUrlOpener(gameConfig().storeWebSearch, launcher));
 
     Session s;

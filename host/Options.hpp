@@ -17,7 +17,7 @@ struct Options {
     std::string assets;   // empty: look next to the executable, then the build's folder
     std::string dataDir;  // empty: the XDG data folder
     std::string replay;
-    std::string opener = "xdg-open";  // what opens links and shared pictures
+    std::string opener;               // what opens links and shared pictures; empty: the desktop's own, none headless
     std::string publisher, storeWeb;  // empty: the game's own defaults
 };
 

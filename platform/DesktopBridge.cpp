@@ -202,6 +202,11 @@ void DesktopBridge::draw(Renderer& r) {
     }
 }
 
+UrlOpener desktopLauncher(const std::string& program, bool headless) {
+    if (!program.empty()) return spawnOpener(program);
+    return headless ? UrlOpener() : spawnOpener("xdg-open");
+}
+
 UrlOpener desktopUrlOpener(const std::string& storeWebSearch, UrlOpener launcher) {
     return [storeWebSearch, launcher](const std::string& url) {
         std::string target = url;

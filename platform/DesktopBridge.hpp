@@ -27,7 +27,7 @@ public:
     static constexpr int kSqueezeDelayFrames = 30;
 
     // scaleUp is the game's squeeze callback; the bridge posts it onto the main thread itself.
-    // openFile hands a saved picture to the desktop (xdg-open).
+    // openFile hands a saved picture to the desktop (xdg-open); when empty, nothing is opened.
     DesktopBridge(Clock clock, std::function<void(float)> scaleUp, engine::UrlOpener openFile);
     ~DesktopBridge() override;
 
@@ -69,3 +69,8 @@ private:
 // followed by NAME (percent-encoded where it is not already) and goes, like any other link, to
 // the launcher (a traced "[url] open" line shows the address really opened).
 engine::UrlOpener desktopUrlOpener(const std::string& storeWebSearch, engine::UrlOpener launcher);
+
+// What starts the outside program for links and shared pictures: the program named, else the
+// desktop's opener in a window; scripted play without a program named starts nothing (an empty
+// launcher), so a replay never opens a browser or an image viewer.
+engine::UrlOpener desktopLauncher(const std::string& program, bool headless);

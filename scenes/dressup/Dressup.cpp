@@ -258,8 +258,8 @@ void Dressup::onBackKey() { leaveToLevelChoice(); }
 
 void Dressup::Redirect() { leaveToLevelChoice(); }
 
-// Straight to the level choice by the engine, without the banner squeeze that `replace` applies.
-void Dressup::leaveToLevelChoice() { Director::instance().replaceScene(makeLevelChoiceScene()); }
+// Straight to the level choice, keeping the banner's squeeze; no full-screen ad on the way.
+void Dressup::leaveToLevelChoice() { replace(makeLevelChoiceScene()); }
 
 // --- completion -----------------------------------------------------------------------------------
 

@@ -152,19 +152,23 @@ void SpaView::StopEyeBlink() {
     closedEyes->setVisible(true);
 }
 
+// Finished work stays on the face until the tool that takes it away has done so; its own tool is
+// done by then, so it could never be made again. Only work still in progress is wiped.
 void SpaView::reset() {
-    mask->setOpacity(0);
-    // Finished foam stays until the shower has rinsed it: the shampoo's slot is done by then, so the
-    // foam could never be made again.
-    bool foamWaitsForShower = shampooDone && !showerDone;
-    if (!foamWaitsForShower) {
+    // The finished foam waits for the shower.
+    if (!(shampooDone && !showerDone)) {
         for (int i = 1; i <= kBubbleCount; ++i) {
             bubbles[i]->setOpacity(0);
             latherLevels[i] = 0;
         }
     }
-    for (int i = 1; i <= kDropCount; ++i) drops[i]->setOpacity(0);
-    maskFade = 0;
+    // The painted mask waits for the mask shower, and so does how far the washing has gone.
+    if (!(maskPainted && !maskWashDone)) {
+        mask->setOpacity(0);
+        maskFade = 0;
+    }
+    // Drops are only ever out once a shower has finished, and wait for a towel: they stay as they
+    // are.
 }
 
 void SpaView::visit_method() {

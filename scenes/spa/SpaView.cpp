@@ -111,12 +111,10 @@ void SpaView::Phase_done() {
         RepeatForever::create(Sequence::create(ScaleTo::create(0.4, 0.9f), ScaleTo::create(0.4, 1.0f))));
 }
 
-// The spa changes scenes through the engine directly: the new scene gets no ad squeeze.
-void SpaView::RedirectView() {
-    Director::instance().replaceScene(nextChosen ? makeMakeupScene() : makeLevelChoiceScene());
-}
+// Like every scene change, the way out keeps the banner's squeeze (and shows no full-screen ad).
+void SpaView::RedirectView() { replace(nextChosen ? makeMakeupScene() : makeLevelChoiceScene()); }
 
-void SpaView::onBackKey() { Director::instance().replaceScene(makeLevelChoiceScene()); }
+void SpaView::onBackKey() { replace(makeLevelChoiceScene()); }
 
 // A shower, the steamer or a wand may still be running its loop when the player leaves.
 void SpaView::onExit() {

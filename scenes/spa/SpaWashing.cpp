@@ -86,7 +86,8 @@ void SpaView::moveShower() {
     showerParticles->setPosition(kFarB);
     finishTool(2);
     bringOutDrops();
-    bottomTools[4]->setOpacity(kSlotActive);
+    // The towel's slot lights up for the drops, unless the towel has done its task already.
+    if (!towelDone) bottomTools[4]->setOpacity(kSlotActive);
     dirt->setOpacity(kDirtAfterShower);
     stopSound(loopSoundId);
     burst(doneSparkle, faceArea->getPosition());
@@ -217,7 +218,7 @@ void SpaView::moveMaskShower() {
     dirt->setOpacity(0);
     dirt->setVisible(false);
     bringOutDrops();
-    bottomTools[8]->setOpacity(kSlotActive);
+    if (!secondTowelDone) bottomTools[8]->setOpacity(kSlotActive);
     maskFade = 0;
     mask->setOpacity(0);
     dirt->setOpacity(0);

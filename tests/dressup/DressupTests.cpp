@@ -75,8 +75,10 @@ protected:
     // Opens the category on the item's page, touches the item and lets its pulse end.
     void pick(int c, int number) {
         open(c);
-        while (d->categoryPages[c] < (number - 1) / 3) next();
-        while (d->categoryPages[c] > (number - 1) / 3) previous();
+        int page = (number - 1) / 3;
+        for (int turns = 0; d->categoryPages[c] < page && turns < 8; ++turns) next();
+        for (int turns = 0; d->categoryPages[c] > page && turns < 8; ++turns) previous();
+        ASSERT_EQ(d->categoryPages[c], page) << "the item's page never came";
         ASSERT_GT(item(c, number)->getScaleX(), 0.9f);
         game.tap(item(c, number));
         game.advance(0.7);
@@ -507,11 +509,12 @@ TEST_F(DressupLevel, ACategoryButtonTouchNeverChoosesAnItemInTheSameTouch) {
 
 // --- leaving ------------------------------------------------------------------------------------
 
-TEST_F(DressupLevel, MenuButtonAndBackKeyLeaveAtOnceWithoutTheBannerSqueeze) {
+TEST_F(DressupLevel, MenuButtonAndBackKeyLeaveAtOnceKeepingTheBannerSqueeze) {
     for (bool byKey : {false, true}) {
         Director::instance().settings().setFloat("adScaleRatio", 0.8f);
         enter();
         int clicks = effects("click_btn.mp3");
+        int ads = game.bridgeCalls().count("showFullscreenAd");
         game.clearLogs();
         if (byKey)
             game.key();
@@ -519,7 +522,8 @@ TEST_F(DressupLevel, MenuButtonAndBackKeyLeaveAtOnceWithoutTheBannerSqueeze) {
             game.tap(d->menuButton);
         game.frame();
         EXPECT_EQ(game.screenName(), "Level_screen") << (byKey ? "back key" : "menu button");
-        EXPECT_FLOAT_EQ(game.scene()->getScaleY(), 1.0f);
+        EXPECT_FLOAT_EQ(game.scene()->getScaleY(), 0.8f) << "the level choice keeps clear of the banner";
+        EXPECT_EQ(game.bridgeCalls().count("showFullscreenAd"), ads) << "and no full-screen ad on the way";
         EXPECT_EQ(effects("click_btn.mp3"), clicks + (byKey ? 0 : 1));
         EXPECT_EQ(game.logCount("Vec2("), byKey ? 0 : 1) << "the touch that leaves is logged too";
     }

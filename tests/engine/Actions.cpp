@@ -302,6 +302,48 @@ TEST_F(ActionTest, CompositionsUnderABackOutEaseOvershootAndComeBack) {
     }
 }
 
+// Move-bys and jumps each apply only their own change since their last step: two on one node add
+// up, and a node put somewhere else meanwhile (a move-to here, or the game setting its position)
+// keeps that and gets what is left of both. Two-hop jumps are on the ground at their half-way mark.
+TEST_F(ActionTest, MoveBysAndJumpsStackWithEachOtherAndWithWhateverElseMovesTheNode) {
+    struct Stack {
+        const char* name;
+        std::function<Action*()> first, second;
+        Vec2 sum;  // what the two move the node by together
+    };
+    auto moveBy = [](Vec2 by) { return [by]() -> Action* { return MoveBy::create(1, by); }; };
+    auto jumpBy = [](Vec2 by) { return [by]() -> Action* { return JumpBy::create(1, by, 40, 2); }; };
+    const Stack stacks[] = {
+        {"two move-bys", moveBy({100, 0}), moveBy({0, 60}), {100, 60}},
+        {"a move-by and a jump", moveBy({100, 0}), jumpBy({-40, 20}), {60, 20}},
+        {"two jumps", jumpBy({100, 0}), jumpBy({0, -60}), {100, -60}},
+        {"a move-by in a sequence and a move-by",
+         [] {
+             return Sequence::create(MoveBy::create(1, {50, 50}));
+         },
+         moveBy({-20, 0}),
+         {30, 50}},
+    };
+    for (const Stack& s : stacks) {
+        for (bool movedMeanwhile : {false, true}) {
+            SCOPED_TRACE(std::string(s.name) + (movedMeanwhile ? ", moved half-way" : ""));
+            node->stopAllActions();
+            node->setPosition(10, 20);
+            at_ = 0;
+            node->runAction(s.first());
+            node->runAction(s.second());
+            until(0.5);
+            pos(node, 10 + s.sum.x / 2, 20 + s.sum.y / 2);
+            if (movedMeanwhile) node->setPosition(0, 0);
+            until(1);
+            Vec2 from = movedMeanwhile ? Vec2(0, 0) : Vec2(10, 20);
+            Vec2 left = movedMeanwhile ? Vec2(s.sum.x / 2, s.sum.y / 2) : s.sum;
+            pos(node, from.x + left.x, from.y + left.y);
+            EXPECT_EQ(node->getNumberOfRunningActions(), 0);
+        }
+    }
+}
+
 TEST_F(ActionTest, JumpsAndMovesOnOneNodeAddUp) {
     node->runAction(JumpBy::create(1, {100, 0}, 50, 1));
     node->runAction(JumpBy::create(1, {0, 100}, 20, 2));

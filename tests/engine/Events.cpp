@@ -226,5 +226,76 @@ TEST_F(EventTest, ReplacementTakesEffectAtTheNextFrame) {
     EXPECT_EQ(heard, V{"new:began:0"});
 }
 
+// Once a scene change has been asked for, the scene it leaves runs none of its timers and actions
+// any more, also later in that same frame, and a second change asked for before the first has
+// landed is dropped: whichever part of the frame asks first, its scene is the one that comes.
+TEST_F(EventTest, OnceAChangeIsAskedForTheLeavingSceneRunsNothingMoreAndTheFirstWins) {
+    using Ask = std::function<void()>;
+    struct Case {
+        const char* asker;
+        // Makes `ask` run in the next frame; an action runs `rest` after it in its sequence.
+        std::function<void(Node*, Ask ask, Ask rest)> plant;
+        bool timerAfter;  // timers still come after it in that frame
+    };
+    const std::vector<Case> cases = {
+        {"main-thread call", [this](Node*, Ask ask, Ask) { d.runOnMainThread(ask); }, true},
+        {"touch handler",
+         [this](Node* n, Ask ask, Ask) {
+             auto* l = EventListenerTouchOneByOne::create();
+             l->onTouchBegan = [ask](Touch*, Event*) {
+                 ask();
+                 return false;
+             };
+             d.events().addEventListenerWithSceneGraphPriority(l, n);
+             d.queueTouch(Phase::Began, 0, d.getOpenGLView()->designToView({10, 10}));
+         },
+         true},
+        {"timer", [](Node* n, Ask ask, Ask) { n->scheduleOnce(ask, 0, "asker"); }, true},
+        {"action call-back",
+         [](Node* n, Ask ask, Ask rest) {
+             n->runAction(Sequence::create(CallFunc::create(ask), CallFunc::create(rest)));
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asker);
+        Scene* old = Scene::create();
+        d.replaceScene(old);
+        frames(1);
+        ASSERT_EQ(d.getRunningScene(), old);
+        Node* n = child(old);
+        Node* deep = child(child(old));
+        Scene* first = Scene::create();
+        Scene* second = Scene::create();  // never shown, so gone after the frame
+        bool firstRuns = false;
+        child(first)->scheduleOnce([&] { firstRuns = true; }, 0, "mine");
+
+        std::vector<std::string> ran;
+        auto late = [&, second](const char* name) {
+            return [&ran, name, second, this] {
+                ran.push_back(name);
+                d.replaceScene(second);
+            };
+        };
+        c.plant(
+            n,
+            [this, first] {
+                d.replaceScene(first);
+                d.replaceScene(Scene::create());  // asked for at once after: dropped as well
+            },
+            late("rest of the sequence"));
+        if (c.timerAfter) deep->scheduleOnce(late("timer"), 0, "late");
+        n->runAction(CallFunc::create(late("next action")));
+        if (c.timerAfter) deep->runAction(CallFunc::create(late("action elsewhere")));
+        frames(1);
+        EXPECT_EQ(d.getRunningScene(), old) << "the change lands at the next frame";
+        EXPECT_EQ(ran, std::vector<std::string>{});
+        frames(1);
+        EXPECT_EQ(d.getRunningScene(), first);
+        EXPECT_TRUE(firstRuns) << "the new scene's own timers run as ever";
+        EXPECT_EQ(ran, std::vector<std::string>{});
+    }
+}
+
 }  // namespace
 }  // namespace enginetest

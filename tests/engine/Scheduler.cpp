@@ -143,6 +143,27 @@ TEST_F(SchedulerTest, CallsFromOtherThreadsRunAtTheNextFrameStartInOrder) {
     EXPECT_EQ(seen.back(), -1);
 }
 
+// One frame in its order: calls from other threads, input, due timers, actions, then drawing (and
+// the work that waits for it). All of it was asked for before the frame.
+TEST_F(SchedulerTest, AFrameRunsQueuedCallsInputTimersActionsThenDraws) {
+    std::vector<std::string> order;
+    auto note = [&order](const char* what) { return [&order, what] { order.push_back(what); }; };
+    auto* l = EventListenerTouchOneByOne::create();
+    l->onTouchBegan = [&](Touch*, Event*) {
+        order.push_back("input");
+        return false;
+    };
+    d.events().addEventListenerWithSceneGraphPriority(l, node);
+    // Asked for in the opposite order, so the order seen is the frame's own.
+    d.queueAfterRender(note("drawn"));
+    node->runAction(CallFunc::create(note("action")));
+    node->scheduleOnce(note("timer"), 0, "t");
+    d.queueTouch(EventDispatcher::TouchPhase::Began, 0, d.getOpenGLView()->designToView({10, 10}));
+    d.runOnMainThread(note("main-thread call"));
+    frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"main-thread call", "input", "timer", "action", "drawn"}));
+}
+
 TEST_F(SchedulerTest, NothingRunsWhileTheLoopIsStopped) {
     node->scheduleOnce(record(), 0, "t");
     node->runAction(MoveBy::create(1, {60, 0}));

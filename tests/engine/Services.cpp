@@ -1,5 +1,6 @@
 // Settings, audio ids, property lists and particle systems.
 #include <fstream>
+#include <set>
 
 #include "Fixture.hpp"
 
@@ -92,6 +93,32 @@ TEST_F(ServiceTest, EffectIdsAreNeverReused) {
     audio.setBackend(std::make_unique<RecordingAudio>());
     unsigned e = audio.playEffect("a.mp3");
     for (unsigned old : {a, b, c}) EXPECT_NE(e, old);
+}
+
+// Many plays later (more than any backend has channels, more than the ids the front remembers),
+// every id is still new, and stopping an old one stops that sound or nothing, never a later one.
+TEST_F(ServiceTest, EffectIdsStayNewOverManyPlays) {
+    auto rec = std::make_unique<RecordingAudio>();
+    RecordingAudio* r = rec.get();
+    Audio& audio = d.audio();
+    audio.setBackend(std::move(rec));
+    const char* files[] = {"a.mp3", "b.mp3", "c.wav"};
+    std::vector<unsigned> ids;
+    for (int i = 0; i < 600; ++i) ids.push_back(audio.playEffect(files[i % 3], i % 7 == 0));
+    EXPECT_EQ(std::set<unsigned>(ids.begin(), ids.end()).size(), ids.size());
+    for (int i : {0, 1, 2, 3, 4, 5, 300}) audio.stopEffect(ids[size_t(i)]);
+    ASSERT_EQ(r->effects.size(), 600u);
+    // The first sound loops and so is still stopped; the short ones after it ended long ago and may
+    // be forgotten; the 301st stops, and nothing else does.
+    for (int i = 0; i < 600; ++i) {
+        if (i == 0 || i >= 6) {
+            EXPECT_EQ(r->effects[size_t(i)].stopped, i == 0 || i == 300) << i;
+        }
+    }
+    unsigned later = audio.playEffect("a.mp3", true);
+    for (unsigned old : ids) ASSERT_NE(later, old);
+    audio.stopEffect(ids[1]);
+    EXPECT_FALSE(r->effects.back().stopped) << "an old id never reaches the newest sound";
 }
 
 const char kParticleText[] = R"(<?xml version="1.0" encoding="UTF-8"?>

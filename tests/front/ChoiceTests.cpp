@@ -150,6 +150,36 @@ TEST(CharacterChoice, ATouchOnTwoGirlsStoresTheHigherAndLeavesOnce) {
     EXPECT_EQ(game.scene(), level);
 }
 
+// The back key pressed in the very frame in which a chosen girl's redirect comes due still goes to
+// the menu: the first scene change asked for in a frame wins, and the redirect no longer runs.
+TEST(CharacterChoice, TheBackKeyInTheFrameTheRedirectComesDueGoesToTheMenu) {
+    GameHarness game;
+    // First find that frame: the level choice shows in the frame after the redirect ran.
+    game.show(makeCharacterChoiceScene());
+    game.advance(2.1);
+    game.tap(game.screen<Charecter_Selection>()->Charecter[2]);
+    int shown = 0;
+    while (game.screenName() == "Charecter_Selection" && shown < 120) {
+        game.frame();
+        ++shown;
+    }
+    ASSERT_EQ(game.screenName(), "Level_screen");
+    ASSERT_GT(shown, 2);
+
+    game.show(makeCharacterChoiceScene());
+    game.advance(2.1);
+    game.tap(game.screen<Charecter_Selection>()->Charecter[2]);
+    for (int f = 0; f < shown - 2; ++f) game.frame();
+    ASSERT_EQ(game.screenName(), "Charecter_Selection");
+    game.clearLogs();
+    game.key();  // delivered in the frame whose timers run the redirect
+    game.frame();
+    EXPECT_EQ(game.screenName(), "Main_screen");
+    EXPECT_EQ(game.logCount("You pressed back button"), 1);
+    game.advance(1.0);
+    EXPECT_EQ(game.screenName(), "Main_screen") << "the redirect is gone with its screen";
+}
+
 TEST(CharacterChoice, BackButtonClaimsNoTouchAndGoesToTheMenu) {
     GameHarness game;
     game.show(makeCharacterChoiceScene());

@@ -287,6 +287,44 @@ TEST_F(Pomelune, ShareOpensTheSavedPictureWithTheOpener) {
     EXPECT_EQ(opened, "1\n" + picture + "\n");
 }
 
+// Scripted play starts no outside program unless --opener names one, even with an opener on the
+// PATH; the trace still shows what would have opened.
+TEST_F(Pomelune, HeadlessPlayOpensNothingUnlessAnOpenerIsNamed) {
+    fs::path bin = dir / "bin";
+    fs::create_directories(bin);
+    fs::path opened = dir / "opened.txt";
+    std::ofstream(bin / "xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" << opened.string() << "\"\n";
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    std::string path = "PATH=" + bin.string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+    std::vector<std::string> vars{path};
+    for (char** e = environ; *e; ++e)
+        if (std::string(*e).rfind("PATH=", 0) != 0) vars.emplace_back(*e);
+    std::vector<char*> env;
+    for (auto& v : vars) env.push_back(v.data());
+    env.push_back(nullptr);
+
+    engine::Vec2 more, share;
+    {
+        GameHarness game;
+        game.advance(6.0);
+        auto* menu = game.screen<Main_screen>();
+        ASSERT_TRUE(menu && menu->moreBtn && menu->shareBtn);
+        game.scene()->setScaleY(DesktopBridge::kBannerRatio);  // the simulated banner is up by then
+        more = GameHarness::screenPoint(menu->moreBtn);
+        share = GameHarness::screenPoint(menu->shareBtn);
+    }
+    std::ostringstream script;
+    script << "wait 6\ntap " << more.x << " " << more.y << "\nwait 0.5\ntap " << share.x << " " << share.y
+           << "\nwait 0.5\n";
+    Result r = run({"--trace"}, script.str(), env.data());
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_GE(lineOf(r.outLines(), "[url] open market://search?q=pub:"), 0) << r.out;
+    EXPECT_GE(lineOf(r.outLines(), "[bridge] shareImage "), 0) << r.out;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // time for an opener to write
+    EXPECT_FALSE(fs::exists(opened)) << readAll(opened);
+    EXPECT_EQ(r.err.find("could not"), std::string::npos) << r.err;
+}
+
 TEST_F(Pomelune, BadScriptLineStopsWithItsNumberAndStatusTwo) {
     Result r = run({"--trace"}, "wait 1\n# fine so far\ntap 10\nwait 1\n");
     EXPECT_EQ(r.status, 2);

@@ -29,7 +29,7 @@ TEST(HostOptions, ReadsEveryFlag) {
     Options defaults = parseOptions({}).options;
     EXPECT_EQ(defaults.ads, Options::Ads::Simulated);
     EXPECT_EQ(defaults.width, 0);
-    EXPECT_EQ(defaults.opener, "xdg-open");
+    EXPECT_EQ(defaults.opener, "") << "the desktop's own in a window, nothing headless";
 }
 
 TEST(HostOptions, RefusesWhatItCannotUse) {

@@ -3,6 +3,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/SceneFactories.hpp"
 #include "scenes/makeup/MakeupLayout.hpp"
 #include "scenes/makeup/MakeupView.hpp"
@@ -41,11 +43,18 @@ protected:
         game.tap(view->bottomPreviousArrow);
         game.advance(0.35);
     }
+    // Taps `step` until `there` holds; a bar or panel has only a few pages, so a page that never
+    // comes fails the test instead of hanging it.
+    void pageUntil(const std::function<bool()>& there, const std::function<void()>& step, const char* what) {
+        for (int i = 0; i < kPageLimit && !there(); ++i) step();
+        if (!there()) ADD_FAILURE() << what << " never came within " << kPageLimit << " page turns";
+    }
     // Pages the bar to tool f, waits until the tool is idle, touches it and waits out the slide.
     void openFamily(int f) {
         if (panelOpen(f)) return;
-        while (view->bottomPage < makeup::barPageOf(f)) barNext();
-        while (view->bottomPage > makeup::barPageOf(f)) barPrevious();
+        int page = makeup::barPageOf(f);
+        pageUntil([&] { return view->bottomPage >= page; }, [&] { barNext(); }, "the tool's bar page");
+        pageUntil([&] { return view->bottomPage <= page; }, [&] { barPrevious(); }, "the tool's bar page");
         waitIdle(view->bottomTools[f]);
         game.tap(view->bottomTools[f]);
         game.advance(0.65);
@@ -53,23 +62,24 @@ protected:
     // Pages the open panel of family f to item k and lifts a finger on it.
     void choose(int f, int k) {
         int page = (k - 1) / makeup::kItemsPerPage;
-        while (panelPage(f) < page) {
-            game.tap(panelNext(f));
+        auto turn = [&](engine::Sprite* arrow) {
+            game.tap(arrow);
             game.advance(0.35);
-        }
-        while (panelPage(f) > page) {
-            game.tap(panelPrevious(f));
-            game.advance(0.35);
-        }
+        };
+        pageUntil([&] { return panelPage(f) >= page; }, [&] { turn(panelNext(f)); }, "the item's panel page");
+        pageUntil([&] { return panelPage(f) <= page; }, [&] { turn(panelPrevious(f)); }, "the item's panel page");
         game.tap(item(f, k));
     }
     void openAndChoose(int f, int k) {
         openFamily(f);
         choose(f, k);
     }
+    // Up to 10 s of frames until the node runs no action.
     void waitIdle(engine::Node* node) {
         for (int i = 0; i < 600 && node->getNumberOfRunningActions() > 0; ++i) game.frame();
+        if (node->getNumberOfRunningActions() > 0) ADD_FAILURE() << "still busy after 10 s";
     }
+    static constexpr int kPageLimit = 8;
 
     GameHarness game;
     MakeupView* view = nullptr;

@@ -65,6 +65,70 @@ TEST_F(SpaTest, PagingEmptiesUnfinishedLatherButKeepsFinishedFoamForTheShower) {
     EXPECT_TRUE(spa->showerDone) << "the finished foam is still there to rinse";
 }
 
+// Finished work on the face outlives a page change until the tool that takes it away has done so:
+// the drops until a towel dries them, the painted mask (however far it is washed) until the mask
+// shower has washed it off, and that tool then needs no more than it would have.
+TEST_F(SpaTest, PagingKeepsFinishedWorkOnTheFaceForTheToolThatRemovesIt) {
+    struct Case {
+        const char* work;
+        std::function<void(SpaTest&)> make;
+        std::function<std::vector<Sprite*>(SpaView*)> shows;
+        std::function<bool(SpaTest&)> remove;  // the removing tool, as far as its task goes
+    };
+    auto drops = [](SpaView* s) { return std::vector<Sprite*>(s->drops + 1, s->drops + kDropCount + 1); };
+    auto mask = [](SpaView* s) { return std::vector<Sprite*>{s->mask}; };
+    int washed = 0;  // moves of the mask shower, all visits
+    auto wash = [&washed](SpaTest& t) {
+        washed += t.washMask();
+        return t.spa->maskWashDone && washed == 216;
+    };
+    const Case cases[] = {
+        {"drops",
+         [](SpaTest& t) {
+             t.lather();
+             t.rinse();
+             // Held still, so their drip does not change what they show meanwhile.
+             for (int i = 1; i <= kDropCount; ++i) {
+                 t.spa->drops[i]->stopAllActions();
+                 t.spa->drops[i]->setOpacity(255);
+             }
+         },
+         drops,
+         [](SpaTest& t) {
+             t.dry(3);
+             return t.spa->towelDone;
+         }},
+        {"painted mask", [](SpaTest& t) { t.paintMask(); }, mask, wash},
+        {"half-washed mask",
+         [&washed](SpaTest& t) {
+             t.paintMask();
+             t.pick(5);
+             washed = t.rubAt(
+                 t.maskShowerTouch(), [&] { return t.spa->mask->getOpacity() == 156; }, 300);
+             t.release();
+         },
+         mask, wash},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.work);
+        game.show(makeSpaScene());
+        game.frame();
+        spa = game.screen<SpaView>();
+        washed = 0;
+        c.make(*this);
+        std::vector<uint8_t> before;
+        for (Sprite* n : c.shows(spa)) before.push_back(n->getOpacity());
+        ASSERT_GT(before.front(), 0);
+        int page = spa->bottomPage;
+        goToPage(page == 0 ? 1 : 0);
+        goToPage(page);
+        std::vector<uint8_t> after;
+        for (Sprite* n : c.shows(spa)) after.push_back(n->getOpacity());
+        EXPECT_EQ(after, before);
+        EXPECT_TRUE(c.remove(*this));
+    }
+}
+
 TEST_F(SpaTest, NextAndMenuLeaveAfterASecondAndTheBackKeyAtOnce) {
     game.tap(spa->nextButton);
     EXPECT_TRUE(spa->nextChosen);
@@ -199,7 +263,8 @@ TEST_F(SpaTest, AWholeTreatmentEndsInTheCelebration) {
     EXPECT_EQ(spa->tasksDone(), 13) << "the second pad takes its 3 s";
     EXPECT_FALSE(spa->levelComplete);
     // The celebration comes at most 0.5 s after the last flag.
-    while (!spa->secondPadDone) game.frame();
+    for (int f = 0; f < 600 && !spa->secondPadDone; ++f) game.frame();
+    ASSERT_TRUE(spa->secondPadDone);
     game.advance(0.5);
     EXPECT_TRUE(spa->levelComplete);
     EXPECT_NE(spa->successParticles, nullptr);

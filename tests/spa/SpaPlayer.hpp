@@ -28,11 +28,13 @@ public:
     engine::Vec2 screen(engine::Vec2 levelPoint) const { return spa->convertToWorldSpace(levelPoint); }
     engine::Vec2 at(engine::Node* node) const { return spa->convertToNodeSpace(GameHarness::screenPoint(node)); }
 
+    // Pages the bar there; the bar has five pages, so a page that never comes fails, not hangs.
     void goToPage(int page) {
-        while (spa->bottomPage != page) {
+        for (int turns = 0; spa->bottomPage != page && turns < 8; ++turns) {
             game.tap(spa->bottomPage < page ? spa->bottomNextArrow : spa->bottomPreviousArrow);
             game.advance(0.35);  // the hold-off and the slots growing
         }
+        if (spa->bottomPage != page) ADD_FAILURE() << "the bar never came to page " << page;
     }
     // Finger down on a tool's slot (paging there first).
     void pick(int tool) {

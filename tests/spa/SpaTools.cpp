@@ -278,6 +278,44 @@ TEST_F(SpaTest, MaskBrushDoesNotTakeTheFirstTowelAway) {
     EXPECT_TRUE(spa->towelDone);
 }
 
+// A towel that has done its task keeps its slot dimmed when the next drops come out, whichever
+// towel dried the first ones: the other towel dries them.
+TEST_F(SpaTest, AFinishedTowelStaysDimmedWhenTheNextDropsComeOut) {
+    struct Case {
+        const char* order;
+        std::vector<std::function<void(SpaTest&)>> steps;
+        int finishedTool, otherTool;
+    };
+    auto shower = [](SpaTest& t) {
+        t.lather();
+        t.rinse();
+    };
+    auto mask = [](SpaTest& t) {
+        t.paintMask();
+        t.washMask();
+    };
+    auto dry = [](int tool) { return [tool](SpaTest& t) { t.dry(tool); }; };
+    const Case cases[] = {
+        {"second towel first, then the mask shower", {shower, dry(6), mask}, 6, 3},
+        {"first towel after the mask shower, then the shower", {mask, dry(3), shower}, 3, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.order);
+        game.show(makeSpaScene());
+        game.frame();
+        spa = game.screen<SpaView>();
+        for (const auto& step : c.steps) step(*this);
+        Sprite* slot = spa->bottomTools[kTools[c.finishedTool].slot];
+        EXPECT_EQ(slot->getOpacity(), kSlotDone);
+        pick(c.finishedTool);
+        EXPECT_EQ(spa->currentTool, 0) << "a dimmed slot cannot be picked";
+        release();
+        dry(c.otherTool)(*this);
+        EXPECT_TRUE(spa->towelDone && spa->secondTowelDone);
+        EXPECT_EQ(slot->getOpacity(), kSlotDone);
+    }
+}
+
 // Drops still wet when the mask shower brings the drops out again are owed to the towels: they
 // come out once more when the face is dry, so both towels can still dry their fourteen.
 TEST_F(SpaTest, BothTowelsFinishWhenTheFirstLeftDropsBeforeTheMaskShower) {

@@ -70,6 +70,8 @@ void GameHarness::advance(double seconds) {
 }
 
 void GameHarness::show(Scene* scene) {
+    // A change the game asked for in the last frame would win over this one: let it land first.
+    if (Director::instance().getNextScene()) frame();
     Director::instance().replaceScene(scene);
     frame();
 }
