@@ -148,17 +148,23 @@ struct WholeGame {
 class LockstepAudio : public AudioBackend {
 public:
     // Its figures go to `out` when the engine lets it go, at the end of the run.
-    explicit LockstepAudio(WholeGame& out) : out_(out), inner_(makeMixerAudio()), device_(mixerDevice()) {
-        if (!device_) return;
-        spec = mixerSpec();
+    explicit LockstepAudio(WholeGame& out) : out_(out) {
+        // In place before the device opens, so that every buffer in the capture is counted.
         Mix_SetPostMix(&LockstepAudio::betweenBuffers, this);
+        inner_ = makeMixerAudio();
+        device_ = mixerDevice();
+        if (!device_) {
+            Mix_SetPostMix(nullptr, nullptr);
+            return;
+        }
+        spec = mixerSpec();
     }
     ~LockstepAudio() override {
         if (device_) {
             {
                 std::lock_guard<std::mutex> hold(lock_);
                 finished_ = true;  // from here the mixer runs free until the device closes
-                out_.gameFrames = frames_;
+                out_.gameFrames = bytes_ / spec.bytesPerFrame();
             }
             turn_.notify_all();
             Mix_SetPostMix(nullptr, nullptr);  // takes the device: the mixer's thread has left the hook
@@ -197,13 +203,13 @@ public:
     // lets it make sound up to the game's clock, `seconds`.
     void frameStarts(double seconds) {
         clock_ = seconds;
-        const long long target = std::llround(seconds * spec.rate);
+        const long long target = std::llround(seconds * spec.rate) * spec.bytesPerFrame();
         std::unique_lock<std::mutex> hold(lock_);
         for (auto& c : queued_) ready_.push_back(std::move(c));
         queued_.clear();
         allowed_ = target;
         turn_.notify_all();
-        if (!turn_.wait_for(hold, std::chrono::seconds(10), [&] { return frames_ >= target; })) stalled_ = true;
+        if (!turn_.wait_for(hold, std::chrono::seconds(10), [&] { return bytes_ >= target; })) stalled_ = true;
     }
 
     Spec spec;
@@ -218,7 +224,7 @@ private:
     static void SDLCALL betweenBuffers(void* self, Uint8*, int len) {
         auto* me = static_cast<LockstepAudio*>(self);
         std::unique_lock<std::mutex> hold(me->lock_);
-        me->frames_ += len / me->spec.bytesPerFrame();
+        me->bytes_ += len;
         me->turn_.notify_all();
         for (;;) {
             std::vector<std::function<void()>> calls;
@@ -226,7 +232,7 @@ private:
             hold.unlock();
             for (auto& c : calls) c();
             hold.lock();
-            if (me->finished_ || (me->ready_.empty() && me->frames_ < me->allowed_)) return;
+            if (me->finished_ || (me->ready_.empty() && me->bytes_ < me->allowed_)) return;
             if (me->ready_.empty()) me->turn_.wait(hold);
         }
     }
@@ -239,7 +245,7 @@ private:
     std::mutex lock_;
     std::condition_variable turn_;
     std::vector<std::function<void()>> queued_, ready_;
-    long long frames_ = 0, allowed_ = 0;
+    long long bytes_ = 0, allowed_ = 0;  // made by the mixer, and as far as it may go
     bool finished_ = false, stalled_ = false;
     double clock_ = 0;  // the game's clock at the last frame
 };
