@@ -26,7 +26,7 @@ float unit(float v) { return std::isfinite(v) ? std::fmin(1.0f, std::fmax(0.0f, 
 class MixerAudio : public AudioBackend {
 public:
     MixerAudio() {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 512) != 0) {
             log("engine: no audio device (%s): the game runs silent", SDL_GetError());
             return;
         }
@@ -68,8 +68,11 @@ public:
         }
         gains_[size_t(ch)] = unit(gain);
         Mix_Volume(ch, int(effects_ * gains_[size_t(ch)] * MIX_MAX_VOLUME));
+        // Centre (pan 0) plays at full level on both sides; towards one side the other fades out.
+        // (Both at 255 also takes off a panning left on the channel by an earlier sound.)
         float p = std::isfinite(pan) ? std::fmax(-1.0f, std::fmin(1.0f, pan)) : 0.0f;
-        Mix_SetPanning(ch, Uint8(127 - p * 127), Uint8(127 + p * 127));
+        Mix_SetPanning(ch, Uint8(std::lround(255 * std::fmin(1.0f, 1.0f - p))),
+                       Uint8(std::lround(255 * std::fmin(1.0f, 1.0f + p))));
         int handle = next_;
         next_ = next_ == INT_MAX ? 1 : next_ + 1;
         owner_[size_t(ch)] = handle;

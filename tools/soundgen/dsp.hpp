@@ -228,6 +228,93 @@ inline void normalise(Buffer& b, double peak) {
     for (auto& x : b.s) x = static_cast<float>(x * k);
 }
 
+// Loudness of a sound's active part: the root mean square of its 10 ms stretches that come within
+// 20 dB of its loudest, so a chime is judged by its ring and not by the silence it dies into.
+// In dB of full scale.
+inline double activeRmsDb(const Buffer& b) {
+    const size_t window = kRate / 100;
+    std::vector<double> power;
+    for (size_t at = 0; at + window <= b.size(); at += window) {
+        double sum = 0;
+        for (size_t i = at; i < at + window; ++i) sum += static_cast<double>(b.s[i]) * b.s[i];
+        power.push_back(sum / window);
+    }
+    if (power.empty()) return -999.0;
+    const double floor = *std::max_element(power.begin(), power.end()) * 0.01;
+    double sum = 0;
+    size_t n = 0;
+    for (double w : power)
+        if (w >= floor && w > 0) {
+            sum += w;
+            ++n;
+        }
+    return n ? 10.0 * std::log10(sum / n) : -999.0;
+}
+
+// A brick-wall limiter. The gain at each sample is the least that every peak within `hold`
+// seconds of it needs to stay under `ceiling`, averaged over the same span: no sample passes the
+// ceiling (each peak lies inside every window that is averaged at it) and the gain glides instead
+// of stepping. A loop is limited around its circle, so its restart stays as it was.
+inline void limit(Buffer& b, double ceiling, double hold = 0.0025) {
+    const long n = static_cast<long>(b.size());
+    const long h = std::max(1L, std::lround(hold * kRate));
+    std::vector<double> need(b.size());
+    for (size_t i = 0; i < b.size(); ++i) {
+        const double a = std::fabs(static_cast<double>(b.s[i]));
+        need[i] = a > ceiling ? ceiling / a : 1.0;
+    }
+    auto at = [&](const std::vector<double>& v, long i) {
+        if (b.loop) return v[static_cast<size_t>(((i % n) + n) % n)];
+        return i < 0 || i >= n ? 1.0 : v[static_cast<size_t>(i)];
+    };
+    // The least need within h of each sample; only the neighbourhood of a peak is touched.
+    std::vector<double> held(b.size(), 1.0);
+    for (long i = 0; i < n; ++i) {
+        if (need[static_cast<size_t>(i)] >= 1.0) continue;
+        for (long j = i - h; j <= i + h; ++j) {
+            const long k = b.loop ? ((j % n) + n) % n : j;
+            if (k < 0 || k >= n) continue;
+            held[static_cast<size_t>(k)] = std::min(held[static_cast<size_t>(k)], need[static_cast<size_t>(i)]);
+        }
+    }
+    // A running mean of the held gain over 2h + 1 samples.
+    double sum = 0;
+    for (long j = -h; j <= h; ++j) sum += at(held, j);
+    const double span = static_cast<double>(2 * h + 1);
+    for (long i = 0; i < n; ++i) {
+        b.s[static_cast<size_t>(i)] = static_cast<float>(b.s[static_cast<size_t>(i)] * sum / span);
+        sum += at(held, i + h + 1) - at(held, i - h);
+    }
+}
+
+// How loud a finished sound is made: the active loudness it aims at and the peak it must not pass.
+struct Level {
+    double activeDb;
+    double ceilingDb;
+};
+
+// The mix, in one place. Music and effects both play at full volume, so their balance is made
+// here: the music sits well back, every effect stands at least 6 dB above it (a touch's answer
+// higher still, so it is never lost), and the peaks are limited low enough that a touch's sound,
+// a loop and the music all at once stay under full scale.
+constexpr Level kMusicLevel{-28.5, -15.5};
+constexpr Level kTouchLevel{-19.5, -11.5};   // clicks, snips and chimes
+constexpr Level kSteadyLevel{-21.0, -12.0};  // rubbing, water, steam and the shine loop
+
+// Mastering: brings the sound's active part to its loudness and limits its peaks to the ceiling.
+// Limiting takes a little loudness off, so the two alternate until the loudness holds.
+inline void master(Buffer& b, Level level) {
+    const double ceiling = std::pow(10.0, level.ceilingDb / 20.0);
+    for (int pass = 0; pass < 16; ++pass) {
+        const double now = activeRmsDb(b);
+        if (now < -900) return;
+        const double k = std::pow(10.0, (level.activeDb - now) / 20.0);
+        if (pass > 0 && std::fabs(k - 1.0) < 0.002) break;
+        for (auto& x : b.s) x = static_cast<float>(x * k);
+        limit(b, ceiling);
+    }
+}
+
 // A named sound as the game asks for it.
 struct Sound {
     std::string name;

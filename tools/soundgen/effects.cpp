@@ -61,17 +61,19 @@ Sound click() {
     Random rng(1);
     chirp(b, 0.0, 520, 1250, 0.03, 0.022, 0.9);  // a round, rising "bloop"
     tick(b, 0.0, 3800, 1.2, 0.003, 0.5, rng);    // the crisp edge of the press
-    normalise(b, 0.85);
+    master(b, kTouchLevel);
     return {"click_btn.mp3", std::move(b)};
 }
 
+// The tweezers and the pimple remover. A sweep over the pimples pops one a frame, so the snip is
+// over within a frame (about 15 ms): quick pops then sound as quick snips, not a pile of copies
+// ringing on top of one another.
 Sound pluckSnip() {
-    Buffer b(0.4, false);
+    Buffer b(0.05, false);
     Random rng(2);
-    tick(b, 0.0, 5200, 2.0, 0.004, 0.6, rng);    // tweezers close
-    tick(b, 0.05, 4200, 2.0, 0.005, 0.8, rng);   // the hair lets go
-    chirp(b, 0.05, 1500, 950, 0.05, 0.04, 0.6);  // a little "pip"
-    normalise(b, 0.8);
+    tick(b, 0.0, 5200, 2.0, 0.003, 0.7, rng);        // the tweezers close
+    chirp(b, 0.002, 2300, 1500, 0.006, 0.003, 0.6);  // and the hair lets go: a tiny "pip"
+    master(b, kTouchLevel);
     return {"plucker_eyebro cut.mp3", std::move(b)};
 }
 
@@ -93,7 +95,7 @@ Sound shampoo() {
         const double f0 = rng.range(1100, 2900);
         chirp(b, t, f0, f0 * 1.7, 0.012, 0.006, env * rng.range(0.15, 0.35));
     }
-    normalise(b, 0.8);
+    master(b, kSteadyLevel);
     return {"shampoo.mp3", std::move(b)};
 }
 
@@ -107,7 +109,7 @@ Sound towel() {
     const auto g = grain(n, 70, rng);  // the cloth catching and slipping
     for (size_t i = 0; i < n; ++i)
         b.s[i] = static_cast<float>(strokes(i, n, 2) * (0.55 + 0.45 * std::fabs(g[i])) * x[i]);
-    normalise(b, 0.75);
+    master(b, kSteadyLevel);
     return {"rubb.mp3", std::move(b)};
 }
 
@@ -135,7 +137,7 @@ Sound cream() {
         const double env = strokes(static_cast<size_t>(t * kRate) % n, n, 2);
         chirp(b, t, 900, 420, 0.04, 0.02, 0.25 * env);
     }
-    normalise(b, 0.75);
+    master(b, kSteadyLevel);
     return {"crem rub.mp3", std::move(b)};
 }
 
@@ -155,7 +157,7 @@ Sound shower() {
         const double f = rng.range(1500, 6000);
         chirp(b, rng.range(0, 4.0), f, f * 0.8, 0.004, 0.003, rng.range(0.03, 0.14));
     }
-    normalise(b, 0.5);  // a steady noise: keep it under the music and the chimes
+    master(b, kSteadyLevel);
     return {"spa_shower.mp3", std::move(b)};
 }
 
@@ -171,7 +173,7 @@ Sound steam() {
         const double swell = 0.7 + 0.3 * strokes(i, n, 2);
         b.s[i] = static_cast<float>(swell * (hiss[i] + 0.35 * whoosh[i]));
     }
-    normalise(b, 0.55);
+    master(b, kSteadyLevel);
     return {"spa_steam.mp3", std::move(b)};
 }
 
@@ -192,26 +194,28 @@ Sound twinkleLoop() {
     const auto air = filtered(noise(n, rng), Biquad(Kind::HighPass, 7000, 0.7), true);
     for (size_t i = 0; i < n; ++i)
         b.s[i] += static_cast<float>(0.03 * (0.6 + 0.4 * std::sin(2 * kPi * 4 * static_cast<double>(i) / n)) * air[i]);
-    normalise(b, 0.7);
+    master(b, kSteadyLevel);
     return {"particle sound.wav", std::move(b)};
 }
 
-// A task done or an item chosen: a quick rising arpeggio of chimes with a shimmer on top.
+// A task done or an item chosen: a quick rising arpeggio of chimes with a shimmer on top. It is
+// short, since tasks can end a moment apart and each brings its own: a pile of long rings would
+// drown the next touch.
 Sound sparkleBurst() {
-    Buffer b(1.6, false);
+    Buffer b(0.9, false);
     Random rng(9);
     constexpr std::array<int, 6> arpeggio = {84, 88, 91, 96, 100, 103};
-    for (size_t k = 0; k < arpeggio.size(); ++k) bell(b, 0.065 * k, midiHz(arpeggio[k]), 0.5 - 0.04 * k, 1.2, 0.35);
-    bell(b, 0.40, midiHz(108), 0.18, 1.0, 0.25);
-    bell(b, 0.46, midiHz(103), 0.15, 1.0, 0.25);
+    for (size_t k = 0; k < arpeggio.size(); ++k) bell(b, 0.055 * k, midiHz(arpeggio[k]), 0.5 - 0.04 * k, 0.7, 0.18);
+    bell(b, 0.33, midiHz(108), 0.18, 0.55, 0.14);
+    bell(b, 0.38, midiHz(103), 0.15, 0.5, 0.14);
     Biquad air(Kind::HighPass, 6500, 0.7);
     for (size_t i = 0; i < b.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
         const double env =
-            std::min(1.0, t / 0.05) * std::exp(-t / 0.3) * std::min(1.0, (b.size() - i) / (0.2 * b.size()));
+            std::min(1.0, t / 0.04) * std::exp(-t / 0.18) * std::min(1.0, (b.size() - i) / (0.2 * b.size()));
         b.s[i] += static_cast<float>(0.06 * env * air.step(rng.bipolar()));
     }
-    normalise(b, 0.85);
+    master(b, kTouchLevel);
     return {"particle sound dress.mp3", std::move(b)};
 }
 

@@ -1,7 +1,7 @@
 // soundgen OUTDIR: synthesises every sound the game plays as 16-bit 44.1 kHz mono WAV in OUTDIR.
 // A sound the game names "x.mp3" is written as "x.mp3.wav" for the build to encode to "x.mp3";
 // a sound named "x.wav" is written under its own name. Prints level statistics for each sound
-// (peak, RMS, and for loops how the restart compares with the rest of the sound).
+// (peak, RMS, active loudness, and for loops how the restart compares with the rest of the sound).
 // Exits 1 if a file cannot be written or a sound comes out broken.
 #include <cstdio>
 #include <filesystem>
@@ -68,18 +68,19 @@ int main(int argc, char** argv) {
     sounds.push_back(snd::makeMusic());
 
     int failures = 0;
-    std::printf("%-26s %7s %4s %8s %8s %9s %9s %9s\n", "sound", "seconds", "loop", "peak dB", "rms dB", "seam/mean",
-                "seam rank", "edge");
+    std::printf("%-26s %7s %4s %8s %8s %9s %9s %9s %9s\n", "sound", "seconds", "loop", "peak dB", "rms dB", "active dB",
+                "seam/mean", "seam rank", "edge");
     for (const auto& snd : sounds) {
         const auto st = snd::measure(snd.buffer);
         const double seconds = static_cast<double>(snd.buffer.size()) / snd::kRate;
         const double seamRatio = st.meanCurve > 0 ? st.seam / st.meanCurve : 0;
+        const double active = snd::activeRmsDb(snd.buffer);
         if (snd.buffer.loop)
-            std::printf("%-26s %7.2f %4s %8.1f %8.1f %9.2f %9.3f %9s\n", snd.name.c_str(), seconds, "yes", st.peakDb,
-                        st.rmsDb, seamRatio, st.seamRank, "-");
+            std::printf("%-26s %7.2f %4s %8.1f %8.1f %9.1f %9.2f %9.3f %9s\n", snd.name.c_str(), seconds, "yes",
+                        st.peakDb, st.rmsDb, active, seamRatio, st.seamRank, "-");
         else
-            std::printf("%-26s %7.2f %4s %8.1f %8.1f %9s %9s %9.4f\n", snd.name.c_str(), seconds, "no", st.peakDb,
-                        st.rmsDb, "-", "-", st.edge);
+            std::printf("%-26s %7.2f %4s %8.1f %8.1f %9.1f %9s %9s %9.4f\n", snd.name.c_str(), seconds, "no", st.peakDb,
+                        st.rmsDb, active, "-", "-", st.edge);
         // A broken sound: silent, clipping, or (for a loop) a restart jump far beyond what the
         // sound does anyway between neighbouring samples; a one-shot must start and end quietly.
         bool bad = st.peakDb < -20 || st.peakDb > -0.1;

@@ -174,10 +174,11 @@ Sound makeMusic() {
             noiseHit(b, t0 + e * kEighth, e % 2 ? 0.07 : 0.04, Biquad(Kind::HighPass, 7000, 0.7), 0.012, rng);
     }
 
-    // A gentle soft clip keeps the odd coinciding peak round, then leave some headroom for MP3.
+    // A gentle soft clip keeps the odd coinciding peak round, then the music takes its place in
+    // the mix, under the effects.
     normalise(b, 1.0);
     for (auto& x : b.s) x = static_cast<float>(std::tanh(1.3 * x) / std::tanh(1.3));
-    normalise(b, 0.82);
+    master(b, kMusicLevel);
     return {"BG_sound.mp3", std::move(b)};
 }
 

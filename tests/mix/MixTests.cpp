@@ -1,0 +1,542 @@
+// The game's sound as a player hears it. The whole game is played through SDL's disk audio driver,
+// which writes what the mixer would send to the speaker into a file, and every sound is then
+// played alone through the same mixer. A mastered mix never reaches full scale, lets every effect
+// stand clearly above the music, and has loops that start at once and restart without a click.
+// Each test prints its figures, so a change to the sounds can be judged by numbers.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Engine.hpp"
+#include "host/Host.hpp"
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+namespace {
+
+constexpr double kClipLevel = 0.999;     // a sample this close to full scale counts as clipped
+constexpr double kPeakCeilingDb = -1.0;  // the loudest sample of the whole game stays under this
+constexpr double kEffectOverMusicDb = 6.0;
+constexpr double kActiveRangeDb = 20.0;  // a sound's active part: its 10 ms within this of its loudest
+constexpr double kLoopEdgeSeconds = 0.005;
+constexpr double kSeamStepRatio = 2.0;  // a restart step this many times the usual large step is a click
+
+double db(double linear) { return linear > 0 ? 20.0 * std::log10(linear) : -200.0; }
+
+// Interleaved samples scaled to -1..1, as the mixer made them.
+struct Pcm {
+    int rate = 0, channels = 0;
+    std::vector<float> s;
+    size_t frames() const { return channels > 0 ? s.size() / size_t(channels) : 0; }
+    double seconds() const { return rate > 0 ? double(frames()) / rate : 0.0; }
+};
+
+// The mixer's output format, as SDL opened the device.
+struct Spec {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    int bytesPerFrame() const { return channels * int(SDL_AUDIO_BITSIZE(format) / 8); }
+};
+
+Spec mixerSpec() {
+    Spec s;
+    Mix_QuerySpec(&s.rate, &s.format, &s.channels);
+    return s;
+}
+
+// Raw device samples in the format the mixer uses (16-bit or 32-bit float, as SDL chose).
+Pcm decode(const Spec& spec, const Uint8* bytes, size_t length) {
+    Pcm p;
+    p.rate = spec.rate;
+    p.channels = spec.channels;
+    if (spec.format == AUDIO_S16SYS) {
+        const size_t n = length / 2;
+        p.s.resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            Sint16 v;
+            std::memcpy(&v, bytes + 2 * i, 2);
+            p.s[i] = float(v) / 32768.0f;
+        }
+    } else if (spec.format == AUDIO_F32SYS) {
+        p.s.resize(length / 4);
+        std::memcpy(p.s.data(), bytes, p.s.size() * 4);
+    } else {
+        ADD_FAILURE() << "the mixer opened a sample format this test does not read: 0x" << std::hex << spec.format;
+    }
+    return p;
+}
+
+// The audio device SDL_mixer opened (SDL gives it no public name; the mixer opens one device).
+SDL_AudioDeviceID mixerDevice() {
+    for (SDL_AudioDeviceID id = 1; id < 64; ++id)
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
+    return 0;
+}
+
+// Root mean square of a sound's active part: its 10 ms windows (all channels) within
+// kActiveRangeDb of the loudest, so a chime is judged by its ring, not by the silence after it.
+double activeRmsDb(const Pcm& p) {
+    const size_t window = size_t(p.rate / 100) * size_t(p.channels);
+    std::vector<double> power;
+    for (size_t at = 0; at + window <= p.s.size(); at += window) {
+        double sum = 0;
+        for (size_t i = at; i < at + window; ++i) sum += double(p.s[i]) * p.s[i];
+        power.push_back(sum / double(window));
+    }
+    if (power.empty()) return -200.0;
+    const double floor = *std::max_element(power.begin(), power.end()) * std::pow(10.0, -kActiveRangeDb / 10.0);
+    double sum = 0;
+    size_t n = 0;
+    for (double w : power)
+        if (w >= floor && w > 0) {
+            sum += w;
+            ++n;
+        }
+    return n ? 10.0 * std::log10(sum / double(n)) : -200.0;
+}
+
+// RMS of frames [from, to) over all channels, in dB.
+double rmsDb(const Pcm& p, size_t from, size_t to) {
+    double sum = 0;
+    const size_t c = size_t(p.channels);
+    for (size_t i = from * c; i < to * c && i < p.s.size(); ++i) sum += double(p.s[i]) * p.s[i];
+    const size_t n = (to - from) * c;
+    return n ? 10.0 * std::log10(sum / double(n) + 1e-30) : -200.0;
+}
+
+// What the whole-game replay did with sound, and what came out of the speaker.
+struct WholeGame {
+    int status = -1;
+    double gameSeconds = 0;
+    long long gameFrames = 0;  // what the mixer made while the game ran; the capture is cut there
+    Pcm capture;
+    std::string music;
+    std::set<std::string> effects, loops;
+    float musicVolume = 1, effectVolume = 1;
+    bool stalled = false;
+    std::vector<std::string> complaints;  // log lines of sounds that could not load
+    struct Call {
+        double at;  // the game's clock
+        std::string line;
+    };
+    std::vector<Call> sounds;  // the audio calls, for telling what played at a loud moment
+};
+
+// The real mixer in step with the game's frames, however fast the headless frames run. The
+// game's audio calls are queued and carried out by the mixer's own thread between two buffers,
+// and that thread waits there until the game's clock has passed the sound made so far: each sound
+// lands in the capture at the first buffer after the frame that started it, as on a device.
+class LockstepAudio : public AudioBackend {
+public:
+    // Its figures go to `out` when the engine lets it go, at the end of the run.
+    explicit LockstepAudio(WholeGame& out) : out_(out) {
+        // In place before the device opens, so that every buffer in the capture is counted.
+        Mix_SetPostMix(&LockstepAudio::betweenBuffers, this);
+        inner_ = makeMixerAudio();
+        device_ = mixerDevice();
+        if (!device_) {
+            Mix_SetPostMix(nullptr, nullptr);
+            return;
+        }
+        spec = mixerSpec();
+    }
+    ~LockstepAudio() override {
+        if (device_) {
+            {
+                std::lock_guard<std::mutex> hold(lock_);
+                finished_ = true;  // from here the mixer runs free until the device closes
+                out_.gameFrames = bytes_ / spec.bytesPerFrame();
+            }
+            turn_.notify_all();
+            Mix_SetPostMix(nullptr, nullptr);  // takes the device: the mixer's thread has left the hook
+        }
+        out_.gameSeconds = clock_;
+        out_.stalled = stalled_;
+        inner_.reset();  // closes the device: the capture file is complete
+    }
+    bool open() const { return device_ != 0; }
+
+    void preloadMusic(const std::string& f) override {
+        queue([this, f] { inner_->preloadMusic(f); });
+    }
+    void playMusic(const std::string& f, bool loop) override {
+        queue([this, f, loop] { inner_->playMusic(f, loop); });
+    }
+    void setMusicVolume(float v) override {
+        queue([this, v] { inner_->setMusicVolume(v); });
+    }
+    void setEffectsVolume(float v) override {
+        queue([this, v] { inner_->setEffectsVolume(v); });
+    }
+    int playEffect(const std::string& f, bool loop, float pitch, float pan, float gain) override {
+        const int id = nextId_++;
+        queue([=, this] { handles_[id] = inner_->playEffect(f, loop, pitch, pan, gain); });
+        return id;
+    }
+    void stopEffect(int id) override {
+        queue([this, id] {
+            auto it = handles_.find(id);
+            if (it != handles_.end()) inner_->stopEffect(it->second);
+        });
+    }
+
+    // At the start of a frame, in the game's thread: hands the last frame's calls to the mixer and
+    // lets it make sound up to the game's clock, `seconds`.
+    void frameStarts(double seconds) {
+        clock_ = seconds;
+        const long long target = std::llround(seconds * spec.rate) * spec.bytesPerFrame();
+        std::unique_lock<std::mutex> hold(lock_);
+        for (auto& c : queued_) ready_.push_back(std::move(c));
+        queued_.clear();
+        allowed_ = target;
+        turn_.notify_all();
+        if (!turn_.wait_for(hold, std::chrono::seconds(10), [&] { return bytes_ >= target; })) stalled_ = true;
+    }
+
+    Spec spec;
+
+private:
+    void queue(std::function<void()> call) {
+        std::lock_guard<std::mutex> hold(lock_);
+        queued_.push_back(std::move(call));
+    }
+    // The mixer's thread, after each buffer: carries out the calls handed over, and waits while
+    // it is ahead of the game.
+    static void SDLCALL betweenBuffers(void* self, Uint8*, int len) {
+        auto* me = static_cast<LockstepAudio*>(self);
+        std::unique_lock<std::mutex> hold(me->lock_);
+        me->bytes_ += len;
+        me->turn_.notify_all();
+        for (;;) {
+            std::vector<std::function<void()>> calls;
+            calls.swap(me->ready_);
+            hold.unlock();
+            for (auto& c : calls) c();
+            hold.lock();
+            if (me->finished_ || (me->ready_.empty() && me->bytes_ < me->allowed_)) return;
+            if (me->ready_.empty()) me->turn_.wait(hold);
+        }
+    }
+
+    WholeGame& out_;
+    std::unique_ptr<AudioBackend> inner_;
+    SDL_AudioDeviceID device_ = 0;
+    int nextId_ = 0;              // the game's thread
+    std::map<int, int> handles_;  // the mixer's thread: the mixer's handle of each effect started
+    std::mutex lock_;
+    std::condition_variable turn_;
+    std::vector<std::function<void()>> queued_, ready_;
+    long long bytes_ = 0, allowed_ = 0;  // made by the mixer, and as far as it may go
+    bool finished_ = false, stalled_ = false;
+    double clock_ = 0;  // the game's clock at the last frame
+};
+
+// At the start of every frame: the mixer catches up with the game's clock, then ask again.
+void stepWithTheMixer(LockstepAudio* audio, double start) {
+    Director::instance().runOnMainThread([audio, start] {
+        audio->frameStarts(Director::instance().time() - start);
+        stepWithTheMixer(audio, start);
+    });
+}
+
+fs::path workFolder(const std::string& name) {
+    fs::path dir = fs::temp_directory_path() / ("pomelune-mix-" + std::to_string(::getpid()) + "-" + name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+void useDiskAudio(const fs::path& file) {
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    ::setenv("SDL_DISKAUDIODELAY", "0", 1);  // no pause between buffers: the game sets the pace
+}
+
+// Plays the whole-game replay in the real program's host, its sound captured (once a process).
+const WholeGame& wholeGame() {
+    static WholeGame g;
+    static bool played = false;
+    if (played) return g;
+    played = true;
+
+    const fs::path dir = workFolder("game");
+    const fs::path raw = dir / "capture.raw";
+    useDiskAudio(raw);
+
+    setTraceSink([&](const std::string& line) {
+        if (line.rfind("[audio]", 0) == 0) g.sounds.push_back({Director::instance().time(), line});
+    });
+    setLogSink([&](const std::string& line) {
+        if (line.find("engine: cannot") != std::string::npos || line.find("no audio device") != std::string::npos)
+            g.complaints.push_back(line);
+    });
+
+    auto backend = std::make_unique<LockstepAudio>(g);
+    LockstepAudio* audio = backend.get();
+    if (!audio->open()) {
+        ADD_FAILURE() << "SDL's disk audio driver did not open: " << SDL_GetError();
+        return g;
+    }
+    const Spec spec = audio->spec;
+    Director& d = Director::instance();
+    d.audio().setBackend(std::move(backend));
+    stepWithTheMixer(audio, d.time());
+
+    host::Options o;
+    o.headless = true;
+    o.replay = fs::path(POMELUNE_SOURCE_DIR "/scripts/replays/whole_game.txt").string();
+    o.assets = POMELUNE_TEST_ASSET_DIR;
+    o.dataDir = (dir / "data").string();
+    o.opener = "true";
+    const fs::path here = fs::current_path();
+    fs::current_path(dir);  // the script's screenshots land here
+    // The script's dumps and states go to standard output; keep them out of the figures.
+    std::fflush(stdout);
+    const int out = ::dup(1);
+    if (std::FILE* f = std::fopen((dir / "replay.txt").c_str(), "w")) {
+        ::dup2(::fileno(f), 1);
+        std::fclose(f);
+    }
+    g.status = host::run(o, "");
+    std::fflush(stdout);
+    ::dup2(out, 1);
+    ::close(out);
+    fs::current_path(here);
+    setLogSink(nullptr);
+    setTraceSink(nullptr);
+
+    std::ifstream in(raw, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    g.capture = decode(spec, reinterpret_cast<const Uint8*>(bytes.data()), bytes.size());
+    if (g.capture.frames() >= size_t(g.gameFrames)) g.capture.s.resize(size_t(g.gameFrames) * size_t(spec.channels));
+
+    for (const auto& [at, t] : g.sounds) {
+        float v = 0;
+        if (t.rfind("[audio] music play ", 0) == 0) {
+            g.music = t.substr(19, t.rfind(" loop=") - 19);
+        } else if (t.rfind("[audio] effect play ", 0) == 0) {
+            const size_t at = t.rfind(" loop=");
+            const std::string f = t.substr(20, at - 20);
+            g.effects.insert(f);
+            if (t.compare(at, 7, " loop=1") == 0) g.loops.insert(f);
+        } else if (std::sscanf(t.c_str(), "[audio] music volume %f", &v) == 1) {
+            g.musicVolume = v;
+        } else if (std::sscanf(t.c_str(), "[audio] effect volume %f", &v) == 1) {
+            g.effectVolume = v;
+        }
+    }
+    fs::remove_all(dir);
+    return g;
+}
+
+// One sound at a time through the engine's mixer, recorded as the speaker would get it.
+class Solo {
+public:
+    explicit Solo(const WholeGame& game) : dir_(workFolder("solo")) {
+        useDiskAudio(dir_ / "solo.raw");
+        Files::setAssetFolder(POMELUNE_TEST_ASSET_DIR);
+        mixer_ = makeMixerAudio();
+        device_ = mixerDevice();
+        if (!device_) return;
+        spec_ = mixerSpec();
+        Mix_SetPostMix(&Solo::mixed, this);
+        mixer_->setMusicVolume(game.musicVolume);
+        mixer_->setEffectsVolume(game.effectVolume);
+    }
+    ~Solo() {
+        if (device_) Mix_SetPostMix(nullptr, nullptr);
+        mixer_.reset();
+        fs::remove_all(dir_);
+    }
+    bool open() const { return device_ != 0; }
+
+    // The file as the mixer decodes it for the engine, before any volume.
+    Pcm decoded(const std::string& file) const {
+        Mix_Chunk* c = Mix_LoadWAV(Files::assetPath(file).c_str());
+        if (!c) {
+            ADD_FAILURE() << "cannot decode " << file << ": " << Mix_GetError();
+            return {};
+        }
+        Pcm p = decode(spec_, c->abuf, c->alen);
+        Mix_FreeChunk(c);
+        return p;
+    }
+
+    // An effect as the game plays it (pitch 1, pan 0, gain 1): a one-shot to its end, a loop
+    // twice round.
+    Pcm effect(const std::string& file, bool loop) {
+        const double seconds = loop ? 2 * decoded(file).seconds() : 0;
+        int handle = -1;
+        Pcm p = record([&] { handle = mixer_->playEffect(file, loop, 1.0f, 0.0f, 1.0f); }, seconds);
+        if (handle >= 0) mixer_->stopEffect(handle);
+        return p;
+    }
+
+    // The music, once round its loop.
+    Pcm music(const std::string& file) {
+        Pcm p = record([&] { mixer_->playMusic(file, true); }, decoded(file).seconds());
+        Mix_HaltMusic();
+        return p;
+    }
+
+private:
+    // Starts a sound and records until it ends, or for `seconds` if given.
+    template <class Start>
+    Pcm record(Start start, double seconds) {
+        SDL_LockAudioDevice(device_);
+        taken_.clear();
+        recording_ = true;
+        start();
+        SDL_UnlockAudioDevice(device_);
+        const size_t frames = size_t(std::llround(seconds * spec_.rate));
+        const size_t want = frames * size_t(spec_.bytesPerFrame());
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        for (;;) {
+            SDL_LockAudioDevice(device_);
+            const bool done = seconds > 0 ? taken_.size() >= want : Mix_Playing(-1) == 0;
+            if (done) recording_ = false;
+            SDL_UnlockAudioDevice(device_);
+            if (done) break;
+            if (std::chrono::steady_clock::now() > giveUp) {
+                ADD_FAILURE() << "the mixer stopped making sound";
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        Pcm p = decode(spec_, taken_.data(), taken_.size());
+        if (seconds > 0) p.s.resize(std::min(p.s.size(), frames * size_t(spec_.channels)));
+        return p;
+    }
+    static void SDLCALL mixed(void* self, Uint8* stream, int len) {
+        auto* me = static_cast<Solo*>(self);
+        if (me->recording_) me->taken_.insert(me->taken_.end(), stream, stream + len);
+    }
+
+    fs::path dir_;
+    std::unique_ptr<AudioBackend> mixer_;
+    SDL_AudioDeviceID device_ = 0;
+    Spec spec_;
+    bool recording_ = false;  // read and written under the device's lock
+    std::vector<Uint8> taken_;
+};
+
+TEST(Mix, TheWholeGameNeverReachesFullScale) {
+    const WholeGame& g = wholeGame();
+    ASSERT_EQ(g.status, 0);
+    EXPECT_TRUE(g.complaints.empty()) << g.complaints.front();
+    EXPECT_FALSE(g.stalled) << "the mixer stopped making sound during the game";
+    ASSERT_EQ(g.capture.channels, 2);
+    // The capture covers the whole game, so a device that wrote nothing cannot pass.
+    EXPECT_NEAR(double(g.gameFrames) / g.capture.rate, g.gameSeconds, 0.05);
+    EXPECT_EQ(g.capture.frames(), size_t(g.gameFrames));
+
+    size_t clipped = 0, loudest = 0;
+    double peak = 0, sum = 0;
+    for (size_t i = 0; i < g.capture.s.size(); ++i) {
+        const double a = std::fabs(double(g.capture.s[i]));
+        clipped += a >= kClipLevel;
+        if (a > peak) {
+            peak = a;
+            loudest = i;
+        }
+        sum += a * a;
+    }
+    const double rms = db(std::sqrt(sum / double(std::max<size_t>(1, g.capture.s.size()))));
+    std::printf(
+        "whole game: %.1f s captured (%d Hz, %d channels), peak %.2f dBFS, RMS %.1f dBFS, "
+        "%zu samples at full scale\n",
+        g.capture.seconds(), g.capture.rate, g.capture.channels, db(peak), rms, clipped);
+    EXPECT_GT(db(peak), -30.0) << "the capture is (almost) silent";
+    EXPECT_EQ(clipped, 0u) << "samples at full scale";
+    EXPECT_LE(db(peak), kPeakCeilingDb);
+    const double at = double(loudest / size_t(g.capture.channels)) / g.capture.rate;
+    std::printf("the loudest moment, %.2f s into the game, came after:\n", at);
+    for (const auto& c : g.sounds)
+        if (c.at <= at && c.at > at - (HasFailure() ? 5 : 0.1)) std::printf("  %6.2f s %s\n", c.at, c.line.c_str());
+}
+
+TEST(Mix, EveryEffectStandsAboveTheMusic) {
+    const WholeGame& g = wholeGame();
+    ASSERT_FALSE(g.music.empty()) << "the whole game started no music";
+    ASSERT_FALSE(g.effects.empty());
+    Solo solo(g);
+    ASSERT_TRUE(solo.open());
+
+    // Every sound in the asset folder but the music is an effect, played or not in this replay.
+    std::set<std::string> effects = g.effects;
+    for (const auto& e : fs::directory_iterator(POMELUNE_TEST_ASSET_DIR)) {
+        const std::string name = e.path().filename().string();
+        const std::string ext = e.path().extension().string();
+        if ((ext == ".mp3" || ext == ".wav") && name != g.music) effects.insert(name);
+    }
+    auto peakDb = [](const Pcm& p) {
+        double peak = 0;
+        for (float x : p.s) peak = std::max(peak, std::fabs(double(x)));
+        return db(peak);
+    };
+    const Pcm tune = solo.music(g.music);
+    const double music = activeRmsDb(tune);
+    std::printf("%-26s %10s %8s %9s\n", "sound", "active RMS", "peak", "over music");
+    std::printf("%-26s %7.1f dB %5.1f dB %9s\n", g.music.c_str(), music, peakDb(tune), "-");
+    for (const std::string& e : effects) {
+        const bool loop = g.loops.count(e) > 0;
+        const Pcm p = solo.effect(e, loop);
+        const double level = activeRmsDb(p);
+        std::printf("%-26s %7.1f dB %5.1f dB %+6.1f dB%s\n", e.c_str(), level, peakDb(p), level - music,
+                    loop ? "  (loop)" : "");
+        EXPECT_GE(level - music, kEffectOverMusicDb) << e << " is masked by the music";
+    }
+}
+
+TEST(Mix, LoopsStartAtOnceAndRestartWithoutAClick) {
+    const WholeGame& g = wholeGame();
+    ASSERT_FALSE(g.loops.empty()) << "the whole game looped no effect";
+    Solo solo(g);
+    ASSERT_TRUE(solo.open());
+    for (const std::string& loop : g.loops) {
+        const Pcm p = solo.decoded(loop);
+        ASSERT_GT(p.seconds(), 0.1) << loop;
+        const size_t n = p.frames(), edge = size_t(kLoopEdgeSeconds * p.rate);
+        const double whole = rmsDb(p, 0, n), head = rmsDb(p, 0, edge), tail = rmsDb(p, n - edge, n);
+
+        // The restart: the step from the last frame to the first against the steps inside the
+        // loop (the 99.9th percentile of all neighbour steps, so one odd step inside is no excuse).
+        std::vector<float> steps;
+        double seam = 0;
+        const size_t c = size_t(p.channels);
+        for (size_t ch = 0; ch < c; ++ch) {
+            for (size_t i = 1; i < n; ++i) steps.push_back(std::fabs(p.s[i * c + ch] - p.s[(i - 1) * c + ch]));
+            seam = std::max(seam, double(std::fabs(p.s[ch] - p.s[(n - 1) * c + ch])));
+        }
+        std::nth_element(steps.begin(), steps.begin() + long(steps.size() * 999 / 1000), steps.end());
+        const double usual = steps[steps.size() * 999 / 1000];
+        std::printf(
+            "%-22s %.2f s: RMS %.1f dB, first 5 ms %.1f dB, last 5 ms %.1f dB, restart step %.4f "
+            "(%.2f x the 99.9th percentile step)\n",
+            loop.c_str(), p.seconds(), whole, head, tail, seam, usual > 0 ? seam / usual : 0.0);
+        EXPECT_GE(head, whole - kActiveRangeDb) << loop << " starts with silence";
+        EXPECT_GE(tail, whole - kActiveRangeDb) << loop << " ends with silence, a gap at every restart";
+        EXPECT_LE(seam, kSeamStepRatio * usual) << loop << " clicks where it restarts";
+    }
+}
+
+}  // namespace
