@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/Files.hpp"
+
 namespace host {
 namespace {
 
@@ -106,6 +108,13 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     if (!o.help && !o.version && o.headless && o.replay.empty())
         out.error = "--headless needs --replay FILE (nothing else could play the game)";
     return out;
+}
+
+std::string sharedDataFolderProblem(const std::string& folder, const char* xdgDataHome, const char* home) {
+    bool shared = !(xdgDataHome && *xdgDataHome == '/') && !(home && *home);
+    std::string why;
+    if (!shared || engine::Files::privateFolder(folder, why)) return {};
+    return why;
 }
 
 }  // namespace host

@@ -65,6 +65,12 @@ private:
     SDL_Texture* cardTexture_ = nullptr;
 };
 
+// Starts `program` with the link or path as its one argument, without a shell (as spawnOpener),
+// but one request at a time: while the program started for the last request still runs, a new
+// request is ignored with one log line (thirty quick taps on share open one viewer, not thirty).
+// Each opener made here keeps its own last request.
+engine::UrlOpener oneAtATimeOpener(const std::string& program);
+
 // The desktop's URL opener: a store search "market://search?q=pub:NAME" becomes storeWebSearch
 // followed by NAME (percent-encoded where it is not already) and goes, like any other link, to
 // the launcher (a traced "[url] open" line shows the address really opened).
