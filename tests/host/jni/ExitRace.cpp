@@ -1,7 +1,8 @@
 // The Android library at the process's end: eight threads call the squeeze callbacks as an ad
 // layer does, another pumps frames as the render thread does, and then the process exits under
-// them. Run without arguments it plays that end a number of times, each in a child process of
-// its own, and fails if any child dies of it (under the sanitizers, of any report).
+// them (or the game ends itself from inside a frame). Run without arguments it plays that end a
+// number of times, each in a child process of its own, and fails if any child dies of it or
+// does not end (under the sanitizers, of any report).
 #include <jni.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -70,13 +71,17 @@ void makeVm() {
         app->initGLContextAttrs();
         app->applicationDidFinishLaunching();
     }
+    // Even rounds end from outside (System.exit on another thread); odd ones from inside a frame,
+    // as the main menu's back key ends the game.
+    long endAt = 5 + round * 3;
+    bool fromInside = round % 2 == 1;
     std::atomic<long> frames{0};
-    std::thread render([&frames] {
+    std::thread render([&frames, endAt, fromInside] {
         for (;;) {
             NativeCall call;
             if (!call) continue;  // the end has begun: spin until the process is gone
             Director::instance().mainLoop(1.0 / 60.0);
-            frames.fetch_add(1);
+            if (frames.fetch_add(1) + 1 == endAt && fromInside) std::exit(0);
         }
     });
     std::vector<std::thread> adLayer;
@@ -91,7 +96,7 @@ void makeVm() {
             }
         });
     // Some frames with the callbacks landing, then the end, at a different moment each round.
-    while (frames.load() < 5 + round * 3) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (frames.load() < endAt || fromInside) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::exit(0);  // System.exit: the threads are still running
 }
 
