@@ -3,11 +3,10 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/Files.hpp"
 #include "engine/Plist.hpp"
-#include "engine/Renderer.hpp"
+#include "engine/PngCheck.hpp"
 
 using namespace engine;
 
@@ -23,16 +22,6 @@ uint32_t be32(const unsigned char* p) {
 }
 uint32_t le32(const unsigned char* p) {
     return (uint32_t(p[3]) << 24) | (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
-}
-
-// A PNG ends with its IEND chunk; a file cut short does not. Only its two ends are read.
-bool pngWhole(const std::string& path) {
-    static const unsigned char iend[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
-    int w = 0, h = 0;
-    if (!pngSize(path, w, h)) return false;
-    std::ifstream in(path, std::ios::binary);
-    char tail[12];
-    return in.seekg(-12, std::ios::end) && in.read(tail, 12) && std::memcmp(tail, iend, 12) == 0;
 }
 
 // RIFF chunks, each of the size it claims, up to and including a data chunk.
@@ -97,15 +86,12 @@ bool assetLooksWhole(const std::string& path, std::string& why) {
         return false;
     }
     if (endsWith(path, ".png")) {
-        if (pngWhole(path)) return true;
-        why = "damaged";
-        return false;
+        // The same look the picture gets before it is decoded: every chunk, every CRC, the size.
+        why = checkPngFile(path);
+        return why.empty();
     }
     std::string data;
-    if (!Files::readFile(path, data)) {
-        why = "unreadable";
-        return false;
-    }
+    if (!Files::readFile(path, data, 64u << 20, &why)) return false;
     if (data.empty()) {
         why = "empty";
         return false;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <mutex>
 #include <set>
 
 #include "app/AndroidLog.hpp"
@@ -19,6 +21,18 @@ constexpr float kFrameInterval = 1.0f / 60.0f;
 constexpr const char* kViewName = "pomelune";
 constexpr const char* kMusic = "BG_sound.mp3";
 constexpr float kAdScaleTime = 0.5f;
+
+// Held by the one settings write waiting for the end of this frame; expired once it has run (or
+// was dropped with the frame's other after-render work).
+std::weak_ptr<int> g_flushQueued;
+
+// The settings file written once at the end of the frame, however many callbacks changed it.
+void flushAfterThisFrame() {
+    if (!g_flushQueued.expired()) return;
+    auto token = std::make_shared<int>(0);
+    g_flushQueued = token;
+    Director::instance().queueAfterRender([token] { Director::instance().settings().flush(); });
+}
 }  // namespace
 
 GameApp* pomeluneStartup(void*) {
@@ -89,7 +103,7 @@ void scaleUpView(void*, void*, float ratio) {
         scene->runAction(ScaleTo::create(kAdScaleTime, 1.0f, ratio));
     }
     director.settings().setFloat(kAdScaleKey, ratio);
-    director.settings().flush();
+    flushAfterThisFrame();
     log("pomelune: banner shown, squeezing the picture to %f", double(ratio));
 }
 
@@ -101,6 +115,72 @@ void scaleDownView(void*, void*) {
 }
 
 void videoPlaybackCompleted(void*, void*) {}
+
+namespace {
+// The banner calls that came from other threads since the main thread last took them: only
+// what their sequence would leave behind is kept (the last ratio to store, whether the last word
+// was a squeeze or a restore), so a flood of calls is one piece of work a frame and no queue grows.
+struct BannerCalls {
+    std::mutex lock;
+    std::weak_ptr<int> queued;  // alive while a hand-over waits in the main-thread queue
+    bool squeeze = false, restore = false, restoreLast = false;
+    float ratio = 1;
+    bool odd = false;  // a ratio that is not a number came: said once, ignored
+    float oddRatio = 0;
+};
+BannerCalls g_banner;
+
+void takeBannerCalls() {
+    BannerCalls now;
+    {
+        std::lock_guard<std::mutex> hold(g_banner.lock);
+        now.squeeze = g_banner.squeeze;
+        now.restore = g_banner.restore;
+        now.restoreLast = g_banner.restoreLast;
+        now.ratio = g_banner.ratio;
+        now.odd = g_banner.odd;
+        now.oddRatio = g_banner.oddRatio;
+        g_banner.squeeze = g_banner.restore = g_banner.restoreLast = g_banner.odd = false;
+        g_banner.queued.reset();  // a call from now on asks for a new hand-over
+    }
+    if (now.odd) scaleUpView(nullptr, nullptr, now.oddRatio);
+    if (now.squeeze) scaleUpView(nullptr, nullptr, now.ratio);
+    if (now.restore && (now.restoreLast || !now.squeeze)) scaleDownView(nullptr, nullptr);
+}
+
+// Notes a call; the first since the last hand-over posts one.
+template <class Note>
+void noteBannerCall(Note note) {
+    std::lock_guard<std::mutex> hold(g_banner.lock);
+    // Notes with no hand-over waiting were dropped with the queue (the game was reset): gone.
+    if (g_banner.queued.expired()) g_banner.squeeze = g_banner.restore = g_banner.restoreLast = g_banner.odd = false;
+    note(g_banner);
+    if (!g_banner.queued.expired()) return;
+    auto token = std::make_shared<int>(0);
+    g_banner.queued = token;
+    Director::instance().runOnMainThread([token] { takeBannerCalls(); });
+}
+}  // namespace
+
+void postScaleUpView(float ratio) {
+    noteBannerCall([ratio](BannerCalls& b) {
+        if (!std::isfinite(ratio)) {
+            b.odd = true;
+            b.oddRatio = ratio;
+            return;
+        }
+        b.squeeze = true;
+        b.ratio = ratio;
+        b.restoreLast = false;
+    });
+}
+
+void postScaleDownView() {
+    noteBannerCall([](BannerCalls& b) {
+        b.restore = true;
+        b.restoreLast = true;
+    });
+}
 
 std::vector<std::string> allGameAssetNames() {
     std::vector<std::string> names;

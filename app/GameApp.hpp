@@ -17,9 +17,15 @@ public:
 GameApp* pomeluneStartup(void* javaEnv);
 
 // The ad layer asks for a vertical squeeze to `ratio` (animated on the running scene, stored for
-// later scenes) or for the full height again. Main thread only; the native entry points post them.
+// later scenes; the settings file is written at the end of the frame, once however many came) or
+// for the full height again. Main thread only; the native entry points post them.
 void scaleUpView(void* env, void* object, float ratio);
 void scaleDownView(void* env, void* object);
+// The same two callbacks from any thread: they are handed to the main thread at the next frame
+// start, with the calls that came meanwhile taken together (the last ratio is stored, the last
+// of squeeze and restore is what the scene does).
+void postScaleUpView(float ratio);
+void postScaleDownView();
 // A video player's completion: nothing to do.
 void videoPlaybackCompleted(void* env, void* object);
 

@@ -1,16 +1,75 @@
 #include "engine/Files.hpp"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace engine {
 namespace {
 std::string g_assets = "assets";
 std::string g_writable = ".";
+bool g_noSaving = false;
+
+constexpr const char* kPartTag = ".part-";
+constexpr const char* kOldTag = ".tmp";
+
+// What kind of file a mode names, for a refusal.
+const char* kindOf(mode_t m) {
+    if (S_ISFIFO(m)) return "a FIFO";
+    if (S_ISDIR(m)) return "a folder";
+    if (S_ISCHR(m)) return "a character device";
+    if (S_ISBLK(m)) return "a block device";
+    if (S_ISSOCK(m)) return "a socket";
+    return "not a plain file";
+}
+
+bool allDigits(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; }
+
+// A process of that id is still there (ours or not: its temporary is left alone).
+bool processAlive(const std::string& digits) {
+    if (digits.size() > 9) return false;
+    long pid = std::strtol(digits.c_str(), nullptr, 10);
+    if (pid <= 0) return false;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+// The process id a leftover temporary's name carries, or "" if the name is not one of ours.
+std::string leftoverPid(const std::string& name) {
+    size_t part = name.rfind(kPartTag);
+    if (part != std::string::npos && part > 0) {
+        std::string rest = name.substr(part + std::strlen(kPartTag));
+        size_t dash = rest.find('-');
+        if (dash == std::string::npos || rest.size() - dash - 1 != 8) return {};
+        std::string pid = rest.substr(0, dash);
+        return allDigits(pid) ? pid : std::string();
+    }
+    size_t old = name.rfind(kOldTag);
+    if (old != std::string::npos && old > 0) {
+        std::string pid = name.substr(old + std::strlen(kOldTag));
+        return allDigits(pid) ? pid : std::string();
+    }
+    return {};
+}
+
+bool writeAll(int fd, const std::string& data) {
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += size_t(n);
+    }
+    return true;
+}
 }  // namespace
 
 void Files::setAssetFolder(const std::string& dir) { g_assets = dir; }
@@ -27,9 +86,12 @@ bool Files::assetFolderMissing() {
 
 bool Files::setWritableFolder(const std::string& dir) {
     g_writable = dir;
+    g_noSaving = false;
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    return !ec && std::filesystem::is_directory(dir, ec);
+    bool ok = !ec && std::filesystem::is_directory(dir, ec);
+    if (ok) removeStaleTemporaries(dir);
+    return ok;
 }
 
 std::string Files::writablePath() {
@@ -37,38 +99,129 @@ std::string Files::writablePath() {
     return g_writable + "/";
 }
 
+void Files::disableSaving() { g_noSaving = true; }
+bool Files::savingDisabled() { return g_noSaving; }
+
 bool Files::exists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::exists(path, ec);
 }
 
-bool Files::readFile(const std::string& path, std::string& out, size_t maxBytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    in.seekg(0, std::ios::end);
-    std::streamoff n = in.tellg();
-    if (n < 0 || static_cast<size_t>(n) > maxBytes) return false;
-    in.seekg(0);
-    out.resize(static_cast<size_t>(n));
-    return n == 0 || static_cast<bool>(in.read(out.data(), n));
+bool Files::readFile(const std::string& path, std::string& out, size_t maxBytes, std::string* why) {
+    auto refuse = [&](const std::string& what) {
+        if (why) *why = what;
+        return false;
+    };
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return refuse(errno == ENOENT ? "no such file" : std::strerror(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return refuse(std::string("not a regular file (") + kindOf(st.st_mode) + ")");
+    }
+    if (uint64_t(st.st_size) > maxBytes) {
+        ::close(fd);
+        return refuse("too large (" + std::to_string(st.st_size) + " bytes, at most " + std::to_string(maxBytes) + ")");
+    }
+    std::string data(size_t(st.st_size), '\0');
+    size_t got = 0;
+    char extra = 0;
+    bool ok = true;
+    // The size fstat gave; a file that grows meanwhile is refused rather than followed.
+    while (got < data.size()) {
+        ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        got += size_t(n);
+    }
+    ssize_t more = ok ? ::read(fd, &extra, 1) : 0;
+    ::close(fd);
+    if (!ok) return refuse("cut short while reading");
+    if (more > 0) return refuse("changed while reading");
+    out = std::move(data);
+    return true;
+}
+
+int Files::createTemporary(const std::string& path, std::string& tmp) {
+    static const char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        unsigned char noise[8] = {};
+        if (::getrandom(noise, sizeof noise, 0) != ssize_t(sizeof noise)) {
+            // No kernel randomness: the clock's finest digits, still not a name anyone can plan.
+            uint64_t t = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()) * 0x9E3779B97F4A7C15ull;
+            for (unsigned char& c : noise) c = (unsigned char)(t >>= 7);
+        }
+        std::string suffix;
+        for (unsigned char c : noise) suffix += kAlphabet[c % (sizeof kAlphabet - 1)];
+        tmp = path + kPartTag + std::to_string(::getpid()) + "-" + suffix;
+        // Exclusive: an existing name, a link among them, is never opened.
+        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
 }
 
 bool Files::writeFileAtomically(const std::string& path, const std::string& data) {
-    std::string tmp = path + ".tmp" + std::to_string(::getpid());
-    {
-        std::FILE* f = std::fopen(tmp.c_str(), "wb");
-        if (!f) return false;
-        bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
-        ok = (std::fflush(f) == 0) && ok;
-        ok = (::fsync(fileno(f)) == 0) && ok;
-        ok = (std::fclose(f) == 0) && ok;
-        if (!ok) {
-            std::remove(tmp.c_str());
-            return false;
-        }
+    if (g_noSaving) return false;
+    std::string tmp;
+    int fd = createTemporary(path, tmp);
+    if (fd < 0) return false;
+    bool ok = writeAll(fd, data);
+    ok = (::fsync(fd) == 0) && ok;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        return false;
     }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
+    return true;
+}
+
+int Files::removeStaleTemporaries(const std::string& dir) {
+    int removed = 0;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        std::string pid = leftoverPid(name);
+        if (pid.empty() || processAlive(pid)) continue;
+        // A leftover is a plain file or a link (removed as the link itself); anything else with
+        // such a name is not ours to remove.
+        std::error_code kind;
+        auto status = std::filesystem::symlink_status(it->path(), kind);
+        if (kind || !(std::filesystem::is_regular_file(status) || std::filesystem::is_symlink(status))) continue;
+        if (::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
+}
+
+bool Files::privateFolder(const std::string& dir, std::string& why) {
+    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
+        why = std::string("cannot be made (") + std::strerror(errno) + ")";
+        return false;
+    }
+    struct stat st {};
+    if (::lstat(dir.c_str(), &st) != 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    if (S_ISLNK(st.st_mode)) {
+        why = "is a link";
+        return false;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        why = "is not a folder";
+        return false;
+    }
+    if (st.st_uid != ::geteuid()) {
+        why = "belongs to another user (uid " + std::to_string(st.st_uid) + ")";
+        return false;
+    }
+    if ((st.st_mode & 07777) != 0700) {
+        char mode[16];
+        std::snprintf(mode, sizeof mode, "%04o", unsigned(st.st_mode & 07777));
+        why = std::string("is not private (mode ") + mode + ", not 0700)";
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 
 #include "engine/Files.hpp"
 #include "engine/Log.hpp"
+#include "engine/PngCheck.hpp"
 
 namespace engine {
 
@@ -261,8 +262,11 @@ Texture* TextureCache::addImage(const std::string& file) {
     if (Texture* t = find(file)) return t;
     std::string path = Files::assetPath(file);
     Texture* t = nullptr;
-    std::string why;
-    if (renderer_ && renderer_->sdl()) {
+    // Looked at before the decoder: a damaged or huge picture is refused here.
+    std::string why = checkPngFile(path);
+    if (!why.empty()) {
+        // the placeholder below
+    } else if (renderer_ && renderer_->sdl()) {
         SDL_Surface* s = IMG_Load(path.c_str());
         if (s) {
             SDL_Texture* st = SDL_CreateTextureFromSurface(renderer_->sdl(), s);

@@ -69,9 +69,10 @@ void Settings::load(const std::string& path) {
     path_ = path;
     values_.clear();
     if (!Files::exists(path)) return;
-    std::string text;
-    if (!Files::readFile(path, text, kMaxFile)) {
-        log("engine: settings file \"%s\" cannot be read or is too large; starting from empty settings", path.c_str());
+    std::string text, why;
+    if (!Files::readFile(path, text, kMaxFile, &why)) {
+        log("engine: settings file \"%s\" cannot be read (%s); starting from empty settings", path.c_str(),
+            why.c_str());
         return;
     }
     if (!parse(text, values_)) {
@@ -92,6 +93,8 @@ void Settings::setFloat(const std::string& key, float value) {
 
 bool Settings::flush() {
     if (path_.empty()) return false;
+    // The host has said once that nothing is kept; every later save would only repeat it.
+    if (Files::savingDisabled()) return false;
     if (!Files::writeFileAtomically(path_, serialise(values_))) {
         log("engine: cannot write settings file \"%s\"", path_.c_str());
         return false;

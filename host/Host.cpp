@@ -258,8 +258,9 @@ int run(const Options& o, const std::string& exePath) {
     ScriptResult script;
     if (!o.replay.empty()) {
         std::string text;
-        if (!Files::readFile(o.replay, text, 16u << 20)) {
-            fail("cannot read the replay script \"" + o.replay + "\"");
+        std::string why;
+        if (!Files::readFile(o.replay, text, 16u << 20, &why)) {
+            fail("cannot read the replay script \"" + o.replay + "\" (" + why + ")");
             return 2;
         }
         script = readScript(text);
@@ -332,13 +333,21 @@ int run(const Options& o, const std::string& exePath) {
     std::error_code absent;
     fs::path full = fs::absolute(data, absent);
     if (!absent) data = full.lexically_normal().string();
-    if (!writable(data))
+    std::string shared =
+        o.dataDir.empty() ? sharedDataFolderProblem(data, std::getenv("XDG_DATA_HOME"), std::getenv("HOME")) : "";
+    if (!shared.empty()) {
+        fail("the shared data folder \"" + data + "\" " + shared + "; the game runs, but nothing it saves is kept");
+        Files::disableSaving();
+    } else if (!writable(data)) {
         fail("cannot write to the data folder \"" + data + "\"; the game runs, but nothing it saves is kept");
-    d.settings().load(Files::writablePath() + "settings.ini");
+    }
+    if (!Files::savingDisabled()) d.settings().load(Files::writablePath() + "settings.ini");
     log("pomelune: assets from \"%s\", data in \"%s\"", assets.folder.c_str(), data.c_str());
 
+    // Links and shared pictures each wait for their last opener before starting another; headless
+    // play starts none unless --opener names one.
     UrlOpener launcher = desktopLauncher(o.opener, o.headless);
-    d.setUrlOpener(desktopUrlOpener(gameConfig().storeWebSearch, launcher));
+    d.setUrlOpener(desktopUrlOpener(gameConfig().storeWebSearch, desktopLauncher(o.opener, o.headless)));
 
     Session s;
     std::unique_ptr<AdBridge> b;

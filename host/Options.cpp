@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/Files.hpp"
+
 namespace host {
 namespace {
 
@@ -30,7 +32,9 @@ std::string usageText() {
            "  --assets DIR       the asset folder (default: assets/ next to the program,\n"
            "                     ../share/pomelune/assets, then the build's asset folder)\n"
            "  --data-dir DIR     where settings and the shared picture are written\n"
-           "                     (default: $XDG_DATA_HOME/pomelune or ~/.local/share/pomelune)\n"
+           "                     (default: $XDG_DATA_HOME/pomelune or ~/.local/share/pomelune;\n"
+           "                     with neither set, pomelune in the temporary folder if it is\n"
+           "                     ours and private, else nothing is saved)\n"
            "  --ads off|sim      no ads, or simulated ones (default: sim); a full-screen ad\n"
            "                     closes on a tap or any key\n"
            "  --trace            print one line for each call that leaves the game\n"
@@ -107,6 +111,13 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     if (!o.help && !o.version && o.headless && o.replay.empty())
         out.error = "--headless needs --replay FILE (nothing else could play the game)";
     return out;
+}
+
+std::string sharedDataFolderProblem(const std::string& folder, const char* xdgDataHome, const char* home) {
+    bool shared = !(xdgDataHome && *xdgDataHome == '/') && !(home && *home);
+    std::string why;
+    if (!shared || engine::Files::privateFolder(folder, why)) return {};
+    return why;
 }
 
 }  // namespace host

@@ -27,6 +27,11 @@ struct ParsedOptions {
 };
 
 ParsedOptions parseOptions(const std::vector<std::string>& args);
+
+// With neither XDG_DATA_HOME nor HOME set the data folder is a shared one in the temporary
+// folder, which anyone could have made first: it is used only when it is ours alone (made now if
+// missing). Returns why it cannot be used, or an empty string (also for any other folder).
+std::string sharedDataFolderProblem(const std::string& folder, const char* xdgDataHome, const char* home);
 std::string usageText();
 
 }  // namespace host

@@ -1,10 +1,17 @@
 #include "host/Replay.hpp"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <thread>
 
 #include "app/GameApp.hpp"
 #include "app/GameState.hpp"
+#include "engine/Files.hpp"
 #include "engine/Log.hpp"
+#include "engine/PngCheck.hpp"
 #include "platform/DesktopBridge.hpp"
 
 using namespace engine;
@@ -147,6 +154,30 @@ void ReplayPlayer::expand(const ScriptCommand& c) {
     }
 }
 
+std::string writeShot(const std::string& path) {
+    View* v = Director::instance().getOpenGLView();
+    if (!v) return "there is no screen";
+    // Only a file takes a picture: a device, a FIFO or a folder of that name is left as it is.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return "the name is taken by something not a file";
+    // Written beside it under a name of its own, read back, and only a whole picture is renamed
+    // into place: a full disk leaves the earlier file as it was and nothing else behind.
+    std::string tmp;
+    int fd = Files::createTemporary(path, tmp);
+    if (fd < 0) return std::string("cannot make a file beside it (") + std::strerror(errno) + ")";
+    ::close(fd);
+    std::string why;
+    if (!v->saveScreenshot(tmp)) {
+        why = "the picture could not be saved";
+    } else if (std::string wrong = checkPngFile(tmp); !wrong.empty()) {
+        why = "what was written reads back " + wrong;
+    } else if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+        why = std::string("cannot rename it into place (") + std::strerror(errno) + ")";
+    }
+    if (!why.empty()) ::unlink(tmp.c_str());
+    return why;
+}
+
 void ReplayPlayer::run(const Step& s) {
     using Op = Step::Op;
     Director& d = Director::instance();
@@ -167,12 +198,10 @@ void ReplayPlayer::run(const Step& s) {
             float ratio = s.ratio;
             bool up = s.op == Op::ScaleUp;
             std::thread java([ratio, up] {
-                Director::instance().runOnMainThread([ratio, up] {
-                    if (up)
-                        scaleUpView(nullptr, nullptr, ratio);
-                    else
-                        scaleDownView(nullptr, nullptr);
-                });
+                if (up)
+                    postScaleUpView(ratio);
+                else
+                    postScaleDownView();
             });
             java.join();
             break;
@@ -190,10 +219,10 @@ void ReplayPlayer::run(const Step& s) {
             break;
         }
         case Op::Shot: {
-            View* v = d.getOpenGLView();
-            if (!v || !v->saveScreenshot(s.path)) {
-                std::fprintf(stderr, "pomelune: line %d: could not write the screenshot \"%s\"\n", s.line,
-                             s.path.c_str());
+            std::string why = writeShot(s.path);
+            if (!why.empty()) {
+                std::fprintf(stderr, "pomelune: line %d: the screenshot \"%s\" was not written whole: %s\n", s.line,
+                             s.path.c_str(), why.c_str());
                 failed_ = true;
             }
             break;

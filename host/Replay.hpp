@@ -28,6 +28,10 @@ std::string gameStateText();
 // A design point of the whole screen (origin bottom left) in view pixels, as a real touch comes.
 engine::Vec2 designToViewPixels(engine::Vec2 design);
 
+// The `shot` command: a PNG of the screen at `path`, put in place only when it reads back whole.
+// Returns what went wrong, or an empty string.
+std::string writeShot(const std::string& path);
+
 class ReplayPlayer {
 public:
     ReplayPlayer(const std::vector<ScriptCommand>& commands, HostInput& input, std::FILE* out);

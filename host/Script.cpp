@@ -117,6 +117,27 @@ std::string fill(const Grammar& g, const std::vector<std::string>& args, ScriptC
     }
 }
 
+// The touch events and frames one command expands to.
+void tally(const ScriptCommand& c, long& touches, long& frames) {
+    switch (c.kind) {
+        case Kind::Wait: frames += framesFor(c.seconds); break;
+        case Kind::Down:
+        case Kind::Move:
+        case Kind::Up:
+        case Kind::Cancel: touches += 1; break;
+        case Kind::Tap:
+            touches += 2;
+            frames += 2;
+            break;
+        case Kind::Drag:
+            touches += c.steps + 2;
+            frames += c.steps + 2;
+            break;
+        case Kind::Key: frames += 1; break;
+        default: break;
+    }
+}
+
 }  // namespace
 
 int framesFor(double seconds) { return static_cast<int>(seconds * 60.0 + 0.5); }
@@ -126,6 +147,7 @@ ScriptResult readScript(const std::string& text) {
     std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
+    long touches = 0, frames = 0;
     while (std::getline(in, raw)) {
         ++lineNo;
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();  // scripts written on Windows
@@ -152,6 +174,12 @@ ScriptResult readScript(const std::string& text) {
         c.line = lineNo;
         std::string why = fill(*g, args, c);
         if (!why.empty()) return fail(why + " (\"" + g->usage + "\")");
+        tally(c, touches, frames);
+        if (touches > kMaxScriptTouches)
+            return fail("the script adds up to more than " + std::to_string(kMaxScriptTouches) + " touch events");
+        if (frames > kMaxScriptFrames)
+            return fail("the script adds up to more than " + std::to_string(kMaxScriptFrames) + " frames (" +
+                        std::to_string(kMaxScriptFrames / 3600) + " minutes of play)");
         result.commands.push_back(std::move(c));
     }
     return result;

@@ -48,6 +48,11 @@ struct ScriptResult {
 // an error, not a run that never ends).
 constexpr double kMaxWaitSeconds = 3600;
 constexpr int kMaxDragSteps = 10000;
+// What the whole script may add up to once expanded: touch events (a tap is two, a drag its steps
+// and two) and frames played (waits, and the frames taps, drags and keys take). Every script we
+// ship stays a hundred times below; a script beyond is refused at the line that crosses.
+constexpr long kMaxScriptTouches = 100000;
+constexpr long kMaxScriptFrames = 60L * 60 * 60 * 5;  // five hours of play
 
 ScriptResult readScript(const std::string& text);
 

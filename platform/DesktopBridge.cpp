@@ -1,10 +1,16 @@
 #include "platform/DesktopBridge.hpp"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <chrono>
+#include <memory>
 
 #include "engine/Log.hpp"
 #include "engine/Trace.hpp"
 #include "engine/Url.hpp"
+
+extern char** environ;
 
 using namespace engine;
 
@@ -203,8 +209,8 @@ void DesktopBridge::draw(Renderer& r) {
 }
 
 UrlOpener desktopLauncher(const std::string& program, bool headless) {
-    if (!program.empty()) return spawnOpener(program);
-    return headless ? UrlOpener() : spawnOpener("xdg-open");
+    if (!program.empty()) return oneAtATimeOpener(program);
+    return headless ? UrlOpener() : oneAtATimeOpener("xdg-open");
 }
 
 UrlOpener desktopUrlOpener(const std::string& storeWebSearch, UrlOpener launcher) {
@@ -217,5 +223,32 @@ UrlOpener desktopUrlOpener(const std::string& storeWebSearch, UrlOpener launcher
             trace("[url] as web search %s", target.c_str());
         }
         return launcher ? launcher(target) : false;
+    };
+}
+
+UrlOpener oneAtATimeOpener(const std::string& program) {
+    // The last child, shared by the copies of the opener; reaped when it is seen to be done.
+    auto last = std::make_shared<pid_t>(0);
+    return [program, last](const std::string& target) {
+        if (*last > 0) {
+            int status = 0;
+            pid_t done = waitpid(*last, &status, WNOHANG);
+            if (done == 0) {
+                log("desktop: %s is still busy with the last request; \"%s\" is ignored", program.c_str(),
+                    target.c_str());
+                return true;  // the last one is being handled
+            }
+            *last = 0;
+        }
+        // A link never starts with "-": such a target is a relative path, kept from being an option.
+        std::string arg = (!target.empty() && target[0] == '-') ? "./" + target : target;
+        std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>(arg.c_str()), nullptr};
+        pid_t pid = 0;
+        if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+            log("engine: cannot start %s to open a link", program.c_str());
+            return false;
+        }
+        *last = pid;
+        return true;
     };
 }

@@ -65,6 +65,12 @@ private:
     SDL_Texture* cardTexture_ = nullptr;
 };
 
+// Starts `program` with the link or path as its one argument, without a shell (as spawnOpener),
+// but one request at a time: while the program started for the last request still runs, a new
+// request is ignored with one log line (thirty quick taps on share open one viewer, not thirty).
+// Each opener made here keeps its own last request.
+engine::UrlOpener oneAtATimeOpener(const std::string& program);
+
 // The desktop's URL opener: a store search "market://search?q=pub:NAME" becomes storeWebSearch
 // followed by NAME (percent-encoded where it is not already) and goes, like any other link, to
 // the launcher (a traced "[url] open" line shows the address really opened).
@@ -72,5 +78,6 @@ engine::UrlOpener desktopUrlOpener(const std::string& storeWebSearch, engine::Ur
 
 // What starts the outside program for links and shared pictures: the program named, else the
 // desktop's opener in a window; scripted play without a program named starts nothing (an empty
-// launcher), so a replay never opens a browser or an image viewer.
+// launcher), so a replay never opens a browser or an image viewer. Each launcher ignores a
+// repeat while its last child still runs.
 engine::UrlOpener desktopLauncher(const std::string& program, bool headless);

@@ -1,6 +1,16 @@
 #include "platform/JniBridge.hpp"
 
+#include <atomic>
+
 #include "engine/Log.hpp"
+
+namespace {
+// Set once when the process has begun to end: the VM may be stopping every thread that enters
+// it, so nothing of ours calls into it any more.
+std::atomic<bool> g_ending{false};
+}  // namespace
+
+void JniBridge::processEnding() { g_ending.store(true); }
 
 JniBridge::JniBridge(JavaVM* vm, JNIEnv* e) : vm_(vm) {
     if (!e) return;
@@ -17,12 +27,13 @@ JniBridge::JniBridge(JavaVM* vm, JNIEnv* e) : vm_(vm) {
 }
 
 JniBridge::~JniBridge() {
-    if (!bridgeClass_) return;
+    // At the process's end the global reference goes with the VM.
+    if (!bridgeClass_ || g_ending.load()) return;
     if (JNIEnv* e = env()) e->DeleteGlobalRef(bridgeClass_);
 }
 
 JNIEnv* JniBridge::env() {
-    if (!vm_) return nullptr;
+    if (!vm_ || g_ending.load()) return nullptr;
     void* e = nullptr;
     if (vm_->GetEnv(&e, JNI_VERSION_1_6) == JNI_OK) return static_cast<JNIEnv*>(e);
     // The game's main thread is a native one on some hosts: it joins the VM once and stays.
@@ -39,6 +50,7 @@ bool JniBridge::clearException(JNIEnv* e, const char* what) {
 
 void JniBridge::showBanner(int position) {
     JNIEnv* e = env();
+    if (g_ending.load()) return;
     if (!e || !showBanner_) {
         engine::log("pomelune: no Java bridge for showBanner");
         return;
@@ -49,6 +61,7 @@ void JniBridge::showBanner(int position) {
 
 void JniBridge::showFullscreenAd() {
     JNIEnv* e = env();
+    if (g_ending.load()) return;
     if (!e || !showFullscreenAd_) {
         engine::log("pomelune: no Java bridge for showFullscreenAd");
         return;
@@ -59,6 +72,7 @@ void JniBridge::showFullscreenAd() {
 
 void JniBridge::shareImage(const std::string& fullPath) {
     JNIEnv* e = env();
+    if (g_ending.load()) return;
     if (!e || !shareImage_) {
         engine::log("pomelune: no Java bridge for shareImage");
         return;

@@ -17,6 +17,9 @@ public:
     void showFullscreenAd() override;
     void shareImage(const std::string& fullPath) override;
     bool ready() const { return bridgeClass_ != nullptr; }
+    // The process has begun to end: from now on no call goes to Java, and the destructor leaves
+    // the VM alone.
+    static void processEnding();
 
     static constexpr const char* kClassName = "com/pomelune/game/PomeluneBridge";
 

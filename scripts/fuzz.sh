@@ -13,7 +13,7 @@ cmake --build "$DIR" -j "$JOBS"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 mkdir -p "$DIR/artifacts"
-for target in plist settings replay; do
+for target in plist settings png replay; do
   corpus="$ROOT/fuzz/corpus/$target"
   work="$DIR/corpus-$target"
   rm -rf "$work" && mkdir -p "$work" && cp "$corpus"/* "$work"/

@@ -2,8 +2,10 @@
 // is noise or far too large. The game goes on; what could not be saved is said in the log, and no
 // picture that was never written goes to the share sheet.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -95,14 +97,26 @@ TEST(DataFolder, AnUnwritableFolderFailsTheSavesWithALogLineAndNothingElse) {
 TEST(DataFolder, AFullDiskFailsTheSavesWithALogLine) {
     fs::path dir = scratch("full");
     fs::create_directories(dir);
-    // Both files the game writes go through a temporary file by the final name, which here lands
-    // on /dev/full.
-    for (const char* name : {"settings.ini", "ScreenShot.png"})
-        fs::create_symlink("/dev/full", dir / (name + (".tmp" + std::to_string(::getpid()))));
+    // No room at all: while it holds, any byte this process writes into a file fails, as on a
+    // full disk.
+    struct NoRoom {
+        rlimit old{};
+        NoRoom() {
+            ::getrlimit(RLIMIT_FSIZE, &old);
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit none{0, old.rlim_max};
+            ::setrlimit(RLIMIT_FSIZE, &none);
+        }
+        ~NoRoom() {
+            ::setrlimit(RLIMIT_FSIZE, &old);
+            std::signal(SIGXFSZ, SIG_DFL);
+        }
+    };
     {
         GameHarness::Options o;
         o.pixels = true;
         o.dataDir = dir.string();
+        NoRoom full;
         GameHarness game(o);
         EXPECT_EQ(game.logCount("cannot write settings file"), 1);
         EXPECT_FALSE(fs::exists(dir / "settings.ini")) << "a failed save leaves no half file behind";
@@ -112,6 +126,7 @@ TEST(DataFolder, AFullDiskFailsTheSavesWithALogLine) {
         EXPECT_FALSE(fs::exists(dir / "ScreenShot.png"));
         walkEveryScreen(game);
     }
+    EXPECT_TRUE(fs::is_empty(dir)) << "and no temporary file stays";
     fs::remove_all(dir);
 }
 

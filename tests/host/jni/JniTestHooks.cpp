@@ -6,6 +6,7 @@
 
 #include "app/GameApp.hpp"
 #include "engine/Engine.hpp"
+#include "host/JniGate.hpp"
 #include "platform/Bridge.hpp"
 
 using namespace engine;
@@ -36,7 +37,10 @@ JNIEXPORT void JNICALL Java_JniCheck_launch(JNIEnv* env, jclass, jstring assets,
     }
 }
 
+// Frames come in as the activity's render thread would bring them: through the library's gate.
 JNIEXPORT void JNICALL Java_JniCheck_pumpFrames(JNIEnv*, jclass, jint n) {
+    NativeCall call;
+    if (!call) return;
     for (jint i = 0; i < n; ++i) Director::instance().mainLoop(1.0 / 60.0);
 }
 
