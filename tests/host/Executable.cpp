@@ -148,14 +148,17 @@ TEST_F(Pomelune, DumpNamesTheScreenAndItsPictures) {
 
 TEST_F(Pomelune, SimulatedBannerSqueezesTheMenuAndAdsOffDoNot) {
     const char* script = "wait 4.5\ndump\n";
-    Result sim = run({}, script);
+    Result sim = run({"--ads", "sim"}, script);
     ASSERT_EQ(sim.status, 0) << sim.err;
     EXPECT_GE(lineOf(sim.outLines(), "scene - pos=0.00,0.00 size=768.00,1024.00 anchor=0.50,1.00 scale=1.00,0.90"), 0)
         << sim.out;
-    Result off = run({"--ads", "off"}, script);
-    ASSERT_EQ(off.status, 0) << off.err;
-    EXPECT_GE(lineOf(off.outLines(), "scene - pos=0.00,0.00 size=768.00,1024.00 anchor=0.50,1.00 scale=1.00,1.00"), 0)
-        << off.out;
+    for (auto flags : {std::vector<std::string>{"--ads", "off"}, std::vector<std::string>{}}) {
+        Result off = run(flags, script);
+        ASSERT_EQ(off.status, 0) << off.err;
+        EXPECT_GE(lineOf(off.outLines(), "scene - pos=0.00,0.00 size=768.00,1024.00 anchor=0.50,1.00 scale=1.00,1.00"),
+                  0)
+            << "no ads unless asked for: " << off.out;
+    }
 }
 
 TEST_F(Pomelune, ScaleCallbacksArriveAsFromTheJavaSide) {
@@ -239,8 +242,8 @@ TEST_F(Pomelune, StoreLinkOpensTheWebSearchWithoutAShell) {
     }
     std::ostringstream script;
     script << "wait 6\ntap " << more.x << " " << more.y << "\nwait 0.5\n";
-    Result r = run({"--ads", "off", "--trace", "--publisher", "Kid's Games; rm -rf x", "--store-web",
-                    "https://store.example/search?q=pub:", "--opener", opener.string()},
+    Result r = run({"--ads", "off", "--parent-gate", "off", "--trace", "--publisher", "Kid's Games; rm -rf x",
+                    "--store-web", "https://store.example/search?q=pub:", "--opener", opener.string()},
                    script.str());
     ASSERT_EQ(r.status, 0) << r.err;
     auto ls = r.outLines();
@@ -276,7 +279,9 @@ TEST_F(Pomelune, ShareOpensTheSavedPictureWithTheOpener) {
     // Named from the folder the game starts in, the picture still goes out by its full path.
     std::string relative = fs::relative(data, fs::current_path()).string();
     ASSERT_NE(relative[0], '/');
-    Result r = run({"--trace", "--data-dir", relative, "--opener", opener.string()}, script.str());
+    Result r =
+        run({"--ads", "sim", "--parent-gate", "off", "--trace", "--data-dir", relative, "--opener", opener.string()},
+            script.str());
     ASSERT_EQ(r.status, 0) << r.err;
     std::string picture = (data / "ScreenShot.png").string();
     EXPECT_GE(lineOf(r.outLines(), "[bridge] shareImage " + picture), 0) << r.out;
