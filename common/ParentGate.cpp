@@ -81,8 +81,9 @@ bool ParentGate::touchBegan(Touch* touch) {
     if (done_) return true;
     Vec2 p = convertToNodeSpace(touch->getLocation());
     if (closeButton->getBoundingBox().containsPoint(p)) {
-        playEffect("click_btn.mp3");
-        close();
+        // Closes when the finger lifts, so the rest of this touch cannot reach the screen below.
+        closingFinger_ = touch->getId();
+        closeButton->setScale(0.85f);
     } else if (holdingFinger_ < 0 && holdButton->getBoundingBox().containsPoint(p)) {
         holdingFinger_ = touch->getId();
         held = 0;
@@ -102,6 +103,13 @@ void ParentGate::touchMoved(Touch* touch) {
 
 void ParentGate::touchEnded(Touch* touch) {
     if (touch->getId() == holdingFinger_) letGo();
+    if (touch->getId() != closingFinger_) return;
+    closingFinger_ = -1;
+    closeButton->setScale(1.0f);
+    if (closeButton->getBoundingBox().containsPoint(convertToNodeSpace(touch->getLocation()))) {
+        playEffect("click_btn.mp3");
+        close();
+    }
 }
 
 void ParentGate::letGo() {

@@ -53,6 +53,7 @@ private:
 
     std::function<void()> passed_;
     int holdingFinger_ = -1;
+    int closingFinger_ = -1;
     int ringStep_ = 0;
     bool done_ = false;
 };

@@ -102,19 +102,21 @@ std::string SaveLookPicture(const std::vector<Node*>& keep) {
             gameConfig().picturesFolder.c_str());
         return {};
     }
-    // Only the girl and what stands behind her: the panels, buttons and sparkles beside them are
-    // hidden while the picture is drawn.
-    std::set<Node*> kept(keep.begin(), keep.end());
-    std::set<Node*> parents;
+    // Only the girl and what stands behind her: everything beside the kept nodes and beside each
+    // of their parents up to the scene (panels, buttons, sparkles, a flash still fading) is hidden
+    // while the picture is drawn.
+    std::set<Node*> kept(keep.begin(), keep.end()), onPath;
     for (Node* n : keep)
-        if (n && n->getParent()) parents.insert(n->getParent());
+        for (Node* up = n; up; up = up->getParent()) onPath.insert(up);
     std::vector<Node*> hidden;
-    for (Node* parent : parents)
+    for (Node* parent : onPath) {
+        if (kept.count(parent)) continue;
         for (Node* child : parent->getChildren())
-            if (!kept.count(child) && child->isVisible()) {
+            if (!onPath.count(child) && child->isVisible()) {
                 child->setVisible(false);
                 hidden.push_back(child);
             }
+    }
     RenderTexture* picture = drawScene(scene);
     for (Node* n : hidden) n->setVisible(true);
     if (!picture->writePng(path)) {

@@ -334,8 +334,12 @@ std::string defaultPicturesFolder(const char* xdgConfigHome, const char* home) {
             if (value.rfind("$HOME", 0) == 0 && !homeDir.empty() && (value.size() == 5 || value[5] == '/'))
                 value = homeDir + value.substr(5);
             // The home folder itself means "no pictures folder" to the XDG tools.
-            if (!value.empty() && value.front() == '/' && fs::path(value).lexically_normal() != fs::path(homeDir))
-                return value;
+            auto bare = [](std::string p) {
+                p = fs::path(p).lexically_normal().string();
+                while (p.size() > 1 && p.back() == '/') p.pop_back();
+                return p;
+            };
+            if (!value.empty() && value.front() == '/' && bare(value) != bare(homeDir)) return value;
         }
     }
     return homeDir.empty() ? std::string() : (fs::path(homeDir) / "Pictures").string();

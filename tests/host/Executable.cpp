@@ -13,7 +13,11 @@
 #include <sstream>
 #include <thread>
 
+#include "common/ParentGate.hpp"
+#include "common/PhotoCapture.hpp"
 #include "platform/DesktopBridge.hpp"
+#include "scenes/front/Charecter_Selection.hpp"
+#include "scenes/front/Level_screen.hpp"
 #include "scenes/front/Main_screen.hpp"
 #include "tests/support/Harness.hpp"
 
@@ -363,4 +367,133 @@ TEST_F(Pomelune, HelpVersionAndBadFlags) {
     EXPECT_NE(bad.err.find("--colour"), std::string::npos);
     Result lonely = run({"--headless"});
     EXPECT_EQ(lonely.status, 2);
+}
+
+// --- the desktop's own promises, played as a player does --------------------------------------
+
+namespace {
+std::string at(engine::Vec2 p) {
+    std::ostringstream s;
+    s << p.x << " " << p.y;
+    return s.str();
+}
+int count(const std::vector<std::string>& ls, const std::string& text) {
+    return int(
+        std::count_if(ls.begin(), ls.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+}
+}  // namespace
+
+TEST_F(Pomelune, NothingLeavesTheGameWithoutTheGrownUpsGate) {
+    engine::Vec2 more, share, hold, close;
+    {
+        GameHarness game;
+        game.advance(6.0);
+        auto* menu = game.screen<Main_screen>();
+        ASSERT_TRUE(menu);
+        more = GameHarness::screenPoint(menu->moreBtn);
+        share = GameHarness::screenPoint(menu->shareBtn);
+        game.tap(menu->moreBtn);
+        ParentGate* gate = shownParentGate();
+        ASSERT_TRUE(gate);
+        hold = GameHarness::screenPoint(gate->holdButton);
+        close = GameHarness::screenPoint(gate->closeButton);
+    }
+    std::ostringstream script;
+    script << "wait 6\n"
+           // a child: taps, a hold let go too soon, the close button, the back key
+           << "tap " << at(more) << "\nwait 0.5\ntap " << at(hold) << "\nwait 0.5\n"
+           << "down 1 " << at(hold) << "\nwait 2.5\nup 1 " << at(hold) << "\nwait 0.5\n"
+           << "tap " << at(close) << "\nwait 0.5\n"
+           << "tap " << at(share)
+           << "\nwait 0.5\nkey back\nwait 0.5\n"
+           // a grown-up: the store, then share
+           << "tap " << at(more) << "\nwait 0.5\ndown 1 " << at(hold) << "\nwait 3.2\nup 1 " << at(hold)
+           << "\nwait 0.5\n"
+           << "tap " << at(share) << "\nwait 0.5\ndown 1 " << at(hold) << "\nwait 3.2\nup 1 " << at(hold)
+           << "\nwait 0.5\n";
+    Result r = run({"--trace", "--opener", "/bin/true"}, script.str());
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto ls = r.outLines();
+    EXPECT_EQ(count(ls, "gate is shown"), 4) << r.out;
+    EXPECT_EQ(count(ls, "gate is closed"), 2);
+    EXPECT_EQ(count(ls, "gate is passed"), 2);
+    EXPECT_EQ(count(ls, "You pressed back button"), 0) << "the back key closed the gate, not the game";
+    EXPECT_EQ(count(ls, "[url] open"), 1);
+    EXPECT_EQ(count(ls, "[bridge] shareImage"), 1);
+    // Each way out only after its gate was passed.
+    int firstPass = lineOf(ls, "gate is passed");
+    EXPECT_GT(lineOf(ls, "[url] open"), firstPass);
+    EXPECT_GT(lineOf(ls, "[bridge] shareImage"), lineOf(ls, "gate is passed", firstPass + 1));
+}
+
+TEST_F(Pomelune, TheMusicSwitchSurvivesALaunch) {
+    engine::Vec2 soundButton;
+    {
+        GameHarness game;
+        game.advance(6.0);
+        auto* menu = game.screen<Main_screen>();
+        ASSERT_TRUE(menu);
+        soundButton = GameHarness::screenPoint(menu->soundBtn);
+    }
+    const std::string flip = "wait 6\ntap " + at(soundButton) + "\nwait 0.7\nstate\ndump\n";
+    const std::string look = "wait 6\nstate\ndump\n";
+    std::vector<std::string> data{"--trace", "--data-dir", (dir / "kept").string()};
+    Result off = run(data, flip);
+    ASSERT_EQ(off.status, 0) << off.err;
+    EXPECT_GE(lineOf(off.outLines(), "sound 0"), 0) << off.out;
+    EXPECT_NE(readAll(dir / "kept" / "settings.ini").find("soundOn=0"), std::string::npos);
+
+    Result again = run(data, look);
+    ASSERT_EQ(again.status, 0) << again.err;
+    auto ls = again.outLines();
+    EXPECT_GE(lineOf(ls, "sound 0"), 0) << again.out;
+    EXPECT_GE(lineOf(ls, "MS_sound-off.png"), 0) << "the switch shows off at once";
+    EXPECT_GE(lineOf(ls, "[audio] music volume 0"), 0);
+
+    Result on = run(data, flip);
+    ASSERT_EQ(on.status, 0) << on.err;
+    Result third = run(data, look);
+    EXPECT_GE(lineOf(third.outLines(), "sound 1"), 0) << third.out;
+    EXPECT_GE(lineOf(third.outLines(), "MS_sound-on.png"), 0);
+    // A fresh data folder starts with the music on.
+    Result fresh = run({"--data-dir", (dir / "fresh").string()}, look);
+    EXPECT_GE(lineOf(fresh.outLines(), "sound 1"), 0) << fresh.out;
+}
+
+TEST_F(Pomelune, TheCameraKeepsEachLookInThePicturesFolder) {
+    // The way to the make-up level and its camera, from the game itself.
+    engine::Vec2 play, girl, makeup, camera;
+    {
+        GameHarness game;
+        game.advance(6.0);
+        play = GameHarness::screenPoint(game.screen<Main_screen>()->playBtn);
+        game.tap(play);
+        game.advance(4.0);
+        auto* choice = game.screen<Charecter_Selection>();
+        ASSERT_TRUE(choice);
+        girl = GameHarness::screenPoint(choice->Charecter[2]);
+        game.tap(girl);
+        game.advance(4.0);
+        auto* levels = game.screen<Level_screen>();
+        ASSERT_TRUE(levels);
+        makeup = GameHarness::screenPoint(levels->Level[2]);
+        game.tap(makeup);
+        game.advance(3.0);
+        ASSERT_EQ(game.screenName(), "MakeupView");
+        for (engine::Node* c : game.layer()->getChildren())
+            if (c->label() == kCameraButton) camera = GameHarness::screenPoint(c);
+    }
+    std::ostringstream script;
+    script << "wait 6\ntap " << at(play) << "\nwait 4\ntap " << at(girl) << "\nwait 4\ntap " << at(makeup)
+           << "\nwait 3\ntap " << at(camera) << "\nwait 0.2\ntap " << at(camera) << "\nwait 0.5\n";
+    fs::path pictures = dir / "My Pictures";
+    Result r = run({"--trace", "--pictures-dir", pictures.string()}, script.str());
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto ls = r.outLines();
+    EXPECT_EQ(count(ls, "[audio] effect play Camera_shutter.mp3"), 2) << r.out;
+    EXPECT_EQ(count(ls, "look saved to \"" + (pictures / "Pomelune").string() + "/Pomelune-"), 2);
+    std::vector<fs::path> saved;
+    for (const auto& e : fs::directory_iterator(pictures / "Pomelune")) saved.push_back(e.path());
+    ASSERT_EQ(saved.size(), 2u);
+    for (const fs::path& p : saved) EXPECT_TRUE(pngOfSize(p, 768, 1024)) << p;
 }
