@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (when missing), then configures and builds.
-# Sourced by scripts/play and scripts/test; BUILD_DIR and BUILD_TYPE may be set by the caller.
+# Sourced by scripts/play and scripts/test; BUILD_DIR, BUILD_TYPE and JOBS may be set by the caller.
 #   SETUP_FOR=game: only what the game needs, and only the game is built (scripts/play);
 #   anything else (the default): the test tools too, and everything is built.
 set -euo pipefail
@@ -46,7 +46,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 fi
 
-JOBS="$(nproc 2>/dev/null || echo 2)"
+JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 if [ "$SETUP_FOR" = game ]; then
   cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="$BUILD_TYPE" -DPOMELUNE_TESTS=OFF ${CMAKE_EXTRA_ARGS:-} >/dev/null
   cmake --build "$BUILD_DIR" -j "$JOBS" --target pomelune

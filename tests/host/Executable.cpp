@@ -357,7 +357,7 @@ TEST_F(Pomelune, HelpVersionAndBadFlags) {
     Result help = run({"--help"});
     EXPECT_EQ(help.status, 0);
     for (const char* flag : {"--size", "--fullscreen", "--headless", "--replay", "--assets", "--data-dir", "--ads",
-                             "--trace", "--publisher", "--store-web", "--version"})
+                             "--trace", "--publisher", "--store-web", "--version", "--pictures-dir", "--parent-gate"})
         EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
     Result version = run({"--version"});
     EXPECT_EQ(version.status, 0);
