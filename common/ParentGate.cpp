@@ -146,22 +146,30 @@ void ParentGate::pass() {
     // update.
     Node* scene = getParent();
     if (!scene) return;
-    Ptr<ParentGate> self(this);
+    // The gate stays the scene's child until then, so the pointer holds; the scene's timers go
+    // with the scene, so the errand never outlives it.
+    ParentGate* gate = this;
     auto errand = passed_;
     scene->scheduleOnce(
-        [self, errand] {
-            self->removeFromParent();
+        [gate, errand] {
+            gate->leave();
             if (errand) errand();
         },
         0, "parentGatePassed");
+}
+
+void ParentGate::leave() {
+    // Freed with the frame's other released objects, not in the middle of a timer or a touch.
+    retain();
+    autorelease();
+    removeFromParent();
 }
 
 void ParentGate::close() {
     if (done_) return;
     done_ = true;
     log("pomelune: the grown-ups' gate is closed");
-    Ptr<ParentGate> self(this);
-    removeFromParent();
+    leave();
 }
 
 bool parentGateEnabled() {

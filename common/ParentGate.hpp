@@ -50,6 +50,7 @@ private:
     void letGo();
     void pass();
     void showRing(int step);
+    void leave();
 
     std::function<void()> passed_;
     int holdingFinger_ = -1;
