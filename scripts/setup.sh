@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (when missing), then configures and builds.
-# Sourced by scripts/play and scripts/test; BUILD_DIR, BUILD_TYPE and JOBS may be set by the caller.
+# Sourced by scripts/play and scripts/test; BUILD_DIR, BUILD_TYPE, JOBS and EXTRA_PACKAGES (more
+# Debian packages to have) may be set by the caller.
 #   SETUP_FOR=game: only what the game needs, and only the game is built (scripts/play);
 #   anything else (the default): the test tools too, and everything is built.
 set -euo pipefail
@@ -21,6 +22,9 @@ PACKAGES=("${GAME_PACKAGES[@]}")
 if [ "$SETUP_FOR" != game ]; then
   PACKAGES+=("${TEST_PACKAGES[@]}")
 fi
+# A caller's own needs besides (scripts/window-shots: a virtual X screen and its tools).
+read -r -a extra <<<"${EXTRA_PACKAGES:-}"
+PACKAGES+=("${extra[@]}")
 
 missing=()
 for p in "${PACKAGES[@]}"; do
