@@ -10,7 +10,12 @@ void appendNumbered(std::vector<std::string>& out, const char* fmt, int first, i
     }
 }
 
+void appendIconAssetNames(std::vector<std::string>& out) {
+    for (int size : {48, 64, 128, 256, 512}) appendNumbered(out, "Icon_%d.png", size, size);
+}
+
 void appendGameAssetNames(std::vector<std::string>& out) {
+    appendIconAssetNames(out);
     appendCommonAssetNames(out);
     appendFrontAssetNames(out);
     appendSpaAssetNames(out);

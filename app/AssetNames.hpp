@@ -13,6 +13,8 @@ void appendSpaAssetNames(std::vector<std::string>& out);
 void appendMakeupAssetNames(std::vector<std::string>& out);
 void appendDressupAssetNames(std::vector<std::string>& out);
 void appendCommonAssetNames(std::vector<std::string>& out);
+// The application's icons ("Icon_48.png" to "Icon_512.png"): the window's, and the desktop's.
+void appendIconAssetNames(std::vector<std::string>& out);
 
 // All of them.
 void appendGameAssetNames(std::vector<std::string>& out);

@@ -33,6 +33,10 @@ void flushAfterThisFrame() {
     g_flushQueued = token;
     Director::instance().queueAfterRender([token] { Director::instance().settings().flush(); });
 }
+
+constexpr float kDesignWidth = 768, kDesignHeight = 1024;
+// The letterbox bars: the soft lilac between the menu's pink and violet.
+constexpr Colour4 kBarColour{0xea, 0xd8, 0xf6, 0xff};
 }  // namespace
 
 GameApp* pomeluneStartup(void*) {
@@ -59,11 +63,11 @@ bool GameApp::applicationDidFinishLaunching() {
     if (!director.getOpenGLView()) director.setOpenGLView(View::create(kViewName));
     director.setDisplayStats(false);
     director.setAnimationInterval(kFrameInterval);
-    Size frame = director.getOpenGLView()->getFrameSize();
-    if (frame.width > frame.height)
-        director.getOpenGLView()->setDesignResolutionSize(1024, 768, ResolutionPolicy::ExactFit);
-    else
-        director.getOpenGLView()->setDesignResolutionSize(768, 1024, ResolutionPolicy::ExactFit);
+    // Every screen is laid out for portrait, so the portrait design area is kept in any window
+    // shape, as large as it fits, with soft bars in the free space (a wide window too).
+    View* view = director.getOpenGLView();
+    view->setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::ShowAll);
+    view->setBarColour(kBarColour);
     // Looking at every asset file takes a while: do it once the splash is on screen, at the start
     // of the second frame, so the game shows at once.
     director.queueAfterRender([] { Director::instance().runOnMainThread([] { checkGameAssets(); }); });
@@ -71,6 +75,9 @@ bool GameApp::applicationDidFinishLaunching() {
     // A squeeze left by an earlier run never survives a new launch.
     director.settings().setFloat(kAdScaleKey, 1.0f);
     director.settings().flush();
+    // The music switch as the player left it last time.
+    sound = director.settings().getFloat(kSoundKey, 1.0f) != 0.0f ? 1 : 0;
+    if (sound == 0) director.audio().setBackgroundMusicVolume(0.0f);
     isIphone5 = true;
     director.runWithScene(makeSplashScene());
     return true;

@@ -1,5 +1,6 @@
 // The few things about the game that are settings rather than constants: whose games the menu's
-// "more games" button lists. The desktop host fills these from its flags before launch.
+// "more games" button lists, whether a grown-up must open the way out, where saved looks go. The
+// desktop host fills these from its flags before launch.
 #pragma once
 #include <string>
 
@@ -9,6 +10,11 @@ struct GameConfig {
     // Where a desktop without a store app searches instead ("market://search?q=pub:NAME" becomes
     // this followed by NAME).
     std::string storeWebSearch = "https://play.google.com/store/search?q=pub:";
+    // Whether the grown-ups' gate stands before anything that leaves the game (the settings key
+    // "parentGate" set to 0 turns it off as well).
+    bool parentGate = true;
+    // Where the camera button saves looks (a "Pomelune" folder is made inside); empty: nowhere.
+    std::string picturesFolder;
 };
 
 // The one configuration of the process.

@@ -1,6 +1,10 @@
 // What survives a scene change: the chosen activity and girl, the sound switch, the tall-screen
-// flag and one selection number per kind of item. Nothing here is saved; every launch starts over.
+// flag and one selection number per kind of item. Only the music switch outlives the process (the
+// launch reads it back from the settings store, the main menu writes it); the rest starts over.
 #pragma once
+
+// The settings key of the music switch: 1 on, 0 off.
+inline constexpr const char* kSoundKey = "soundOn";
 
 extern int whichLevel;      // 1 spa, 2 make-up, 3 dress-up
 extern int whichCharecter;  // 1 to 3

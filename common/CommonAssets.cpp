@@ -1,7 +1,12 @@
 #include "app/AssetNames.hpp"
+#include "common/ParentGate.hpp"
+#include "common/PhotoCapture.hpp"
 
-// What the shared helpers load: the orbiting sparkle and the tap sound.
+// What the shared helpers load: the orbiting sparkle, the tap sound, the grown-ups' gate and the
+// look camera.
 void appendCommonAssetNames(std::vector<std::string>& out) {
     out.emplace_back("particle.plist");
     out.emplace_back("click_btn.mp3");
+    appendParentGateAssetNames(out);
+    appendLookCameraAssetNames(out);
 }

@@ -1,30 +1,62 @@
 #include "common/PhotoCapture.hpp"
 
-#include "engine/Engine.hpp"
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <set>
+
+#include "app/AssetNames.hpp"
+#include "app/GameConfig.hpp"
 #include "platform/Bridge.hpp"
 
 using namespace engine;
+namespace fs = std::filesystem;
 
-void TakePhotoForSharing() {
-    Director& d = Director::instance();
-    Scene* scene = d.getRunningScene();
-    if (!scene) return;
-    Size win = d.getOpenGLView() ? d.getOpenGLView()->getFrameSize() : Size(768, 1024);
-    bool landscape = win.width > win.height;
-    int w = landscape ? 1024 : 768, h = landscape ? 768 : 1024;
+namespace {
+
+constexpr const char* kLookFolder = "Pomelune";
+constexpr float kFlashTime = 0.45f;
+constexpr float kFlashCover = 1400;  // the flash covers the whole screen, banner squeeze included
+constexpr int kFlashZ = 10000;
+
+// The scene at the design size into a new render texture, without the banner's squeeze (the
+// player never sees the unsqueezed scene: all of it happens inside one handler).
+RenderTexture* drawScene(Scene* scene) {
+    Size design = Director::instance().getWinSize();
+    int w = int(design.width), h = int(design.height);
     RenderTexture* picture = RenderTexture::create(w, h);
-    picture->setPosition(landscape ? Vec2(512, 384) : Vec2(384, 512));
-
-    // The banner's squeeze stays out of the picture; the player never sees the scene unsqueezed,
-    // all of this happens inside one handler.
+    picture->setPosition(Vec2(design.width / 2, design.height / 2));
     float squeeze = scene->getScaleY();
     scene->setScaleY(1.0f);
     picture->begin();
     picture->drawNode(scene);
     picture->end();
     scene->setScaleY(squeeze);
+    Director::instance().renderer().flush();
+    return picture;
+}
 
-    d.renderer().flush();
+void flashWhite(Scene* scene) {
+    Sprite* flash = Sprite::create(kCameraFlash);
+    Size s = flash->getContentSize();
+    if (s.width > 0 && s.height > 0) flash->setScale(kFlashCover / s.width, kFlashCover / s.height);
+    flash->setPosition(384, 512);
+    scene->addChild(flash, kFlashZ);
+    flash->runAction(
+        Sequence::create(FadeOut::create(kFlashTime), CallFunc::create([flash] { flash->removeFromParent(); })));
+}
+
+}  // namespace
+
+void TakePhotoForSharing() {
+    Director& d = Director::instance();
+    Scene* scene = d.getRunningScene();
+    if (!scene) return;
+    // The design area (portrait in any window), never the window's own shape.
+    RenderTexture* picture = drawScene(scene);
     picture->saveToFile("ScreenShot.png", [](RenderTexture*, const std::string& fullPath, bool written) {
         log("%s", fullPath.c_str());
         // Only a picture that was really written goes to the share sheet.
@@ -34,4 +66,91 @@ void TakePhotoForSharing() {
         }
         bridge().shareImage(std::string(fullPath));
     });
+}
+
+std::string reserveLookPath(const std::string& picturesFolder, std::time_t when) {
+    if (picturesFolder.empty()) return {};
+    std::error_code ec;
+    fs::path folder = fs::absolute(fs::path(picturesFolder) / kLookFolder, ec);
+    if (ec) return {};
+    fs::create_directories(folder, ec);
+    if (!fs::is_directory(folder, ec)) return {};
+    std::tm local{};
+    localtime_r(&when, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    for (int n = 1; n < 1000; ++n) {
+        std::string name = std::string("Pomelune-") + stamp + (n == 1 ? "" : "-" + std::to_string(n)) + ".png";
+        std::string path = (folder / name).string();
+        // Made here and now, or taken: never an earlier picture written over.
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            ::close(fd);
+            return path;
+        }
+        if (errno != EEXIST) return {};
+    }
+    return {};
+}
+
+std::string SaveLookPicture(const std::vector<Node*>& keep) {
+    Scene* scene = Director::instance().getRunningScene();
+    if (!scene) return {};
+    std::string path = reserveLookPath(gameConfig().picturesFolder, std::time(nullptr));
+    if (path.empty()) {
+        log("pomelune: the look could not be saved: no pictures folder to write in (\"%s\")",
+            gameConfig().picturesFolder.c_str());
+        return {};
+    }
+    // Only the girl and what stands behind her: everything beside the kept nodes and beside each
+    // of their parents up to the scene (panels, buttons, sparkles, a flash still fading) is hidden
+    // while the picture is drawn.
+    std::set<Node*> kept(keep.begin(), keep.end()), onPath;
+    for (Node* n : keep)
+        for (Node* up = n; up; up = up->getParent()) onPath.insert(up);
+    std::vector<Node*> hidden;
+    for (Node* parent : onPath) {
+        if (kept.count(parent)) continue;
+        for (Node* child : parent->getChildren())
+            if (!onPath.count(child) && child->isVisible()) {
+                child->setVisible(false);
+                hidden.push_back(child);
+            }
+    }
+    RenderTexture* picture = drawScene(scene);
+    for (Node* n : hidden) n->setVisible(true);
+    if (!picture->writePng(path)) {
+        std::error_code ignored;
+        fs::remove(path, ignored);  // the empty file that held the name
+        log("pomelune: the look could not be saved to \"%s\"", path.c_str());
+        return {};
+    }
+    log("pomelune: look saved to \"%s\"", path.c_str());
+    return path;
+}
+
+Sprite* addLookCamera(Node* screen, Vec2 at, int z, std::vector<Node*> keep) {
+    Sprite* camera = Sprite::create(kCameraButton);
+    camera->setPosition(at);
+    screen->addChild(camera, z);
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [camera, keep](Touch* touch, Event*) {
+        Node* parent = camera->getParent();
+        if (!parent || camera->getScaleX() == 0) return false;
+        if (!camera->getBoundingBox().containsPoint(parent->convertToNodeSpace(touch->getLocation()))) return false;
+        camera->stopAllActions();
+        camera->setScale(1.0f);
+        camera->runAction(Sequence::create(ScaleTo::create(0.15, 0.85f), ScaleTo::create(0.15, 1.0f)));
+        Director::instance().audio().playEffect(kCameraSound, false, 1.0f, 0.0f, 1.0f);
+        SaveLookPicture(keep);
+        if (Scene* scene = Director::instance().getRunningScene()) flashWhite(scene);
+        return true;
+    };
+    Director::instance().events().addEventListenerWithSceneGraphPriority(listener, camera);
+    return camera;
+}
+
+void appendLookCameraAssetNames(std::vector<std::string>& out) {
+    for (const char* name : {kCameraButton, kCameraFlash, kCameraSound}) out.emplace_back(name);
 }

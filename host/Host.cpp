@@ -1,12 +1,15 @@
 #include "host/Host.hpp"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <sstream>
 
 #include "app/GameApp.hpp"
 #include "app/GameConfig.hpp"
@@ -28,6 +31,8 @@ namespace host {
 namespace {
 
 constexpr const char* kViewName = "pomelune";
+constexpr const char* kWindowTitle = "Pomelune";
+constexpr const char* kWindowIcon = "Icon_256.png";
 constexpr double kReplayFrame = 1.0 / 60.0;
 
 void fail(const std::string& text) { std::fprintf(stderr, "pomelune: %s\n", text.c_str()); }
@@ -58,8 +63,41 @@ bool writable(const std::string& dir) {
     return ::access(dir.c_str(), W_OK) == 0;
 }
 
-// SDL's mouse and finger events as touches in view pixels; Escape and the back key as key 6;
-// minimise and the app events as background and foreground; resizes into the view.
+// The game's own icon on the window (the window manager's task bar and switcher show it).
+void setWindowIcon(SDL_Window* window) {
+    SDL_Surface* icon = IMG_Load(Files::assetPath(kWindowIcon).c_str());
+    if (!icon) {
+        log("pomelune: no window icon (%s)", IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+// Full screen on and off; the view takes the new size at once (the resize event follows too).
+void toggleFullscreen(View* view) {
+    SDL_Window* w = view->window();
+    bool full = SDL_GetWindowFlags(w) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        log("pomelune: cannot switch full screen (%s)", SDL_GetError());
+        return;
+    }
+    int pw = 0, ph = 0;
+    SDL_GetWindowSize(w, &pw, &ph);
+    view->setFrameSize(pw, ph);
+    log("pomelune: full screen %s", full ? "off" : "on");
+}
+
+// F11, and Alt+Enter, switch full screen; the game never hears them.
+bool isFullscreenKey(const SDL_KeyboardEvent& k) {
+    SDL_Keycode key = k.keysym.sym;
+    if (key == SDLK_F11) return true;
+    return (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (k.keysym.mod & KMOD_ALT);
+}
+
+// SDL's mouse and finger events as touches in view pixels (on the design area only); Escape and
+// the back key as key 6; F11 and Alt+Enter switch full screen; minimise and the app events as
+// background and foreground; resizes into the view.
 class WindowEvents {
 public:
     WindowEvents(View* view, HostInput& input) : view_(view), input_(input) {}
@@ -89,14 +127,19 @@ private:
         if (it != fingers_.end()) return it->second;
         return fingers_[f] = nextFinger_++;
     }
+    // A touch for the game, unless it belongs to a finger that went down on a bar.
+    void send(Phase phase, int id, Vec2 p) {
+        if (filter_.pass(phase, id, view_->onDesignArea(p))) input_.touch(phase, id, p);
+    }
     void goBackground() {
         if (background_) return;
         background_ = true;
         // Fingers down when the window goes away are cancelled, not left hanging.
-        if (mouseDown_) input_.touch(Phase::Cancelled, kMouseId, last_);
+        if (mouseDown_) send(Phase::Cancelled, kMouseId, last_);
         mouseDown_ = false;
-        for (auto& [sdlId, id] : fingers_) input_.touch(Phase::Cancelled, id, last_);
+        for (auto& [sdlId, id] : fingers_) send(Phase::Cancelled, id, last_);
         fingers_.clear();
+        filter_.clear();
         if (auto* app = Application::getInstance()) app->applicationDidEnterBackground();
     }
     void goForeground() {
@@ -112,37 +155,41 @@ private:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
                 mouseDown_ = true;
                 last_ = fromWindow(e.button.x, e.button.y);
-                input_.touch(Phase::Began, kMouseId, last_);
+                send(Phase::Began, kMouseId, last_);
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
                 last_ = fromWindow(e.motion.x, e.motion.y);
-                input_.touch(Phase::Moved, kMouseId, last_);
+                send(Phase::Moved, kMouseId, last_);
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
                 mouseDown_ = false;
                 last_ = fromWindow(e.button.x, e.button.y);
-                input_.touch(Phase::Ended, kMouseId, last_);
+                send(Phase::Ended, kMouseId, last_);
                 break;
             case SDL_FINGERDOWN:
                 last_ = fromFinger(e.tfinger.x, e.tfinger.y);
-                input_.touch(Phase::Began, fingerId(e.tfinger.fingerId), last_);
+                send(Phase::Began, fingerId(e.tfinger.fingerId), last_);
                 break;
             case SDL_FINGERMOTION:
                 if (!fingers_.count(e.tfinger.fingerId)) break;
                 last_ = fromFinger(e.tfinger.x, e.tfinger.y);
-                input_.touch(Phase::Moved, fingerId(e.tfinger.fingerId), last_);
+                send(Phase::Moved, fingerId(e.tfinger.fingerId), last_);
                 break;
             case SDL_FINGERUP:
                 if (!fingers_.count(e.tfinger.fingerId)) break;
                 last_ = fromFinger(e.tfinger.x, e.tfinger.y);
-                input_.touch(Phase::Ended, fingerId(e.tfinger.fingerId), last_);
+                send(Phase::Ended, fingerId(e.tfinger.fingerId), last_);
                 fingers_.erase(e.tfinger.fingerId);
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 if (e.key.repeat) break;
+                if (isFullscreenKey(e.key)) {
+                    if (e.type == SDL_KEYDOWN) toggleFullscreen(view_);
+                    break;
+                }
                 SDL_Scancode sc = e.key.keysym.scancode;
                 bool back = sc == SDL_SCANCODE_ESCAPE || sc == SDL_SCANCODE_AC_BACK;
                 // Other keys reach only a shown full-screen ad (any key closes it).
@@ -168,10 +215,24 @@ private:
     static constexpr int kMouseId = 0;
     View* view_;
     HostInput& input_;
+    TouchFilter filter_;
     bool mouseDown_ = false, background_ = false;
     Vec2 last_;
     std::map<SDL_FingerID, int> fingers_;
     int nextFinger_ = 1;
+};
+
+// No ads, but sharing still reaches the desktop: the picture goes to the opener.
+class AdFreeBridge : public SilentBridge {
+public:
+    explicit AdFreeBridge(UrlOpener openFile) : openFile_(std::move(openFile)) {}
+    void shareImage(const std::string& fullPath) override {
+        if (openFile_ && !openFile_(fullPath))
+            log("desktop share: could not hand \"%s\" to the desktop", fullPath.c_str());
+    }
+
+private:
+    UrlOpener openFile_;
 };
 
 struct Session {
@@ -253,6 +314,51 @@ std::string defaultDataFolder(const char* xdgDataHome, const char* home) {
     return (fs::temp_directory_path() / "pomelune").string();
 }
 
+std::string defaultPicturesFolder(const char* xdgConfigHome, const char* home) {
+    std::string homeDir = home && *home == '/' ? home : "";
+    fs::path config = xdgConfigHome && *xdgConfigHome == '/' ? fs::path(xdgConfigHome)
+                      : homeDir.empty()                      ? fs::path()
+                                                             : fs::path(homeDir) / ".config";
+    if (!config.empty()) {
+        // Lines like XDG_PICTURES_DIR="$HOME/Bilder": a path from the root or from the home folder.
+        std::ifstream dirs(config / "user-dirs.dirs");
+        for (std::string line; std::getline(dirs, line);) {
+            const std::string key = "XDG_PICTURES_DIR=";
+            size_t at = line.find_first_not_of(" \t");
+            if (at == std::string::npos || line.compare(at, key.size(), key) != 0) continue;
+            std::string value = line.substr(at + key.size());
+            while (!value.empty() && (value.back() == ' ' || value.back() == '\t' || value.back() == '\r'))
+                value.pop_back();
+            if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+                value = value.substr(1, value.size() - 2);
+            if (value.rfind("$HOME", 0) == 0 && !homeDir.empty() && (value.size() == 5 || value[5] == '/'))
+                value = homeDir + value.substr(5);
+            // The home folder itself means "no pictures folder" to the XDG tools.
+            auto bare = [](std::string p) {
+                p = fs::path(p).lexically_normal().string();
+                while (p.size() > 1 && p.back() == '/') p.pop_back();
+                return p;
+            };
+            if (!value.empty() && value.front() == '/' && bare(value) != bare(homeDir)) return value;
+        }
+    }
+    return homeDir.empty() ? std::string() : (fs::path(homeDir) / "Pictures").string();
+}
+
+bool TouchFilter::pass(Phase phase, int id, bool onDesignArea) {
+    if (phase == Phase::Began) {
+        if (!onDesignArea) {
+            down_.erase(id);
+            return false;
+        }
+        down_.insert(id);
+        return true;
+    }
+    if (!down_.count(id)) return false;
+    if (phase == Phase::Ended || phase == Phase::Cancelled) down_.erase(id);
+    return true;
+}
+
 int run(const Options& o, const std::string& exePath) {
     // The script first: a bad line stops the run before anything starts.
     ScriptResult script;
@@ -292,6 +398,10 @@ int run(const Options& o, const std::string& exePath) {
         });
     if (!o.publisher.empty()) gameConfig().publisher = o.publisher;
     if (!o.storeWeb.empty()) gameConfig().storeWebSearch = o.storeWeb;
+    gameConfig().parentGate = o.parentGate;
+    gameConfig().picturesFolder = o.picturesDir.empty()
+                                      ? defaultPicturesFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"))
+                                      : o.picturesDir;
 
     GameApp* app = pomeluneStartup(nullptr);
     app->initGLContextAttrs();
@@ -327,6 +437,10 @@ int run(const Options& o, const std::string& exePath) {
     d.setOpenGLView(view);
 
     Files::setAssetFolder(assets.folder);
+    if (view->window()) {
+        SDL_SetWindowTitle(view->window(), kWindowTitle);
+        setWindowIcon(view->window());
+    }
     std::string data =
         o.dataDir.empty() ? defaultDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")) : o.dataDir;
     // The share sheet and the opener get full paths, whatever folder the game was started from.
@@ -358,7 +472,7 @@ int run(const Options& o, const std::string& exePath) {
         s.ads = desk.get();
         b = std::move(desk);
     } else {
-        b = std::make_unique<SilentBridge>();
+        b = std::make_unique<AdFreeBridge>(launcher);
     }
     if (o.trace) b = std::make_unique<TracingBridge>(std::move(b));
     setBridge(std::move(b));

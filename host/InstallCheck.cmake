@@ -1,16 +1,59 @@
 # Installs into a fresh prefix and plays a short script with the installed program: it must take
-# the installed asset folder, and the desktop entry and icon must be in place.
+# the installed asset folder; the desktop entry, the icons, the AppStream file and the manual page
+# must be in place, the program stripped, and the AppStream file valid where appstreamcli exists.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} RESULT_VARIABLE rc OUTPUT_QUIET)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed (${rc})")
 endif()
-foreach(f bin/pomelune share/applications/pomelune.desktop share/pixmaps/pomelune.png
-          share/pomelune/assets/BG_sound.mp3)
+set(expected bin/pomelune share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
+             share/pomelune/assets/BG_sound.mp3)
+foreach(size 48 64 128 256 512)
+  list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
+endforeach()
+foreach(f ${expected})
   if(NOT EXISTS ${PREFIX}/${f})
     message(FATAL_ERROR "not installed: ${f}")
   endif()
 endforeach()
+file(GLOB manpage ${PREFIX}/share/man/man6/pomelune.6*)
+if(NOT manpage)
+  message(FATAL_ERROR "not installed: the manual page share/man/man6/pomelune.6")
+endif()
+
+# Each icon is the square its folder says.
+foreach(size 48 64 128 256 512)
+  file(READ ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png head LIMIT 24 HEX)
+  string(SUBSTRING "${head}" 32 8 w)
+  string(SUBSTRING "${head}" 40 8 h)
+  math(EXPR want "${size}" OUTPUT_FORMAT HEXADECIMAL)
+  string(REPLACE "0x" "" want "${want}")
+  string(LENGTH "${want}" n)
+  while(n LESS 8)
+    string(PREPEND want "0")
+    math(EXPR n "${n} + 1")
+  endwhile()
+  if(NOT w STREQUAL want OR NOT h STREQUAL want)
+    message(FATAL_ERROR "icon ${size}x${size} is ${w} x ${h} (hex), not ${want}")
+  endif()
+endforeach()
+
+# No symbol table left in the installed program.
+execute_process(COMMAND readelf -S ${PREFIX}/bin/pomelune OUTPUT_VARIABLE sections RESULT_VARIABLE rc)
+if(rc EQUAL 0 AND (sections MATCHES "\\.symtab" OR sections MATCHES "\\.debug_info"))
+  message(FATAL_ERROR "the installed program is not stripped")
+endif()
+
+if(APPSTREAMCLI)
+  execute_process(COMMAND ${APPSTREAMCLI} validate --no-net ${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the AppStream file does not validate:\n${out}")
+  endif()
+else()
+  message(STATUS "appstreamcli not found: the AppStream file is not validated")
+endif()
+
 file(WRITE ${PREFIX}/check.txt "wait 0.5\ndump\n")
 execute_process(COMMAND ${PREFIX}/bin/pomelune --headless --ads off --data-dir ${PREFIX}/data
                         --replay ${PREFIX}/check.txt

@@ -26,7 +26,8 @@ std::string usageText() {
            "\n"
            "  --size WxH         window size in pixels (default: portrait, fitted to the screen;\n"
            "                     768x1024 with --headless)\n"
-           "  --fullscreen       fill the screen (the picture stretches to fit)\n"
+           "  --fullscreen       fill the screen (F11 or Alt+Enter toggles it; the portrait\n"
+           "                     picture keeps its shape, with bars beside it)\n"
            "  --headless         no window: draw in memory (needs --replay)\n"
            "  --replay FILE      play a script of timed input (see below)\n"
            "  --assets DIR       the asset folder (default: assets/ next to the program,\n"
@@ -35,8 +36,12 @@ std::string usageText() {
            "                     (default: $XDG_DATA_HOME/pomelune or ~/.local/share/pomelune;\n"
            "                     with neither set, pomelune in the temporary folder if it is\n"
            "                     ours and private, else nothing is saved)\n"
-           "  --ads off|sim      no ads, or simulated ones (default: sim); a full-screen ad\n"
-           "                     closes on a tap or any key\n"
+           "  --pictures-dir DIR where the camera button saves looks, under Pomelune/\n"
+           "                     (default: XDG_PICTURES_DIR, else ~/Pictures)\n"
+           "  --ads off|sim      no ads, or simulated ones to try the ad bridge (default: off);\n"
+           "                     a simulated full-screen ad closes on a tap or any key\n"
+           "  --parent-gate on|off  the grown-ups' gate before the store link and share\n"
+           "                     (default: on; the setting parentGate=0 also turns it off)\n"
            "  --trace            print one line for each call that leaves the game\n"
            "  --publisher NAME   whose games the menu's store link lists\n"
            "  --store-web URL    web search the store link opens, NAME appended\n"
@@ -91,6 +96,15 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
                 out.error = "--ads is off or sim, not \"" + v + "\"";
                 return out;
             }
+        } else if (a == "--parent-gate") {
+            if (!value(v)) return out;
+            if (v != "on" && v != "off") {
+                out.error = "--parent-gate is on or off, not \"" + v + "\"";
+                return out;
+            }
+            o.parentGate = v == "on";
+        } else if (a == "--pictures-dir") {
+            if (!value(o.picturesDir)) return out;
         } else if (a == "--assets") {
             if (!value(o.assets)) return out;
         } else if (a == "--data-dir") {

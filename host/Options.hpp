@@ -13,9 +13,11 @@ struct Options {
     bool fullscreen = false;
     bool trace = false;
     int width = 0, height = 0;  // 0: a portrait window fitted to the screen (768x1024 headless)
-    Ads ads = Ads::Simulated;
-    std::string assets;   // empty: look next to the executable, then the build's folder
-    std::string dataDir;  // empty: the XDG data folder
+    Ads ads = Ads::Off;         // a child's game shows no ads; "sim" tries the bridge out
+    bool parentGate = true;     // the grown-ups' gate before anything that leaves the game
+    std::string assets;         // empty: look next to the executable, then the build's folder
+    std::string dataDir;        // empty: the XDG data folder
+    std::string picturesDir;    // empty: the XDG pictures folder (saved looks go to Pomelune/ there)
     std::string replay;
     std::string opener;               // what opens links and shared pictures; empty: the desktop's own, none headless
     std::string publisher, storeWeb;  // empty: the game's own defaults

@@ -185,24 +185,30 @@ void DesktopBridge::draw(Renderer& r) {
     if (!bannerTexture_) bannerTexture_ = upload(sdl, bannerPicture());
     if (!cardTexture_) cardTexture_ = upload(sdl, cardPicture());
     r.flush();
-    int w = r.outputWidth(), h = r.outputHeight();
+    // Over the game's picture only, not over the letterbox bars beside it.
+    int x0 = 0, y0 = 0, w = r.outputWidth(), h = r.outputHeight();
+    if (View* v = Director::instance().getOpenGLView()) {
+        Rect area = v->designArea();
+        x0 = int(area.minX()), y0 = int(area.minY()), w = int(area.size.width), h = int(area.size.height);
+    }
     if (banner_ && bannerTexture_) {
         // Exactly the strip the squeeze frees at the bottom.
         int strip = int(float(h) * (1.0f - kBannerRatio) + 0.5f);
-        SDL_Rect dst{0, h - strip, w, strip};
+        SDL_Rect dst{x0, y0 + h - strip, w, strip};
         SDL_RenderCopy(sdl, bannerTexture_, nullptr, &dst);
     }
     if (fullscreen_) {
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(sdl, 20, 20, 30, 190);
-        SDL_RenderFillRect(sdl, nullptr);
+        SDL_Rect shade{x0, y0, w, h};
+        SDL_RenderFillRect(sdl, &shade);
         if (cardTexture_) {
             int cw = w * 7 / 10, ch = cw * 4 / 3;
             if (ch > h * 9 / 10) {
                 ch = h * 9 / 10;
                 cw = ch * 3 / 4;
             }
-            SDL_Rect dst{(w - cw) / 2, (h - ch) / 2, cw, ch};
+            SDL_Rect dst{x0 + (w - cw) / 2, y0 + (h - ch) / 2, cw, ch};
             SDL_RenderCopy(sdl, cardTexture_, nullptr, &dst);
         }
     }

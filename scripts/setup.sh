@@ -1,14 +1,30 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (when missing), then configures and builds.
-# Sourced by scripts/play and scripts/test; BUILD_DIR and BUILD_TYPE may be set by the caller.
+# Sourced by scripts/play and scripts/test; BUILD_DIR, BUILD_TYPE, JOBS and EXTRA_PACKAGES (more
+# Debian packages to have) may be set by the caller.
+#   SETUP_FOR=game: only what the game needs, and only the game is built (scripts/play);
+#   anything else (the default): the test tools too, and everything is built.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
+SETUP_FOR="${SETUP_FOR:-all}"
 
-PACKAGES=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libcairo2-dev
-          libtinyxml2-dev lame optipng libgtest-dev libbenchmark-dev clang libclang-rt-dev)
+# What building and running the game takes.
+GAME_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libcairo2-dev
+               libtinyxml2-dev lame optipng)
+# What the tests, benchmarks, sanitizers and fuzzers take besides (appstreamcli checks the
+# AppStream file of the install).
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang libclang-rt-dev appstream)
+
+PACKAGES=("${GAME_PACKAGES[@]}")
+if [ "$SETUP_FOR" != game ]; then
+  PACKAGES+=("${TEST_PACKAGES[@]}")
+fi
+# A caller's own needs besides (scripts/window-shots: a virtual X screen and its tools).
+read -r -a extra <<<"${EXTRA_PACKAGES:-}"
+PACKAGES+=("${extra[@]}")
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -18,20 +34,27 @@ for p in "${PACKAGES[@]}"; do
 done
 
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "pomelune: installing missing packages: ${missing[*]}"
+  # Only say "installing" when it can be done: as root, or with sudo that needs no password.
   if [ "$(id -u)" -eq 0 ]; then
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+    as_root=()
   elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
-    sudo apt-get update -qq
-    sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+    as_root=(sudo)
   else
-    echo "pomelune: these Debian packages are missing. Install them, then run this again:" >&2
+    echo "pomelune: these Debian packages are missing: ${missing[*]}" >&2
+    echo "pomelune: install them, then run this again:" >&2
     echo "  sudo apt-get install ${missing[*]}" >&2
     exit 1
   fi
+  echo "pomelune: installing the missing Debian packages: ${missing[*]}"
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 fi
 
-JOBS="$(nproc 2>/dev/null || echo 2)"
-cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="$BUILD_TYPE" ${CMAKE_EXTRA_ARGS:-} >/dev/null
-cmake --build "$BUILD_DIR" -j "$JOBS"
+JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
+if [ "$SETUP_FOR" = game ]; then
+  cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="$BUILD_TYPE" -DPOMELUNE_TESTS=OFF ${CMAKE_EXTRA_ARGS:-} >/dev/null
+  cmake --build "$BUILD_DIR" -j "$JOBS" --target pomelune
+else
+  cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="$BUILD_TYPE" -DPOMELUNE_TESTS=ON ${CMAKE_EXTRA_ARGS:-} >/dev/null
+  cmake --build "$BUILD_DIR" -j "$JOBS"
+fi

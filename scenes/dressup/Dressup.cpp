@@ -3,6 +3,7 @@
 #include "app/GameState.hpp"
 #include "app/SceneFactories.hpp"
 #include "common/Helpers.hpp"
+#include "common/PhotoCapture.hpp"
 #include "scenes/dressup/DressupData.hpp"
 
 using namespace engine;
@@ -13,9 +14,12 @@ Dressup* Dressup::create() { return createGameLayer<Dressup>(); }
 
 namespace {
 
+const Vec2 kCameraAt{590, 967.28f};  // plus topShift, level with the menu button
+
 Vec2 windowCentre() {
-    Size frame = Director::instance().getOpenGLView()->getFrameSize();
-    return frame.width > frame.height ? Vec2(512, 384) : Vec2(384, 512);
+    // The design area's middle: portrait in any window shape.
+    Size design = Director::instance().getWinSize();
+    return design.width > design.height ? Vec2(512, 384) : Vec2(384, 512);
 }
 
 // The press of a top button: down to 0.7 and back.
@@ -43,6 +47,8 @@ bool Dressup::init() {
     charecter_setup();
     makePanel();
     makeTopButtons();
+    // The camera keeps the look: the girl, her background and its stars, none of the panel.
+    addLookCamera(this, Vec2(kCameraAt.x, kCameraAt.y + float(topShift)), 3, {background, starlight, characterLayer});
 
     Phase_done();
     schedule([this] { Phase_done(); }, 0.5f, "Phase_done");

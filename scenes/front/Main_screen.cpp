@@ -4,6 +4,7 @@
 #include "app/GameState.hpp"
 #include "app/SceneFactories.hpp"
 #include "common/Helpers.hpp"
+#include "common/ParentGate.hpp"
 #include "common/PhotoCapture.hpp"
 #include "platform/Bridge.hpp"
 
@@ -117,6 +118,9 @@ void Main_screen::switchSound() {
         soundBtn->setTexture(kMenuSoundOff);
         Director::instance().audio().setBackgroundMusicVolume(0.0f);
     }
+    // Kept for the next launch.
+    Director::instance().settings().setFloat(kSoundKey, float(sound));
+    Director::instance().settings().flush();
 }
 
 void Main_screen::openMoreGames() { Director::instance().openURL(kStoreSearch + urlEncode(gameConfig().publisher)); }
@@ -134,17 +138,21 @@ bool Main_screen::onTouchBegan(Touch*, Event*) {
     } else if (moreBtn->getBoundingBox().containsPoint(touchPoint)) {
         TapSound();
         moreBtn->runAction(pulseTo(kButtonPulse));
-        openMoreGames();
+        // The store is outside the game: a grown-up opens the way.
+        askGrownUp([this] { openMoreGames(); });
     } else if (shareBtn->getBoundingBox().containsPoint(touchPoint)) {
         shareBtn->runAction(pulseTo(kButtonPulse));
         TapSound();
-        TakePhotoForSharing();
+        // Sharing hands the picture to a program outside the game: a grown-up first.
+        askGrownUp([] { TakePhotoForSharing(); });
     }
     // Every touch is followed, a miss too: its release still gets its log line.
     return true;
 }
 
 void Main_screen::onBackKey() {
+    // Back from the grown-ups' gate to the menu, not out of the game.
+    if (closeParentGate()) return;
     log("%s", kBackKeyLine);
     // The host leaves its loop and the process exits 0.
     Director::instance().end();

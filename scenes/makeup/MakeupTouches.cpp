@@ -233,8 +233,9 @@ void MakeupView::Phase_done() {
     successParticles = ParticleSystem::create(kSuccess);
     successParticles->setScale(1);
     addChild(successParticles, 300);
-    Size frame = Director::instance().getOpenGLView()->getFrameSize();
-    successParticles->setPosition(frame.width > frame.height ? Vec2(512, 384) : Vec2(384, 512));
+    // The design area's middle (portrait in any window).
+    Size design = Director::instance().getWinSize();
+    successParticles->setPosition(design.width > design.height ? Vec2(512, 384) : Vec2(384, 512));
     nextButton->runAction(
         RepeatForever::create(Sequence::create(ScaleTo::create(0.4, 0.9f), ScaleTo::create(0.4, 1.0f))));
 }

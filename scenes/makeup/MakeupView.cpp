@@ -2,6 +2,7 @@
 
 #include "app/GameState.hpp"
 #include "common/Helpers.hpp"
+#include "common/PhotoCapture.hpp"
 #include "scenes/makeup/MakeupLayout.hpp"
 
 using namespace engine;
@@ -11,6 +12,10 @@ Scene* MakeupView::createScene() { return createGameScene<MakeupView>(true); }
 MakeupView* MakeupView::create() { return createGameLayer<MakeupView>(); }
 
 Vec2 MakeupView::barPlace(Vec2 base) const { return Vec2(base.x, base.y - kBarSink * bottomShift); }
+
+namespace {
+const Vec2 kCameraAt{575, 951};  // plus topShift, between the menu and the next button
+}  // namespace
 
 bool MakeupView::init() {
     if (!GameLayer::init()) return false;
@@ -65,6 +70,8 @@ bool MakeupView::init() {
 
     addBottomBar();
     addSidePanels();
+    // The camera keeps the look: the girl before her background, nothing of the bars or panels.
+    addLookCamera(this, Vec2(kCameraAt.x, kCameraAt.y + topShift), 3, {background, characterLayer});
 
     if (isIphone5) {
         background->setScaleY(kTallBackgroundScaleY);

@@ -6,18 +6,30 @@
 
 using namespace engine;
 
-TEST(Launch, DesignResolutionFollowsTheWindowShape) {
+TEST(Launch, DesignAreaIsPortraitInAnyWindowShapeLetterboxed) {
+    // Every screen is laid out for portrait: a wide window gets the portrait area with bars beside
+    // it, never a landscape design area.
     struct Case {
         int w, h;
-        Size design;
-    } cases[] = {
-        {768, 1024, {768, 1024}}, {1024, 768, {1024, 768}}, {800, 800, {768, 1024}}, {1080, 1920, {768, 1024}}};
+        Rect area;
+    } cases[] = {{768, 1024, {0, 0, 768, 1024}},
+                 {1024, 768, {224, 0, 576, 768}},
+                 {800, 800, {100, 0, 600, 800}},
+                 {1080, 1920, {0, 240, 1080, 1440}},
+                 {1280, 720, {370, 0, 540, 720}}};
     for (const auto& c : cases) {
         GameHarness::Options o;
         o.width = c.w;
         o.height = c.h;
         GameHarness game(o);
-        EXPECT_EQ(Director::instance().getWinSize(), c.design) << c.w << "x" << c.h;
+        View* view = Director::instance().getOpenGLView();
+        EXPECT_EQ(Director::instance().getWinSize(), Size(768, 1024)) << c.w << "x" << c.h;
+        EXPECT_EQ(view->getResolutionPolicy(), ResolutionPolicy::ShowAll);
+        Rect a = view->designArea();
+        EXPECT_FLOAT_EQ(a.minX(), c.area.minX()) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(a.minY(), c.area.minY()) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(a.size.width, c.area.size.width) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(a.size.height, c.area.size.height) << c.w << "x" << c.h;
         EXPECT_TRUE(isIphone5) << "every device lays out for the tall screen";
     }
 }

@@ -26,7 +26,8 @@ endif()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
 
-set(args --headless --trace --replay "${SCRIPT}" --data-dir "${WORK}/data")
+# The scripts play through the simulated banner's squeeze and full-screen ad, the bridge's test.
+set(args --headless --trace --ads sim --replay "${SCRIPT}" --data-dir "${WORK}/data")
 if(DEFINED ASSETS AND NOT "${ASSETS}" STREQUAL "")
   list(APPEND args --assets "${ASSETS}")
 endif()

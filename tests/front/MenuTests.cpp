@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "app/GameConfig.hpp"
+#include "common/ParentGate.hpp"
 #include "scenes/front/Main_screen.hpp"
 #include "tests/support/Harness.hpp"
 
@@ -22,6 +23,18 @@ Main_screen* menuAfter(GameHarness& game, double seconds) {
     EXPECT_EQ(game.screenName(), "Main_screen");
     game.advance(seconds);
     return game.screen<Main_screen>();
+}
+
+// A grown-up's tap on a button that leads out of the game: the tap, then the gate held through.
+void grownUpTap(GameHarness& game, Node* button) {
+    game.tap(button);
+    ParentGate* gate = shownParentGate();
+    ASSERT_NE(gate, nullptr) << "the way out stands behind the grown-ups' gate";
+    Vec2 hold = GameHarness::screenPoint(gate->holdButton);
+    game.down(1, hold);
+    game.advance(kGateHoldSeconds + 0.1);
+    game.up(1, hold);
+    game.frame();
 }
 
 int sparklesOn(Node* layer) {
@@ -238,7 +251,7 @@ TEST(MainMenu, MoreGamesOpensTheStoreWithThePublisherNameEncoded) {
         GameHarness game;
         gameConfig().publisher = c.publisher;
         auto* m = menuAfter(game, 2.5);
-        game.tap(m->moreBtn);
+        grownUpTap(game, m->moreBtn);
         EXPECT_EQ(game.logCount(std::string("[opened] ") + c.url), 1) << c.publisher;
         EXPECT_EQ(game.logCount("[opened] "), 1);
         EXPECT_EQ(game.audio().count("click_btn.mp3"), 1);
@@ -262,7 +275,7 @@ TEST(GameConfig, UrlEncodeKeepsOnlyUnreservedCharacters) {
 TEST(MainMenu, ShareWritesTheScreenshotAndSharesItOncePerTap) {
     GameHarness game;
     auto* m = menuAfter(game, 2.5);
-    game.tap(m->shareBtn);
+    grownUpTap(game, m->shareBtn);
     auto expected = std::filesystem::path(game.dataDir()) / "ScreenShot.png";
     ASSERT_TRUE(std::filesystem::exists(expected));
     ASSERT_EQ(game.bridgeCalls().count("shareImage"), 1);
@@ -271,7 +284,7 @@ TEST(MainMenu, ShareWritesTheScreenshotAndSharesItOncePerTap) {
     EXPECT_TRUE(std::filesystem::equivalent(call.arg, expected)) << call.arg;
     EXPECT_EQ(game.logCount(call.arg), 1) << "the path goes to the log";
     std::ofstream(expected) << "stale";
-    game.tap(m->shareBtn);
+    grownUpTap(game, m->shareBtn);
     std::ifstream again(expected, std::ios::binary);
     std::string head(8, '\0');
     again.read(head.data(), 8);
@@ -293,7 +306,7 @@ TEST(MainMenu, ShareWithAnUnwritableFolderLogsAndSharesNothing) {
         GameHarness game(o);
         auto* m = menuAfter(game, 2.5);
         game.clearLogs();
-        game.tap(m->shareBtn);
+        grownUpTap(game, m->shareBtn);
         game.frame();
         EXPECT_EQ(game.bridgeCalls().count("shareImage"), 0);
         EXPECT_GE(game.logCount("could not be saved"), 1);
@@ -302,17 +315,17 @@ TEST(MainMenu, ShareWithAnUnwritableFolderLogsAndSharesNothing) {
     std::filesystem::remove(blocker);
 }
 
-TEST(MainMenu, CaptureHasTheWindowsShape) {
+TEST(MainMenu, CaptureIsThePortraitDesignAreaInAnyWindowShape) {
     struct Case {
         int w, h, pw, ph;
-    } cases[] = {{1024, 768, 1024, 768}, {768, 1024, 768, 1024}, {540, 960, 768, 1024}, {1280, 720, 1024, 768}};
+    } cases[] = {{1024, 768, 768, 1024}, {768, 1024, 768, 1024}, {540, 960, 768, 1024}, {1280, 720, 768, 1024}};
     for (const auto& c : cases) {
         GameHarness::Options o;
         o.width = c.w;
         o.height = c.h;
         GameHarness game(o);
         auto* m = menuAfter(game, 2.5);
-        game.tap(m->shareBtn);
+        grownUpTap(game, m->shareBtn);
         ASSERT_EQ(game.bridgeCalls().count("shareImage"), 1) << c.w << "x" << c.h;
         EXPECT_EQ(pngSize(game.dataDir() + "/ScreenShot.png"), std::make_pair(c.pw, c.ph)) << c.w << "x" << c.h;
     }
@@ -326,7 +339,7 @@ TEST(MainMenu, CaptureLeavesTheBannerSqueezeOutButTheSceneKeepsIt) {
     scaleUpView(nullptr, nullptr, 0.8f);
     game.advance(0.6);
     ASSERT_NEAR(game.scene()->getScaleY(), 0.8f, 1e-4);
-    game.tap(m->shareBtn);
+    grownUpTap(game, m->shareBtn);
     EXPECT_NEAR(game.scene()->getScaleY(), 0.8f, 1e-4) << "the scene on screen stays squeezed";
 
     View* view = Director::instance().getOpenGLView();

@@ -13,7 +13,11 @@
 #include <sstream>
 #include <thread>
 
+#include "common/ParentGate.hpp"
+#include "common/PhotoCapture.hpp"
 #include "platform/DesktopBridge.hpp"
+#include "scenes/front/Charecter_Selection.hpp"
+#include "scenes/front/Level_screen.hpp"
 #include "scenes/front/Main_screen.hpp"
 #include "tests/support/Harness.hpp"
 
@@ -148,14 +152,17 @@ TEST_F(Pomelune, DumpNamesTheScreenAndItsPictures) {
 
 TEST_F(Pomelune, SimulatedBannerSqueezesTheMenuAndAdsOffDoNot) {
     const char* script = "wait 4.5\ndump\n";
-    Result sim = run({}, script);
+    Result sim = run({"--ads", "sim"}, script);
     ASSERT_EQ(sim.status, 0) << sim.err;
     EXPECT_GE(lineOf(sim.outLines(), "scene - pos=0.00,0.00 size=768.00,1024.00 anchor=0.50,1.00 scale=1.00,0.90"), 0)
         << sim.out;
-    Result off = run({"--ads", "off"}, script);
-    ASSERT_EQ(off.status, 0) << off.err;
-    EXPECT_GE(lineOf(off.outLines(), "scene - pos=0.00,0.00 size=768.00,1024.00 anchor=0.50,1.00 scale=1.00,1.00"), 0)
-        << off.out;
+    for (auto flags : {std::vector<std::string>{"--ads", "off"}, std::vector<std::string>{}}) {
+        Result off = run(flags, script);
+        ASSERT_EQ(off.status, 0) << off.err;
+        EXPECT_GE(lineOf(off.outLines(), "scene - pos=0.00,0.00 size=768.00,1024.00 anchor=0.50,1.00 scale=1.00,1.00"),
+                  0)
+            << "no ads unless asked for: " << off.out;
+    }
 }
 
 TEST_F(Pomelune, ScaleCallbacksArriveAsFromTheJavaSide) {
@@ -239,8 +246,8 @@ TEST_F(Pomelune, StoreLinkOpensTheWebSearchWithoutAShell) {
     }
     std::ostringstream script;
     script << "wait 6\ntap " << more.x << " " << more.y << "\nwait 0.5\n";
-    Result r = run({"--ads", "off", "--trace", "--publisher", "Kid's Games; rm -rf x", "--store-web",
-                    "https://store.example/search?q=pub:", "--opener", opener.string()},
+    Result r = run({"--ads", "off", "--parent-gate", "off", "--trace", "--publisher", "Kid's Games; rm -rf x",
+                    "--store-web", "https://store.example/search?q=pub:", "--opener", opener.string()},
                    script.str());
     ASSERT_EQ(r.status, 0) << r.err;
     auto ls = r.outLines();
@@ -276,7 +283,9 @@ TEST_F(Pomelune, ShareOpensTheSavedPictureWithTheOpener) {
     // Named from the folder the game starts in, the picture still goes out by its full path.
     std::string relative = fs::relative(data, fs::current_path()).string();
     ASSERT_NE(relative[0], '/');
-    Result r = run({"--trace", "--data-dir", relative, "--opener", opener.string()}, script.str());
+    Result r =
+        run({"--ads", "sim", "--parent-gate", "off", "--trace", "--data-dir", relative, "--opener", opener.string()},
+            script.str());
     ASSERT_EQ(r.status, 0) << r.err;
     std::string picture = (data / "ScreenShot.png").string();
     EXPECT_GE(lineOf(r.outLines(), "[bridge] shareImage " + picture), 0) << r.out;
@@ -316,7 +325,7 @@ TEST_F(Pomelune, HeadlessPlayOpensNothingUnlessAnOpenerIsNamed) {
     std::ostringstream script;
     script << "wait 6\ntap " << more.x << " " << more.y << "\nwait 0.5\ntap " << share.x << " " << share.y
            << "\nwait 0.5\n";
-    Result r = run({"--trace"}, script.str(), env.data());
+    Result r = run({"--trace", "--ads", "sim", "--parent-gate", "off"}, script.str(), env.data());
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_GE(lineOf(r.outLines(), "[url] open market://search?q=pub:"), 0) << r.out;
     EXPECT_GE(lineOf(r.outLines(), "[bridge] shareImage "), 0) << r.out;
@@ -386,7 +395,7 @@ TEST_F(Pomelune, HelpVersionAndBadFlags) {
     Result help = run({"--help"});
     EXPECT_EQ(help.status, 0);
     for (const char* flag : {"--size", "--fullscreen", "--headless", "--replay", "--assets", "--data-dir", "--ads",
-                             "--trace", "--publisher", "--store-web", "--version"})
+                             "--trace", "--publisher", "--store-web", "--version", "--pictures-dir", "--parent-gate"})
         EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
     Result version = run({"--version"});
     EXPECT_EQ(version.status, 0);
@@ -396,4 +405,133 @@ TEST_F(Pomelune, HelpVersionAndBadFlags) {
     EXPECT_NE(bad.err.find("--colour"), std::string::npos);
     Result lonely = run({"--headless"});
     EXPECT_EQ(lonely.status, 2);
+}
+
+// --- the desktop's own promises, played as a player does --------------------------------------
+
+namespace {
+std::string at(engine::Vec2 p) {
+    std::ostringstream s;
+    s << p.x << " " << p.y;
+    return s.str();
+}
+int count(const std::vector<std::string>& ls, const std::string& text) {
+    return int(
+        std::count_if(ls.begin(), ls.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+}
+}  // namespace
+
+TEST_F(Pomelune, NothingLeavesTheGameWithoutTheGrownUpsGate) {
+    engine::Vec2 more, share, hold, close;
+    {
+        GameHarness game;
+        game.advance(6.0);
+        auto* menu = game.screen<Main_screen>();
+        ASSERT_TRUE(menu);
+        more = GameHarness::screenPoint(menu->moreBtn);
+        share = GameHarness::screenPoint(menu->shareBtn);
+        game.tap(menu->moreBtn);
+        ParentGate* gate = shownParentGate();
+        ASSERT_TRUE(gate);
+        hold = GameHarness::screenPoint(gate->holdButton);
+        close = GameHarness::screenPoint(gate->closeButton);
+    }
+    std::ostringstream script;
+    script << "wait 6\n"
+           // a child: taps, a hold let go too soon, the close button, the back key
+           << "tap " << at(more) << "\nwait 0.5\ntap " << at(hold) << "\nwait 0.5\n"
+           << "down 1 " << at(hold) << "\nwait 2.5\nup 1 " << at(hold) << "\nwait 0.5\n"
+           << "tap " << at(close) << "\nwait 0.5\n"
+           << "tap " << at(share)
+           << "\nwait 0.5\nkey back\nwait 0.5\n"
+           // a grown-up: the store, then share
+           << "tap " << at(more) << "\nwait 0.5\ndown 1 " << at(hold) << "\nwait 3.2\nup 1 " << at(hold)
+           << "\nwait 0.5\n"
+           << "tap " << at(share) << "\nwait 0.5\ndown 1 " << at(hold) << "\nwait 3.2\nup 1 " << at(hold)
+           << "\nwait 0.5\n";
+    Result r = run({"--trace", "--opener", "/bin/true"}, script.str());
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto ls = r.outLines();
+    EXPECT_EQ(count(ls, "gate is shown"), 4) << r.out;
+    EXPECT_EQ(count(ls, "gate is closed"), 2);
+    EXPECT_EQ(count(ls, "gate is passed"), 2);
+    EXPECT_EQ(count(ls, "You pressed back button"), 0) << "the back key closed the gate, not the game";
+    EXPECT_EQ(count(ls, "[url] open"), 1);
+    EXPECT_EQ(count(ls, "[bridge] shareImage"), 1);
+    // Each way out only after its gate was passed.
+    int firstPass = lineOf(ls, "gate is passed");
+    EXPECT_GT(lineOf(ls, "[url] open"), firstPass);
+    EXPECT_GT(lineOf(ls, "[bridge] shareImage"), lineOf(ls, "gate is passed", firstPass + 1));
+}
+
+TEST_F(Pomelune, TheMusicSwitchSurvivesALaunch) {
+    engine::Vec2 soundButton;
+    {
+        GameHarness game;
+        game.advance(6.0);
+        auto* menu = game.screen<Main_screen>();
+        ASSERT_TRUE(menu);
+        soundButton = GameHarness::screenPoint(menu->soundBtn);
+    }
+    const std::string flip = "wait 6\ntap " + at(soundButton) + "\nwait 0.7\nstate\ndump\n";
+    const std::string look = "wait 6\nstate\ndump\n";
+    std::vector<std::string> data{"--trace", "--data-dir", (dir / "kept").string()};
+    Result off = run(data, flip);
+    ASSERT_EQ(off.status, 0) << off.err;
+    EXPECT_GE(lineOf(off.outLines(), "sound 0"), 0) << off.out;
+    EXPECT_NE(readAll(dir / "kept" / "settings.ini").find("soundOn=0"), std::string::npos);
+
+    Result again = run(data, look);
+    ASSERT_EQ(again.status, 0) << again.err;
+    auto ls = again.outLines();
+    EXPECT_GE(lineOf(ls, "sound 0"), 0) << again.out;
+    EXPECT_GE(lineOf(ls, "MS_sound-off.png"), 0) << "the switch shows off at once";
+    EXPECT_GE(lineOf(ls, "[audio] music volume 0"), 0);
+
+    Result on = run(data, flip);
+    ASSERT_EQ(on.status, 0) << on.err;
+    Result third = run(data, look);
+    EXPECT_GE(lineOf(third.outLines(), "sound 1"), 0) << third.out;
+    EXPECT_GE(lineOf(third.outLines(), "MS_sound-on.png"), 0);
+    // A fresh data folder starts with the music on.
+    Result fresh = run({"--data-dir", (dir / "fresh").string()}, look);
+    EXPECT_GE(lineOf(fresh.outLines(), "sound 1"), 0) << fresh.out;
+}
+
+TEST_F(Pomelune, TheCameraKeepsEachLookInThePicturesFolder) {
+    // The way to the make-up level and its camera, from the game itself.
+    engine::Vec2 play, girl, makeup, camera;
+    {
+        GameHarness game;
+        game.advance(6.0);
+        play = GameHarness::screenPoint(game.screen<Main_screen>()->playBtn);
+        game.tap(play);
+        game.advance(4.0);
+        auto* choice = game.screen<Charecter_Selection>();
+        ASSERT_TRUE(choice);
+        girl = GameHarness::screenPoint(choice->Charecter[2]);
+        game.tap(girl);
+        game.advance(4.0);
+        auto* levels = game.screen<Level_screen>();
+        ASSERT_TRUE(levels);
+        makeup = GameHarness::screenPoint(levels->Level[2]);
+        game.tap(makeup);
+        game.advance(3.0);
+        ASSERT_EQ(game.screenName(), "MakeupView");
+        for (engine::Node* c : game.layer()->getChildren())
+            if (c->label() == kCameraButton) camera = GameHarness::screenPoint(c);
+    }
+    std::ostringstream script;
+    script << "wait 6\ntap " << at(play) << "\nwait 4\ntap " << at(girl) << "\nwait 4\ntap " << at(makeup)
+           << "\nwait 3\ntap " << at(camera) << "\nwait 0.2\ntap " << at(camera) << "\nwait 0.5\n";
+    fs::path pictures = dir / "My Pictures";
+    Result r = run({"--trace", "--pictures-dir", pictures.string()}, script.str());
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto ls = r.outLines();
+    EXPECT_EQ(count(ls, "[audio] effect play Camera_shutter.mp3"), 2) << r.out;
+    EXPECT_EQ(count(ls, "look saved to \"" + (pictures / "Pomelune").string() + "/Pomelune-"), 2);
+    std::vector<fs::path> saved;
+    for (const auto& e : fs::directory_iterator(pictures / "Pomelune")) saved.push_back(e.path());
+    ASSERT_EQ(saved.size(), 2u);
+    for (const fs::path& p : saved) EXPECT_TRUE(pngOfSize(p, 768, 1024)) << p;
 }

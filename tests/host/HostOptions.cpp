@@ -10,9 +10,29 @@ using host::Options;
 using host::parseOptions;
 
 TEST(HostOptions, ReadsEveryFlag) {
-    auto p = parseOptions({"--size", "600x800", "--fullscreen", "--headless", "--replay", "s.txt", "--assets", "A",
-                           "--data-dir", "D", "--ads", "off", "--trace", "--publisher", "Some One", "--store-web",
-                           "https://x/?q=", "--opener", "/bin/true"});
+    auto p = parseOptions({"--size",
+                           "600x800",
+                           "--fullscreen",
+                           "--headless",
+                           "--replay",
+                           "s.txt",
+                           "--assets",
+                           "A",
+                           "--data-dir",
+                           "D",
+                           "--ads",
+                           "off",
+                           "--trace",
+                           "--publisher",
+                           "Some One",
+                           "--store-web",
+                           "https://x/?q=",
+                           "--opener",
+                           "/bin/true",
+                           "--pictures-dir",
+                           "P",
+                           "--parent-gate",
+                           "off"});
     ASSERT_EQ(p.error, "");
     const Options& o = p.options;
     EXPECT_EQ(o.width, 600);
@@ -25,9 +45,14 @@ TEST(HostOptions, ReadsEveryFlag) {
     EXPECT_EQ(o.publisher, "Some One");
     EXPECT_EQ(o.storeWeb, "https://x/?q=");
     EXPECT_EQ(o.opener, "/bin/true");
+    EXPECT_EQ(o.picturesDir, "P");
+    EXPECT_FALSE(o.parentGate);
 
     Options defaults = parseOptions({}).options;
-    EXPECT_EQ(defaults.ads, Options::Ads::Simulated);
+    EXPECT_EQ(defaults.ads, Options::Ads::Off) << "a child's game shows no ads unless asked to";
+    EXPECT_TRUE(defaults.parentGate);
+    EXPECT_EQ(defaults.picturesDir, "");
+    EXPECT_EQ(parseOptions({"--ads", "sim"}).options.ads, Options::Ads::Simulated);
     EXPECT_EQ(defaults.width, 0);
     EXPECT_EQ(defaults.opener, "") << "the desktop's own in a window, nothing headless";
 }
@@ -42,6 +67,9 @@ TEST(HostOptions, RefusesWhatItCannotUse) {
         {"--size"},
         {"--ads", "on"},
         {"--ads"},
+        {"--parent-gate", "maybe"},
+        {"--parent-gate"},
+        {"--pictures-dir"},
         {"--replay"},
         {"--frobnicate"},
         {"-x"},

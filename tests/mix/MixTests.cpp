@@ -307,6 +307,7 @@ const WholeGame& wholeGame() {
     o.assets = POMELUNE_TEST_ASSET_DIR;
     o.dataDir = (dir / "data").string();
     o.opener = "true";
+    o.ads = host::Options::Ads::Simulated;  // the replays play under the simulated banner
     const fs::path here = fs::current_path();
     fs::current_path(dir);  // the script's screenshots land here
     // The script's dumps and states go to standard output; keep them out of the figures.

@@ -322,6 +322,8 @@ struct Sound {
 };
 
 std::vector<Sound> makeEffects();
+// desktop.cpp: the grown-ups' gate and the camera shutter.
+std::vector<Sound> makeDesktopSounds();
 Sound makeMusic();
 
 }  // namespace snd

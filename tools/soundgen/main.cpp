@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
 
     auto sounds = snd::makeEffects();
     sounds.push_back(snd::makeMusic());
+    for (auto& s : snd::makeDesktopSounds()) sounds.push_back(std::move(s));
 
     int failures = 0;
     std::printf("%-26s %7s %4s %8s %8s %9s %9s %9s %9s\n", "sound", "seconds", "loop", "peak dB", "rms dB", "active dB",

@@ -1,0 +1,187 @@
+// The pictures a desktop game needs besides the screens: the application icon at every size the
+// desktop asks for, the grown-ups' gate (a card, the moon button that is held, the ring that fills
+// while it is held, a close button and the shade behind) and the levels' camera button with its
+// white flash.
+#include <cmath>
+
+#include "art.hpp"
+#include "ui_draw.hpp"
+
+namespace art {
+namespace {
+
+using namespace ui;
+
+const Rgb kPink = hex(0xff7eb9);
+const Rgb kLilac = hex(0xb99cff);
+const Rgb kGold = hex(0xffc94a);
+const Rgb kCream = hex(0xfff8ee);
+const Rgb kPlum = hex(0x6a3a8a);
+constexpr int kSteps = 12;  // the gate's ring fills in twelve steps over the hold
+
+// A crescent moon of radius r at (x, y), its hollow facing right and up.
+void crescent(cairo_t* cr, double x, double y, double r, Rgb fill, Rgb line, double lineWidth) {
+    cairo_push_group(cr);
+    circle(cr, x, y, r);
+    fillStroke(cr, lighten(fill, 0.35), fill, line, lineWidth);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    circle(cr, x + r * 0.45, y + r * 0.3, r * 0.8);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+}
+
+// A white four-pointed twinkle.
+void twinkle(cairo_t* cr, double x, double y, double r, double alpha = 1) {
+    star(cr, x, y, r, r * 0.32, 4, 0);
+    cairo_set_source_rgba(cr, 1, 1, 1, alpha);
+    cairo_fill(cr);
+}
+
+// The application icon, drawn for each size rather than scaled, so the small ones stay crisp: a
+// rounded tile in the menu's pink-to-lilac with the game's sleepy moon and two twinkles.
+void appIcon(int size) {
+    picture(size, size, numbered("Icon_%d.png", size), [size](cairo_t* cr) {
+        double u = size / 100.0;  // drawn in a 100 x 100 box
+        cairo_scale(cr, u, u);
+        roundRect(cr, -46, -46, 92, 92, 22);
+        fillStroke(cr, hex(0xffb3d6), hex(0xb59bff), hex(0x8a5ab8), size >= 128 ? 2.5 : 3.5);
+        // A soft glow behind the moon.
+        cairo_pattern_t* glow = cairo_pattern_create_radial(-4, 2, 6, -4, 2, 40);
+        cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.98, 0.8, 0.75);
+        cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.98, 0.8, 0);
+        circle(cr, -4, 2, 40);
+        cairo_set_source(cr, glow);
+        cairo_fill(cr);
+        cairo_pattern_destroy(glow);
+        crescent(cr, -6, 0, 30, kGold, hex(0xc98a2a), size >= 128 ? 2 : 3);
+        if (size >= 64) {
+            // The moon's closed, smiling eye and a pink cheek.
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_arc_negative(cr, -17, 6, 5, M_PI, 0);
+            colour(cr, hex(0x8a5a2a));
+            cairo_set_line_width(cr, 2.4);
+            cairo_stroke(cr);
+            circle(cr, -19, -6, 4);
+            colour(cr, hex(0xff8fb8), 0.8);
+            cairo_fill(cr);
+        }
+        twinkle(cr, 24, 22, 10);
+        twinkle(cr, 28, -14, 6, 0.9);
+        if (size >= 128) twinkle(cr, 10, 34, 4, 0.8);
+    });
+}
+
+// The gate's card: a cream card with a soft pink border and the words a grown-up reads (a small
+// child who cannot read yet sees a pretty card and a moon).
+void gateCard() {
+    picture(600, 560, "Gate_card.png", [](cairo_t* cr) {
+        cairo_scale(cr, 0.95, 0.95);  // the shadow and the border clear of the picture's edge
+        roundRect(cr, -292, -276, 584, 548, 48);
+        shadowFill(cr, 0.25);
+        roundRect(cr, -288, -268, 576, 544, 44);
+        fillStroke(cr, kCream, hex(0xffeef6), hex(0xff9fc8), 8);
+        roundRect(cr, -236, 148, 472, 104, 34);
+        fillStroke(cr, hex(0xffd6ea), hex(0xffc0dc), hex(0xff9fc8), 3);
+        double size = fitTextSize(cr, "For grown-ups", 410, 54);
+        outlinedText(cr, "For grown-ups", 0, 200, size, hex(0xff9fd0), hex(0xff4f9a), hex(0x7a2a6a), size * 0.09);
+        double line = fitTextSize(cr, "Hold the moon for 3 seconds", 500, 30);
+        outlinedText(cr, "Hold the moon for 3 seconds", 0, 112, line, kPlum, darken(kPlum, 0.2), hex(0xffffff), 1);
+        twinkle(cr, -256, 236, 12);
+        twinkle(cr, 256, 168, 9);
+    });
+}
+
+// The moon button that a grown-up holds.
+void gateHold() {
+    picture(180, 180, "Gate_hold.png", [](cairo_t* cr) {
+        roundButton(cr, 80, hex(0x9a7cff));
+        crescent(cr, -6, 0, 42, kGold, hex(0xc98a2a), 3);
+        twinkle(cr, 30, 28, 10);
+    });
+}
+
+// The ring around the moon button, filled `step` twelfths of the way round, clockwise from the
+// top: it tells a grown-up the hold counts, and how long is left.
+void gateRing(int step) {
+    picture(260, 260, numbered("Gate_ring_%d.png", step), [step](cairo_t* cr) {
+        const double r = 112;
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_new_path(cr);
+        cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
+        colour(cr, hex(0xffffff), 0.85);
+        cairo_set_line_width(cr, 22);
+        cairo_stroke(cr);
+        cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
+        colour(cr, hex(0xe6dcf5));
+        cairo_set_line_width(cr, 14);
+        cairo_stroke(cr);
+        if (step > 0) {
+            const double start = M_PI / 2, end = start - 2 * M_PI * step / double(kSteps);
+            cairo_new_path(cr);
+            cairo_arc_negative(cr, 0, 0, r, start, end);
+            colour(cr, mix(kPink, kGold, step / double(kSteps)));
+            cairo_set_line_width(cr, 14);
+            cairo_stroke(cr);
+        }
+    });
+}
+
+// The way back: a round rose button with a white cross.
+void gateClose() {
+    picture(100, 100, "Gate_close.png", [](cairo_t* cr) {
+        roundButton(cr, 44, hex(0xff6f9a));
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_width(cr, 9);
+        colour(cr, hex(0xffffff));
+        cairo_move_to(cr, -14, -14);
+        cairo_line_to(cr, 14, 14);
+        cairo_move_to(cr, -14, 14);
+        cairo_line_to(cr, 14, -14);
+        cairo_stroke(cr);
+    });
+}
+
+// The camera button of the make-up and dress-up levels: a sky-blue button with a white camera.
+void cameraButton() {
+    picture(124, 124, "Camera_button.png", [](cairo_t* cr) {
+        roundButton(cr, 56, hex(0x4aa3ff));
+        roundRect(cr, -14, 12, 18, 10, 3);  // the shutter bump
+        colour(cr, hex(0xffffff));
+        cairo_fill(cr);
+        roundRect(cr, -30, -20, 60, 40, 10);
+        fillStroke(cr, hex(0xffffff), hex(0xeef4ff), hex(0x2a6ab8), 2.5);
+        circle(cr, 2, -1, 14);
+        fillStroke(cr, hex(0x9fd0ff), hex(0x3a7fd8), hex(0x2a6ab8), 3);
+        circle(cr, -2, 3, 4);
+        colour(cr, hex(0xffffff), 0.9);
+        cairo_fill(cr);
+        circle(cr, 21, 12, 3);
+        colour(cr, kPink);
+        cairo_fill(cr);
+    });
+}
+
+// Small flat pictures the game stretches over the whole screen.
+void flatPicture(const char* name, Rgb c, double alpha) {
+    Canvas canvas(8, 8);
+    cairo_set_source_rgba(canvas.cr, c.r, c.g, c.b, alpha);
+    cairo_paint(canvas.cr);
+    save(canvas, name);
+}
+
+}  // namespace
+
+void drawDesktop() {
+    for (int size : {48, 64, 128, 256, 512}) appIcon(size);
+    gateCard();
+    gateHold();
+    for (int step = 0; step <= kSteps; ++step) gateRing(step);
+    gateClose();
+    cameraButton();
+    flatPicture("Gate_shade.png", hex(0x3a2450), 0.55);
+    flatPicture("Camera_flash.png", hex(0xffffff), 1.0);
+}
+
+}  // namespace art
