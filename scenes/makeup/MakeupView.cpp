@@ -14,7 +14,7 @@ MakeupView* MakeupView::create() { return createGameLayer<MakeupView>(); }
 Vec2 MakeupView::barPlace(Vec2 base) const { return Vec2(base.x, base.y - kBarSink * bottomShift); }
 
 namespace {
-const Vec2 kCameraAt{575, 951};  // plus topShift, between the menu and the next button
+const Vec2 kCameraAt{560, 951};  // plus topShift, between the menu and the next button
 }  // namespace
 
 bool MakeupView::init() {

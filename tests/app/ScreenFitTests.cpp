@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "app/SceneFactories.hpp"
+#include "common/ParentGate.hpp"
+#include "common/PhotoCapture.hpp"
 #include "scenes/dressup/Dressup.hpp"
 #include "scenes/dressup/DressupData.hpp"
 #include "scenes/front/Charecter_Selection.hpp"
@@ -55,6 +57,14 @@ Rect screenBox(const Node* node, float sceneScale) {
     x0 = std::max(x0, 0.0f), x1 = std::min(x1, 768.0f);
     y0 = std::max(y0, bannerTop), y1 = std::min(y1, 1024.0f);
     return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+}
+
+// The camera button the make-up and dress-up levels put on their screen (no field holds it).
+const Node* cameraOf(const Node* screen) {
+    for (const Node* child : screen->getChildren())
+        if (auto* sprite = dynamic_cast<const Sprite*>(child))
+            if (sprite->getTexture() && sprite->getTexture()->name() == kCameraButton) return sprite;
+    return nullptr;
 }
 
 // Checks one state of a screen: every target at least a fingertip on its short side, no two
@@ -114,6 +124,12 @@ TEST_P(ScreenFit, MainMenu) {
         state("menu"),
         {{"play", menu->playBtn}, {"sound", menu->soundBtn}, {"more games", menu->moreBtn}, {"share", menu->shareBtn}},
         scale(), problems);
+    // The grown-ups' gate over the menu: its two buttons are all that takes a touch then.
+    game.tap(menu->moreBtn);
+    game.advance(1.0);
+    ParentGate* gate = shownParentGate();
+    ASSERT_NE(gate, nullptr);
+    checkState(state("grown-ups' gate"), {{"hold", gate->holdButton}, {"close", gate->closeButton}}, scale(), problems);
     EXPECT_TRUE(problems.empty()) << report(problems);
 }
 
@@ -173,6 +189,7 @@ TEST_P(ScreenFit, MakeupBarAndPanels) {
     open(makeMakeupScene, 2.5);
     auto* view = game.screen<MakeupView>();
     ASSERT_NE(view, nullptr);
+    ASSERT_NE(cameraOf(view), nullptr);
     for (int page = 0; page < kBarPages; ++page) {
         if (page > 0) {
             game.tap(view->bottomNextArrow);
@@ -183,7 +200,8 @@ TEST_P(ScreenFit, MakeupBarAndPanels) {
             std::vector<Target> targets = {{"menu", view->menuButton},
                                            {"next", view->nextButton},
                                            {"bar next arrow", view->bottomNextArrow},
-                                           {"bar previous arrow", view->bottomPreviousArrow}};
+                                           {"bar previous arrow", view->bottomPreviousArrow},
+                                           {"camera", cameraOf(view)}};
             for (int t = firstToolOn(page); t < firstToolOn(page) + 2; ++t)
                 targets.push_back({"tool " + std::to_string(t), view->bottomTools[t]});
             for (int e = 1; e <= kExtraTools; ++e)
@@ -223,7 +241,8 @@ TEST_P(ScreenFit, DressupCategoriesAndPanel) {
     open(makeDressupScene, 2.5);
     auto* view = game.screen<Dressup>();
     ASSERT_NE(view, nullptr);
-    std::vector<Target> fixed = {{"menu", view->menuButton}};
+    ASSERT_NE(cameraOf(view), nullptr);
+    std::vector<Target> fixed = {{"menu", view->menuButton}, {"camera", cameraOf(view)}};
     for (int c = 0; c < kCategoryCount; ++c)
         fixed.push_back({std::string(kCategories[c].name) + " button", view->categoryThumbs[c]});
     checkState(state("dress-up"), fixed, scale(), problems);

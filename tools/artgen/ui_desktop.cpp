@@ -130,7 +130,9 @@ void gateRing(int step) {
 
 // The way back: a round rose button with a white cross.
 void gateClose() {
-    picture(100, 100, "Gate_close.png", [](cairo_t* cr) {
+    // A fingertip wide even under the banner's squeeze.
+    picture(116, 116, "Gate_close.png", [](cairo_t* cr) {
+        cairo_scale(cr, 1.16, 1.16);
         roundButton(cr, 44, hex(0xff6f9a));
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_width(cr, 9);
@@ -145,7 +147,9 @@ void gateClose() {
 
 // The camera button of the make-up and dress-up levels: a sky-blue button with a white camera.
 void cameraButton() {
-    picture(124, 124, "Camera_button.png", [](cairo_t* cr) {
+    // As large as the other round buttons, so it stays a fingertip wide under both squeezes.
+    picture(136, 136, "Camera_button.png", [](cairo_t* cr) {
+        cairo_scale(cr, 136.0 / 124, 136.0 / 124);
         roundButton(cr, 56, hex(0x4aa3ff));
         roundRect(cr, -14, 12, 18, 10, 3);  // the shutter bump
         colour(cr, hex(0xffffff));
