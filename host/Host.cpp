@@ -14,6 +14,7 @@
 #include "app/GameApp.hpp"
 #include "app/GameConfig.hpp"
 #include "engine/Engine.hpp"
+#include "engine/sdl/SdlView.hpp"
 #include "host/Replay.hpp"
 #include "host/Script.hpp"
 #include "platform/Bridge.hpp"
@@ -76,7 +77,7 @@ void setWindowIcon(SDL_Window* window) {
 
 // Full screen on and off; the view takes the new size at once (the resize event follows too).
 void toggleFullscreen(View* view) {
-    SDL_Window* w = view->window();
+    SDL_Window* w = sdlWindowOf(view);
     bool full = SDL_GetWindowFlags(w) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         log("pomelune: cannot switch full screen (%s)", SDL_GetError());
@@ -114,7 +115,7 @@ public:
 private:
     Vec2 fromWindow(int x, int y) const {
         int ww = 1, wh = 1;
-        SDL_GetWindowSize(view_->window(), &ww, &wh);
+        SDL_GetWindowSize(sdlWindowOf(view_), &ww, &wh);
         Size frame = view_->getFrameSize();
         return Vec2(float(x) * frame.width / float(std::max(1, ww)), float(y) * frame.height / float(std::max(1, wh)));
     }
@@ -410,7 +411,15 @@ int run(const Options& o, const std::string& exePath) {
     View* view = nullptr;
     if (o.headless) {
         int w = o.width ? o.width : 768, h = o.height ? o.height : 1024;
-        view = View::createHeadless(kViewName, w, h, true);
+        if (o.renderer == Options::Drawing::Gles2) {
+            view = View::createHeadlessGles2(kViewName, w, h);
+            if (!view) {
+                fail("no OpenGL ES 2 context without a display (the log says why); try another --renderer");
+                return 1;
+            }
+        } else {
+            view = View::createHeadless(kViewName, w, h, true);
+        }
     } else {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             fail(std::string("cannot reach a display (") + SDL_GetError() + "); try --headless with --replay");
@@ -426,7 +435,8 @@ int run(const Options& o, const std::string& exePath) {
         }
         int w = o.width, h = o.height;
         if (!w) fittedWindowSize(w, h);
-        view = View::createWindow(kViewName, w, h, o.fullscreen);
+        constexpr DrawingBackend kDrawing[] = {DrawingBackend::Sdl, DrawingBackend::Software, DrawingBackend::Gles2};
+        view = View::createWindow(kViewName, w, h, o.fullscreen, kDrawing[int(o.renderer)]);
         if (!view) {
             fail(std::string("cannot open a window (") + SDL_GetError() + "); try --headless with --replay");
             SDL_Quit();
@@ -437,9 +447,9 @@ int run(const Options& o, const std::string& exePath) {
     d.setOpenGLView(view);
 
     Files::setAssetFolder(assets.folder);
-    if (view->window()) {
-        SDL_SetWindowTitle(view->window(), kWindowTitle);
-        setWindowIcon(view->window());
+    if (sdlWindowOf(view)) {
+        SDL_SetWindowTitle(sdlWindowOf(view), kWindowTitle);
+        setWindowIcon(sdlWindowOf(view));
     }
     std::string data =
         o.dataDir.empty() ? defaultDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")) : o.dataDir;

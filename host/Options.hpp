@@ -7,6 +7,9 @@ namespace host {
 
 struct Options {
     enum class Ads { Off, Simulated };
+    // What draws: SDL's renderer (software where nothing faster is, and always headless), SDL's
+    // software renderer, or OpenGL ES 2.
+    enum class Drawing { Sdl, Software, Gles2 };
     bool help = false;
     bool version = false;
     bool headless = false;
@@ -15,9 +18,10 @@ struct Options {
     int width = 0, height = 0;  // 0: a portrait window fitted to the screen (768x1024 headless)
     Ads ads = Ads::Off;         // a child's game shows no ads; "sim" tries the bridge out
     bool parentGate = true;     // the grown-ups' gate before anything that leaves the game
-    std::string assets;         // empty: look next to the executable, then the build's folder
-    std::string dataDir;        // empty: the XDG data folder
-    std::string picturesDir;    // empty: the XDG pictures folder (saved looks go to Pomelune/ there)
+    Drawing renderer = Drawing::Sdl;
+    std::string assets;       // empty: look next to the executable, then the build's folder
+    std::string dataDir;      // empty: the XDG data folder
+    std::string picturesDir;  // empty: the XDG pictures folder (saved looks go to Pomelune/ there)
     std::string replay;
     std::string opener;               // what opens links and shared pictures; empty: the desktop's own, none headless
     std::string publisher, storeWeb;  // empty: the game's own defaults

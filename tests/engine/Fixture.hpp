@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -51,9 +52,13 @@ protected:
     std::vector<std::string> logs;
     fs::path assets, writable;
 
-    // Views are 768 x 1024 design units; pixels = true draws for real into memory.
+    // Views are 768 x 1024 design units; pixels = true draws for real into memory, through the
+    // software renderer, or through OpenGL ES 2 when POMELUNE_TEST_DRAWING=gles2 says so.
     void startView(int w, int h, bool pixels) {
-        View* v = View::createHeadless("t", w, h, pixels);
+        const char* drawing = std::getenv("POMELUNE_TEST_DRAWING");
+        bool gl = pixels && drawing && std::string(drawing) == "gles2";
+        View* v = gl ? View::createHeadlessGles2("t", w, h) : View::createHeadless("t", w, h, pixels);
+        ASSERT_NE(v, nullptr) << "no OpenGL ES 2 context";
         d.setOpenGLView(v);
         v->setDesignResolutionSize(768, 1024, ResolutionPolicy::ExactFit);
     }
@@ -100,12 +105,10 @@ protected:
     Rgba screenAt(Vec2 design) {
         d.drawFrame(false);
         Renderer& r = d.renderer();
-        SDL_Surface* s = r.readPixels(r.outputWidth(), r.outputHeight());
+        Image s = r.readPixels(r.outputWidth(), r.outputHeight());
         Vec2 p = r.toPixels(design);
-        auto* px = static_cast<uint8_t*>(s->pixels) + int(p.y) * s->pitch + int(p.x) * 4;
-        Rgba out{px[0], px[1], px[2], px[3]};
-        SDL_FreeSurface(s);
-        return out;
+        const uint8_t* px = s.at(int(p.x), int(p.y));
+        return Rgba{px[0], px[1], px[2], px[3]};
     }
 };
 

@@ -32,7 +32,9 @@ TEST(HostOptions, ReadsEveryFlag) {
                            "--pictures-dir",
                            "P",
                            "--parent-gate",
-                           "off"});
+                           "off",
+                           "--renderer",
+                           "gles2"});
     ASSERT_EQ(p.error, "");
     const Options& o = p.options;
     EXPECT_EQ(o.width, 600);
@@ -47,6 +49,8 @@ TEST(HostOptions, ReadsEveryFlag) {
     EXPECT_EQ(o.opener, "/bin/true");
     EXPECT_EQ(o.picturesDir, "P");
     EXPECT_FALSE(o.parentGate);
+    EXPECT_EQ(o.renderer, Options::Drawing::Gles2);
+    EXPECT_EQ(parseOptions({"--renderer", "software"}).options.renderer, Options::Drawing::Software);
 
     Options defaults = parseOptions({}).options;
     EXPECT_EQ(defaults.ads, Options::Ads::Off) << "a child's game shows no ads unless asked to";
@@ -55,6 +59,7 @@ TEST(HostOptions, ReadsEveryFlag) {
     EXPECT_EQ(parseOptions({"--ads", "sim"}).options.ads, Options::Ads::Simulated);
     EXPECT_EQ(defaults.width, 0);
     EXPECT_EQ(defaults.opener, "") << "the desktop's own in a window, nothing headless";
+    EXPECT_EQ(defaults.renderer, Options::Drawing::Sdl);
 }
 
 TEST(HostOptions, RefusesWhatItCannotUse) {
@@ -70,6 +75,8 @@ TEST(HostOptions, RefusesWhatItCannotUse) {
         {"--parent-gate", "maybe"},
         {"--parent-gate"},
         {"--pictures-dir"},
+        {"--renderer", "opengl"},
+        {"--renderer"},
         {"--replay"},
         {"--frobnicate"},
         {"-x"},
