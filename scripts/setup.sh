@@ -51,7 +51,10 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
-if [ "$SETUP_FOR" = game ]; then
+# SETUP_BUILD=no: only the packages (scripts/test builds its stages itself).
+if [ "${SETUP_BUILD:-yes}" = no ]; then
+  :
+elif [ "$SETUP_FOR" = game ]; then
   cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="$BUILD_TYPE" -DPOMELUNE_TESTS=OFF ${CMAKE_EXTRA_ARGS:-} >/dev/null
   cmake --build "$BUILD_DIR" -j "$JOBS" --target pomelune
 else
