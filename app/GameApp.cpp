@@ -6,10 +6,10 @@
 
 #include "app/AndroidLog.hpp"
 #include "app/AssetCheck.hpp"
-#include "app/AssetNames.hpp"
-#include "app/GameState.hpp"
-#include "app/SceneFactories.hpp"
 #include "common/Helpers.hpp"
+#include "core/AssetNames.hpp"
+#include "core/GameState.hpp"
+#include "core/SceneFactories.hpp"
 #include "platform/Bridge.hpp"
 
 using namespace engine;

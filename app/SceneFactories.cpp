@@ -1,4 +1,4 @@
-#include "app/SceneFactories.hpp"
+#include "core/SceneFactories.hpp"
 
 #include "scenes/dressup/Dressup.hpp"
 #include "scenes/front/Charecter_Selection.hpp"

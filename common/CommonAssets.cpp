@@ -1,4 +1,4 @@
-#include "app/AssetNames.hpp"
+#include "core/AssetNames.hpp"
 
 // What the shared helpers load: the orbiting sparkle and the tap sound.
 void appendCommonAssetNames(std::vector<std::string>& out) {

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "app/GameApp.hpp"
-#include "app/GameConfig.hpp"
+#include "core/GameConfig.hpp"
 #include "engine/Engine.hpp"
 #include "host/Replay.hpp"
 #include "host/Script.hpp"

@@ -3,7 +3,7 @@
 #include <thread>
 
 #include "app/GameApp.hpp"
-#include "app/GameState.hpp"
+#include "core/GameState.hpp"
 #include "engine/Log.hpp"
 #include "platform/DesktopBridge.hpp"
 

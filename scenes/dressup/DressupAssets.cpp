@@ -1,4 +1,4 @@
-#include "app/AssetNames.hpp"
+#include "core/AssetNames.hpp"
 #include "scenes/dressup/DressupData.hpp"
 
 using namespace dressup;

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/GameState.hpp"
+#include "core/GameState.hpp"
 #include "scenes/dressup/Dressup.hpp"
 
 namespace dressup {

@@ -1,8 +1,8 @@
 #include "scenes/front/Charecter_Selection.hpp"
 
-#include "app/GameState.hpp"
-#include "app/SceneFactories.hpp"
 #include "common/Helpers.hpp"
+#include "core/GameState.hpp"
+#include "core/SceneFactories.hpp"
 
 using namespace engine;
 using namespace front;

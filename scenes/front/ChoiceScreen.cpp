@@ -1,7 +1,7 @@
 #include "scenes/front/ChoiceScreen.hpp"
 
-#include "app/GameState.hpp"
 #include "common/Helpers.hpp"
+#include "core/GameState.hpp"
 
 using namespace engine;
 using namespace front;

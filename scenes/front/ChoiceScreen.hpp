@@ -1,7 +1,7 @@
 // What the character choice and the level choice share: the same background, title, three
 // pictures that fly in and wobble, and a back button circled by sparkles.
 #pragma once
-#include "app/ScenePattern.hpp"
+#include "core/ScenePattern.hpp"
 #include "scenes/front/FrontLayout.hpp"
 
 class ChoiceScreen : public GameLayer {

@@ -1,4 +1,4 @@
-#include "app/AssetNames.hpp"
+#include "core/AssetNames.hpp"
 #include "scenes/front/FrontLayout.hpp"
 
 // The splash, the menu, the character and level choices.

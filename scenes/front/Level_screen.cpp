@@ -1,8 +1,8 @@
 #include "scenes/front/Level_screen.hpp"
 
-#include "app/GameState.hpp"
-#include "app/SceneFactories.hpp"
 #include "common/Helpers.hpp"
+#include "core/GameState.hpp"
+#include "core/SceneFactories.hpp"
 #include "platform/Bridge.hpp"
 
 using namespace engine;

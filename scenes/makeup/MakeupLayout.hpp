@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "app/GameState.hpp"
+#include "core/GameState.hpp"
 #include "engine/Engine.hpp"
 #include "scenes/makeup/MakeupView.hpp"
 

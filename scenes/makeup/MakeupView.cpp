@@ -1,7 +1,7 @@
 #include "scenes/makeup/MakeupView.hpp"
 
-#include "app/GameState.hpp"
 #include "common/Helpers.hpp"
+#include "core/GameState.hpp"
 #include "scenes/makeup/MakeupLayout.hpp"
 
 using namespace engine;

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "app/SceneFactories.hpp"
 #include "common/Helpers.hpp"
+#include "core/SceneFactories.hpp"
 #include "scenes/dressup/Dressup.hpp"
 #include "scenes/front/Charecter_Selection.hpp"
 #include "scenes/front/Level_screen.hpp"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SceneFactories.hpp"
+#include "core/SceneFactories.hpp"
 #include "scenes/dressup/Dressup.hpp"
 #include "scenes/dressup/DressupData.hpp"
 #include "scenes/front/Charecter_Selection.hpp"

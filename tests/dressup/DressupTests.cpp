@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/AssetNames.hpp"
-#include "app/SceneFactories.hpp"
+#include "core/AssetNames.hpp"
+#include "core/SceneFactories.hpp"
 #include "scenes/dressup/Dressup.hpp"
 #include "scenes/dressup/DressupData.hpp"
 #include "tests/support/Harness.hpp"

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "app/SceneFactories.hpp"
+#include "core/SceneFactories.hpp"
 #include "scenes/front/Charecter_Selection.hpp"
 #include "scenes/front/Level_screen.hpp"
 #include "scenes/front/Main_screen.hpp"

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/GameConfig.hpp"
+#include "core/GameConfig.hpp"
 #include "scenes/front/Main_screen.hpp"
 #include "tests/support/Harness.hpp"
 

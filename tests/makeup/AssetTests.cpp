@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/AssetNames.hpp"
+#include "core/AssetNames.hpp"
 #include "tests/makeup/MakeupFixture.hpp"
 
 using namespace engine;
