@@ -1,33 +1,26 @@
 // What the menu, the character choice and the level choice are made of: picture and effect names,
 // numbered families and the places things fly to. The screens build from these tables and the
-// asset list reads the same ones, so a renamed picture cannot be forgotten in either.
+// asset list reads the same ones, so a renamed picture cannot be forgotten in either. The pictures
+// the art generator draws are named in FrontLook.hpp.
 #pragma once
 #include <cstdio>
 #include <string>
 
 #include "engine/Engine.hpp"
+#include "scenes/front/FrontLook.hpp"
 
 namespace front {
 
 // --- shared by the three screens ---------------------------------------------------------------
-inline constexpr const char* kBackground = "MS_bg.png";
 inline constexpr const char* kBackgroundParticles = "BG_Particle.plist";
 inline constexpr const char* kTapSparkle = "ToolComplete3.plist";
 inline constexpr const char* kBackKeyLine = "You pressed back button";
 inline constexpr int kSparkleZ = 20;
 
 // --- splash ----------------------------------------------------------------------------------------
-inline constexpr const char* kSplashPicture = "Default.png";
 inline constexpr const char* kMusic = "BG_sound.mp3";
 
 // --- main menu -------------------------------------------------------------------------------------
-inline constexpr const char* kMenuGirls = "MS_girls1.png";
-inline constexpr const char* kMenuPlay = "MS_play.png";
-inline constexpr const char* kMenuSoundOn = "MS_sound-on.png";
-inline constexpr const char* kMenuSoundOff = "MS_sound-off.png";
-inline constexpr const char* kMenuMoreGames = "MS_more-apps.png";
-inline constexpr const char* kMenuShare = "MS_share.png";
-inline constexpr const char* kMenuTitle = "title.png";
 inline constexpr const char* kStoreSearch = "market://search?q=pub:";
 inline constexpr float kMenuShift = 130;  // how far the girls sink on a tall screen
 
@@ -53,12 +46,9 @@ inline const SideButton kShareButton{kMenuShare, 1.3f, {698, 370}, 0};
 inline constexpr float kSideButtonStartX = 1200;
 
 // --- character and level choice --------------------------------------------------------------------
-inline constexpr const char* kChoiceTitle = "LS_title.png";
-inline constexpr const char* kCharacterFormat = "Ch_%d.png";
-inline constexpr const char* kActivityFormat = "LS_Level%d.png";
-inline constexpr const char* kHomeButton = "home.png";
-inline constexpr const char* kBackButton = "back.png";
-inline constexpr int kChoices = 3;
+// One place on a choice screen per girl and per activity.
+inline constexpr int kChoices = look::kGirls;
+static_assert(look::kActivities == kChoices, "the level choice lays out its activities in the girls' places");
 inline constexpr float kChoiceShift = 90;  // the back button rises on a tall screen
 
 inline const engine::Vec2 kChoiceParticlesAt{357.04f, 550.94f};
