@@ -6,8 +6,8 @@
 
 #include "app/AndroidLog.hpp"
 #include "app/AssetCheck.hpp"
+#include "app/GameScenes.hpp"
 #include "common/Helpers.hpp"
-#include "core/AssetNames.hpp"
 #include "core/GameState.hpp"
 #include "core/SceneFactories.hpp"
 #include "platform/Bridge.hpp"
@@ -58,6 +58,7 @@ bool GameApp::applicationDidFinishLaunching() {
     director.settings().setFloat(kAdScaleKey, 1.0f);
     director.settings().flush();
     isIphone5 = true;
+    installGameScenes();
     director.runWithScene(makeSplashScene());
     return true;
 }

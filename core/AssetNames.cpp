@@ -9,11 +9,3 @@ void appendNumbered(std::vector<std::string>& out, const char* fmt, int first, i
         out.emplace_back(buf);
     }
 }
-
-void appendGameAssetNames(std::vector<std::string>& out) {
-    appendCommonAssetNames(out);
-    appendFrontAssetNames(out);
-    appendSpaAssetNames(out);
-    appendMakeupAssetNames(out);
-    appendDressupAssetNames(out);
-}
