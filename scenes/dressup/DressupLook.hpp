@@ -3,6 +3,8 @@
 // generator and the tests read these tables; plain constant data, so the art generator includes it
 // without the game.
 #pragma once
+#include <iterator>
+
 #include "core/Look.hpp"
 
 namespace dressup {
@@ -21,8 +23,8 @@ struct LayerLook {
 };
 
 // The girl's own hair does not sit where the chosen styles do: the third girl's is a little higher.
-inline constexpr Place kOwnHairPositions[look::kGirls + 1] = {
-    {392.98, 825.49}, {392.98, 825.49}, {392.98, 825.49}, {390.99, 828.48}};
+inline constexpr Place kOwnHairPositions[] = {{392.98, 825.49}, {392.98, 825.49}, {392.98, 825.49}, {390.99, 828.48}};
+static_assert(std::size(kOwnHairPositions) == look::kGirls + 1, "every girl's own hair needs its place");
 
 inline constexpr LayerLook kEyeWhiteLayer{"Dressup_White-Part.png", {390.99, 854.44}};
 inline constexpr LayerLook kEyeballLayer{"Dressup_Eyeball_%d.png", {390.99, 854.44}, "Dressup_defaltEyeball%d.png"};

@@ -19,7 +19,7 @@ bool Charecter_Selection::init() {
     if (!GameLayer::init()) return false;
     // A new girl starts with a new look; only the dress, glasses and shoes stay chosen.
     resetLookForCharacterChoice();
-    buildChoiceScreen(kCharacterFormat, kHomeButton, Charecter);
+    buildChoiceScreen(kCharacterFormat, look::kGirls, kHomeButton, Charecter);
 
     if (isIphone5) setScaleY(0.85f);
     touchLogCount = 0;

@@ -3,7 +3,9 @@
 // asset list reads the same ones, so a renamed picture cannot be forgotten in either. The pictures
 // the art generator draws are named in FrontLook.hpp.
 #pragma once
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "engine/Engine.hpp"
@@ -46,9 +48,9 @@ inline const SideButton kShareButton{kMenuShare, 1.3f, {698, 370}, 0};
 inline constexpr float kSideButtonStartX = 1200;
 
 // --- character and level choice --------------------------------------------------------------------
-// One place on a choice screen per girl and per activity.
-inline constexpr int kChoices = look::kGirls;
-static_assert(look::kActivities == kChoices, "the level choice lays out its activities in the girls' places");
+// The places of a choice screen's pictures: picture n of the character choice (girl n) and of the
+// level choice (activity n) stand at place n.
+inline constexpr int kChoicePlaces = std::max(look::kGirls, look::kActivities);
 inline constexpr float kChoiceShift = 90;  // the back button rises on a tall screen
 
 inline const engine::Vec2 kChoiceParticlesAt{357.04f, 550.94f};
@@ -59,10 +61,13 @@ inline const engine::Vec2 kChoiceBackAt{68.52f, 950};
 
 // Picture n (1 to 3) starts off the left edge, off the right edge and below the screen, and
 // flies to its place after its own small delay. Index 0 is unused. The second stands far enough
-// right of the third that their 300-wide cards do not overlap.
-inline const engine::Vec2 kChoiceStart[kChoices + 1] = {{}, {-1200, 592.87f}, {1200, 591.87f}, {385, -1600}};
-inline const engine::Vec2 kChoiceAt[kChoices + 1] = {{}, {223.26f, 639.98f}, {562, 476.89f}, {260.2f, 276.59f}};
-inline constexpr float kChoiceFlyDelay[kChoices + 1] = {0, 0.2f, 0.3f, 0.4f};
+// right of the third that their 300-wide cards do not overlap. One entry per place, no fewer.
+inline constexpr engine::Vec2 kChoiceStart[] = {{}, {-1200, 592.87f}, {1200, 591.87f}, {385, -1600}};
+inline constexpr engine::Vec2 kChoiceAt[] = {{}, {223.26f, 639.98f}, {562, 476.89f}, {260.2f, 276.59f}};
+inline constexpr float kChoiceFlyDelay[] = {0, 0.2f, 0.3f, 0.4f};
+static_assert(std::size(kChoiceStart) == kChoicePlaces + 1 && std::size(kChoiceAt) == kChoicePlaces + 1 &&
+                  std::size(kChoiceFlyDelay) == kChoicePlaces + 1,
+              "every girl and every activity needs its place on the choice screens");
 inline constexpr float kChoiceFlyTime = 1.0f;
 
 // A chosen picture shrinks to half and comes back; the back button to 0.7.

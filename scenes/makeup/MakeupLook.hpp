@@ -2,6 +2,8 @@
 // where each picture of the girl stands. The screen, its asset list, the art generator and the tests
 // read these tables; plain constant data, so the art generator includes it without the game.
 #pragma once
+#include <iterator>
+
 #include "core/Look.hpp"
 
 namespace makeup {
@@ -27,7 +29,8 @@ inline constexpr Place kEyelinerAt{394.98, 579.89};
 
 // The girl's own hair sits differently on each girl (by girl, 1 to kGirls; index 0 unused); any
 // chosen hair sits at one place.
-inline constexpr Place kOwnHairAt[look::kGirls + 1] = {{}, {396.98, 564.91}, {387.99, 543.95}, {391.99, 532.97}};
+inline constexpr Place kOwnHairAt[] = {{}, {396.98, 564.91}, {387.99, 543.95}, {391.99, 532.97}};
+static_assert(std::size(kOwnHairAt) == look::kGirls + 1, "every girl's own hair needs its place");
 inline constexpr Place kChosenHairAt{408.96, 453.1};
 
 // --- the eight families -----------------------------------------------------------------------------------

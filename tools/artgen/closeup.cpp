@@ -9,6 +9,7 @@
 // 6 side braid, 7 pixie, 8 long waves, 9 two puffs. The pictures numbered 9 (and eyeball 0) are drawn
 // too, in case a selection reaches the level unconverted.
 #include <cstdio>
+#include <iterator>
 
 #include "closeup_layer.hpp"
 #include "scenes/front/FrontLook.hpp"
@@ -101,7 +102,8 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
 // Character choice: each girl on a card of her own colour. Cards of 284 units keep the boxes of the
 // second and the third girl apart where they come to rest.
 void characterCards() {
-    const unsigned card[look::kGirls + 1] = {0, 0xffd6e7, 0xc9f2e1, 0xffe3b8};
+    const unsigned card[] = {0, 0xffd6e7, 0xc9f2e1, 0xffe3b8};
+    static_assert(std::size(card) == look::kGirls + 1, "every girl needs the colour of her card");
     for (int n = 1; n <= look::kGirls; ++n) {
         Canvas c(284, 330);
         cairo_t* cr = c.cr;
@@ -141,7 +143,8 @@ void menuGirls() {
     const struct {
         int n;
         double x, y, s;
-    } order[3] = {{2, 140, 196, 0.46}, {3, 560, 196, 0.46}, {1, 350, 214, 0.52}};
+    } order[] = {{2, 140, 196, 0.46}, {3, 560, 196, 0.46}, {1, 350, 214, 0.52}};
+    static_assert(std::size(order) == look::kGirls, "every girl needs her place in the menu's group");
     for (auto& o : order) {
         placeModel(cr, o.x, o.y, o.s, kFaceX, 560);
         drawGirl(cr, o.n);
