@@ -242,7 +242,6 @@ inline const Family kFamily[kFamilies + 1] = {
      false,
      10},
 };
-inline constexpr int kHair = 1;
 
 // The order in which a lifted finger tests the families (earrings before blush).
 inline constexpr int kChoiceOrder[kFamilies] = {1, 2, 3, 4, 7, 5, 6, 8};

@@ -14,6 +14,10 @@ inline constexpr int kFamilies = 8;                         // the tools of the 
 inline constexpr int kItemsPerFamily = look::kMakeupItems;  // items 1 to 9 in each family's panel
 inline constexpr int kExtraTools = 3;                       // the bar's second pictures beside tools 3, 4 and 5
 
+// The families by number, in the bar's order.
+enum : int { kHair = 1, kEyeball, kEyelash, kEyeShadow, kBlush, kLipstick, kEarrings, kNecklace };
+static_assert(kNecklace == kFamilies, "one number per family");
+
 // --- scene pictures ----------------------------------------------------------------------------------
 inline constexpr const char* kBackground = "Makeup_Bg.png";
 inline constexpr const char* kToolFormat = "Makeup_ButtomTool_%d.png";  // tool f, 1 to kFamilies

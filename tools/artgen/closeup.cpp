@@ -23,8 +23,9 @@ namespace {
 
 constexpr Pt S = kMakeupShift;
 
-// The make-up families by number, and what each one's worn pictures cover in the model.
-enum { kHair = 1, kEyeball, kEyelash, kEyeShadow, kBlush, kLipstick, kEarrings, kNecklace };
+using namespace makeup;
+
+// What each make-up family's worn pictures cover in the model.
 constexpr Bounds kWornBounds[makeup::kFamilies + 1] = {
     {},
     {70, 90, 730, 940},    // hair

@@ -758,40 +758,41 @@ void itemIcons() {
     for (int n = 1; n <= dressup::kItemCount; ++n) {
         Rgb c = itemColour(n);
         Rgb tileTint = n == 1 ? hex(0xd0c0e0) : c;
-        icon(item(1, n), kHairItemW, tileTint, [&](cairo_t* cr) {
+        icon(item(makeup::kHair, n), kHairItemW, tileTint, [&](cairo_t* cr) {
             cairo_scale(cr, 0.92, 0.92);
             hairIcon(cr, n);
         });
         // Item n of the make-up families wears picture n - 1: each icon draws that worn look
         // through the girl's own drawing, enlarged.
-        icon(item(2, n), kCommonItemW, tileTint, [&](cairo_t* cr) {
+        icon(item(makeup::kEyeball, n), kCommonItemW, tileTint, [&](cairo_t* cr) {
             if (n == 1)  // her own eyes, whichever girl she is
                 eye(cr, 48, [n](cairo_t* cr, double r) { irisPattern(cr, r * 1.45, n); });
             else
                 wornEye(cr, 0, 0, 104, 96, n, -1, 0);
         });
-        icon(item(3, n), kEyelashItemW, tileTint, [&](cairo_t* cr) { wornLashes(cr, 0, 0, 98, 108, n - 1); });
+        icon(item(makeup::kEyelash, n), kEyelashItemW, tileTint,
+             [&](cairo_t* cr) { wornLashes(cr, 0, 0, 98, 108, n - 1); });
         // The first item of these five families is the bare face: it wears nothing, and says so.
         const bool bare = n == 1;
-        icon(item(4, n), kCommonItemW, tileTint, [&](cairo_t* cr) {
+        icon(item(makeup::kEyeShadow, n), kCommonItemW, tileTint, [&](cairo_t* cr) {
             if (bare)
                 noneSign(cr, [](cairo_t* k) { shadowItem(k, 2); });
             else
                 shadowItem(cr, n);
         });
-        icon(item(5, n), kCommonItemW, tileTint, [&](cairo_t* cr) {
+        icon(item(makeup::kBlush, n), kCommonItemW, tileTint, [&](cairo_t* cr) {
             if (bare)
                 noneSign(cr, [](cairo_t* k) { compactImpl(k, 52, hex(0xffffff), 0); });
             else
                 blushItem(cr, n);
         });
-        icon(item(6, n), kLipstickItemW, tileTint, [&](cairo_t* cr) {
+        icon(item(makeup::kLipstick, n), kLipstickItemW, tileTint, [&](cairo_t* cr) {
             if (bare)
                 noneSign(cr, [](cairo_t* k) { lipstick(k, hex(0xffffff), hex(0xffffff), 1.0); });
             else
                 lipstickItem(cr, n);
         });
-        icon(item(7, n), kCommonItemW, tileTint, [&](cairo_t* cr) {
+        icon(item(makeup::kEarrings, n), kCommonItemW, tileTint, [&](cairo_t* cr) {
             auto pair = [](cairo_t* k, int look) {
                 wornEarring(k, -26, 0, 46, 112, look, -1);
                 wornEarring(k, 26, 0, 46, 112, look, 1);
@@ -801,7 +802,7 @@ void itemIcons() {
             else
                 pair(cr, n - 1);
         });
-        icon(item(8, n), kCommonItemW, tileTint, [&](cairo_t* cr) {
+        icon(item(makeup::kNecklace, n), kCommonItemW, tileTint, [&](cairo_t* cr) {
             if (bare)
                 noneSign(cr, [](cairo_t* k) { wornNecklace(k, 0, -2, 104, 126, 1); });
             else
