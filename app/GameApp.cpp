@@ -8,10 +8,10 @@
 
 #include "app/AndroidLog.hpp"
 #include "app/AssetCheck.hpp"
-#include "app/AssetNames.hpp"
-#include "app/GameState.hpp"
-#include "app/SceneFactories.hpp"
+#include "app/GameScenes.hpp"
 #include "common/Helpers.hpp"
+#include "core/GameState.hpp"
+#include "core/SceneFactories.hpp"
 #include "platform/Bridge.hpp"
 
 using namespace engine;
@@ -79,6 +79,7 @@ bool GameApp::applicationDidFinishLaunching() {
     sound = director.settings().getFloat(kSoundKey, 1.0f) != 0.0f ? 1 : 0;
     if (sound == 0) director.audio().setBackgroundMusicVolume(0.0f);
     isIphone5 = true;
+    installGameScenes();
     director.runWithScene(makeSplashScene());
     return true;
 }

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SceneFactories.hpp"
+#include "core/SceneFactories.hpp"
 #include "engine/sdl/SdlRenderBackend.hpp"
 #include "scenes/dressup/Dressup.hpp"
 #include "scenes/makeup/MakeupView.hpp"

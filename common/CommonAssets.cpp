@@ -1,6 +1,6 @@
-#include "app/AssetNames.hpp"
 #include "common/ParentGate.hpp"
 #include "common/PhotoCapture.hpp"
+#include "core/AssetNames.hpp"
 
 // What the shared helpers load: the orbiting sparkle, the tap sound, the grown-ups' gate and the
 // look camera.

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <new>
 
-#include "app/AssetNames.hpp"
-#include "app/GameConfig.hpp"
+#include "core/AssetNames.hpp"
+#include "core/GameConfig.hpp"
 
 using namespace engine;
 

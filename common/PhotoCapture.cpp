@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <set>
 
-#include "app/AssetNames.hpp"
-#include "app/GameConfig.hpp"
+#include "core/AssetNames.hpp"
+#include "core/GameConfig.hpp"
 #include "platform/Bridge.hpp"
 
 using namespace engine;

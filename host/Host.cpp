@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "app/GameApp.hpp"
-#include "app/GameConfig.hpp"
+#include "core/GameConfig.hpp"
 #include "engine/Engine.hpp"
 #include "engine/sdl/SdlView.hpp"
 #include "host/Replay.hpp"

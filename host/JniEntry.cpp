@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "app/GameApp.hpp"
-#include "app/GameConfig.hpp"
+#include "core/GameConfig.hpp"
 #include "engine/Director.hpp"
 #include "engine/Log.hpp"
 #include "engine/Ref.hpp"

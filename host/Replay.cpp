@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "app/GameApp.hpp"
-#include "app/GameState.hpp"
+#include "core/GameState.hpp"
 #include "engine/Files.hpp"
 #include "engine/Log.hpp"
 #include "engine/PngCheck.hpp"

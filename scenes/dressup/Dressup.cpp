@@ -1,9 +1,9 @@
 #include "scenes/dressup/Dressup.hpp"
 
-#include "app/GameState.hpp"
-#include "app/SceneFactories.hpp"
 #include "common/Helpers.hpp"
 #include "common/PhotoCapture.hpp"
+#include "core/GameState.hpp"
+#include "core/SceneFactories.hpp"
 #include "scenes/dressup/DressupData.hpp"
 
 using namespace engine;

@@ -4,7 +4,7 @@
 #pragma once
 #include <vector>
 
-#include "app/ScenePattern.hpp"
+#include "core/ScenePattern.hpp"
 
 class Dressup : public GameLayer {
 public:

@@ -1,4 +1,4 @@
-#include "app/AssetNames.hpp"
+#include "core/AssetNames.hpp"
 #include "scenes/dressup/DressupData.hpp"
 
 using namespace dressup;
@@ -13,7 +13,7 @@ void appendDressupAssetNames(std::vector<std::string>& out) {
         }
         int lowest = layer.lowest;
         if (layer.ownPicture) {
-            appendNumbered(out, layer.ownPicture, 1, 3);
+            appendNumbered(out, layer.ownPicture, 1, look::kGirls);
             lowest = std::max(lowest, 2);  // selection 1 is the girl's own
         }
         appendNumbered(out, layer.picture, std::max(0, lowest + layer.offset),

@@ -1,13 +1,15 @@
 // What the dress-up level is made of: the girl's fifteen pictures, the five categories, and where
 // the panel, its slots and arrows stand. The scene builds from these tables and its asset list is
-// read from them, so a picture the scene can ask for is always in the list.
+// read from them, so a picture the scene can ask for is always in the list. How the girl, the
+// buttons and the items look, and where the girl's pictures stand, are in DressupLook.hpp.
 #pragma once
 #include <algorithm>
 #include <cstdio>
 #include <string>
 
-#include "app/GameState.hpp"
+#include "core/GameState.hpp"
 #include "scenes/dressup/Dressup.hpp"
+#include "scenes/dressup/DressupLook.hpp"
 
 namespace dressup {
 
@@ -16,59 +18,33 @@ using engine::Vec2;
 // When a picture of the girl is hidden on entry.
 enum class Hidden { Never, WhenNone, Always };
 
-// One picture of the girl. Its number comes from `selection`; numbered pictures show
-// selection + offset (never below 0: lashes that were never chosen read 0). With an `ownPicture`,
-// a selection of 1 means the girl's own eyes or hair instead, numbered by the character.
-struct GirlPicture {
+// One picture of the girl: how it looks, and where its number comes from. Numbered pictures show
+// selection + offset (never below 0: lashes that were never chosen read 0).
+struct GirlPicture : LayerLook {
     engine::Sprite* Dressup::*field;
-    const char* picture;  // a fixed name, or a format filled with the number
     int* selection;       // null: the picture is fixed
     int offset;           // 0 or -1
     int lowest, highest;  // the selection values the game can write
     Hidden hidden;
-    Vec2 position;
-    const char* ownPicture = nullptr;    // for selection 1, with whichCharecter
-    const Vec2* ownPositions = nullptr;  // for selection 1, by character 1 to 3 (index 0 unused)
 };
-
-// The girl's own hair does not sit where the chosen styles do: the third girl's is a little higher.
-inline constexpr Vec2 kOwnHairPositions[4] = {
-    {392.98f, 825.49f}, {392.98f, 825.49f}, {392.98f, 825.49f}, {390.99f, 828.48f}};
 
 // Drawing order, first at the back.
 inline constexpr GirlPicture kLayers[] = {
-    {&Dressup::eyeWhite, "Dressup_White-Part.png", nullptr, 0, 0, 0, Hidden::Never, {390.99f, 854.44f}},
-    {&Dressup::eyeball,
-     "Dressup_Eyeball_%d.png",
-     &Eyeball_var,
-     -1,
-     1,
-     9,
-     Hidden::Never,
-     {390.99f, 854.44f},
-     "Dressup_defaltEyeball%d.png"},
-    {&Dressup::characterBody, "Dressup_Ch%d.png", &whichCharecter, 0, 1, 3, Hidden::Never, {376.01f, 501.02f}},
-    {&Dressup::eyeShadow, "Dressup_Eyeshadow_%d.png", &EyeShadow_var, -1, 1, 9, Hidden::WhenNone, {390.99f, 857.43f}},
-    {&Dressup::eyeliner, "Dressup_eyeline.png", nullptr, 0, 0, 0, Hidden::Never, {391.99f, 854.44f}},
-    {&Dressup::blush, "Dressup_Blush_%d.png", &Blush_Var, -1, 1, 9, Hidden::WhenNone, {392.98f, 830.48f}},
-    {&Dressup::eyelash, "Dressup_Eyelash_%d.png", &EyeLash_var, -1, 0, 9, Hidden::Never, {389.99f, 856.43f}},
-    {&Dressup::lips, "Dressup_Lips_%d.png", &Lips_var, -1, 1, 9, Hidden::WhenNone, {391.99f, 820.49f}},
-    {&Dressup::dress, "Makeup_Use_Dress_%d.png", &Dress_var, 0, 1, 10, Hidden::Never, {376.01f, 483.05f}},
-    {&Dressup::shoes, "Dressup_Shoes%d.png", &Shooes_var, 0, 1, 10, Hidden::Never, {412.95f, 150.59f}},
-    {&Dressup::bag, "Dressup_Bag%d.png", &Bag_var, 0, 1, 10, Hidden::Always, {350.06f, 608.84f}},
-    {&Dressup::hair,
-     "Dressup_Hair_%d.png",
-     &Hair_var,
-     -1,
-     1,
-     10,
-     Hidden::Never,
-     {391.99f, 826.48f},
-     "Dressup_Default_Hair%d.png",
-     kOwnHairPositions},
-    {&Dressup::glasses, "Dressup_Glass%d.png", &Glass_var, 0, 1, 10, Hidden::Always, {379.01f, 902.36f}},
-    {&Dressup::earrings, "Dressup_Earing%d.png", &Earing_var, -1, 1, 9, Hidden::WhenNone, {389.99f, 818.5f}},
-    {&Dressup::necklace, "Dressup_Necklesh%d.png", &necklash_var, -1, 1, 9, Hidden::WhenNone, {392.98f, 758.6f}},
+    {kEyeWhiteLayer, &Dressup::eyeWhite, nullptr, 0, 0, 0, Hidden::Never},
+    {kEyeballLayer, &Dressup::eyeball, &Eyeball_var, -1, 1, look::kMakeupItems, Hidden::Never},
+    {kBodyLayer, &Dressup::characterBody, &whichCharecter, 0, 1, look::kGirls, Hidden::Never},
+    {kEyeShadowLayer, &Dressup::eyeShadow, &EyeShadow_var, -1, 1, look::kMakeupItems, Hidden::WhenNone},
+    {kEyelinerLayer, &Dressup::eyeliner, nullptr, 0, 0, 0, Hidden::Never},
+    {kBlushLayer, &Dressup::blush, &Blush_Var, -1, 1, look::kMakeupItems, Hidden::WhenNone},
+    {kEyelashLayer, &Dressup::eyelash, &EyeLash_var, -1, 0, look::kMakeupItems, Hidden::Never},
+    {kLipsLayer, &Dressup::lips, &Lips_var, -1, 1, look::kMakeupItems, Hidden::WhenNone},
+    {kDressLayer, &Dressup::dress, &Dress_var, 0, 1, kItemCount, Hidden::Never},
+    {kShoesLayer, &Dressup::shoes, &Shooes_var, 0, 1, kItemCount, Hidden::Never},
+    {kBagLayer, &Dressup::bag, &Bag_var, 0, 1, kItemCount, Hidden::Always},
+    {kHairLayer, &Dressup::hair, &Hair_var, -1, 1, kItemCount, Hidden::Never},
+    {kGlassesLayer, &Dressup::glasses, &Glass_var, 0, 1, kItemCount, Hidden::Always},
+    {kEarringsLayer, &Dressup::earrings, &Earing_var, -1, 1, look::kMakeupItems, Hidden::WhenNone},
+    {kNecklaceLayer, &Dressup::necklace, &necklash_var, -1, 1, look::kMakeupItems, Hidden::WhenNone},
 };
 inline constexpr int kLayerCount = int(sizeof kLayers / sizeof kLayers[0]);
 
@@ -87,7 +63,7 @@ inline std::string numbered(const char* format, int n) {
 inline Look lookFor(const GirlPicture& layer, int value) {
     if (!layer.selection) return {layer.picture, layer.position};
     if (layer.ownPicture && value == 1) {
-        int girl = whichCharecter >= 1 && whichCharecter <= 3 ? whichCharecter : 1;
+        int girl = look::girlOrFirst(whichCharecter);
         return {numbered(layer.ownPicture, whichCharecter),
                 layer.ownPositions ? layer.ownPositions[girl] : layer.position};
     }
@@ -98,9 +74,7 @@ inline Look lookFor(const GirlPicture& layer, int value) {
 // when the worn one is touched.
 enum class Wear { PutOn, Toggle };
 
-struct Category {
-    const char* name;
-    const char* itemPicture;  // items 1 to 10 in the panel
+struct Category : CategoryLook {
     engine::Sprite* (Dressup::*items)[10];
     int layer;  // the girl's picture it changes, a row of kLayers
     bool Dressup::*done;
@@ -112,10 +86,8 @@ struct Category {
     Vec2 button;
 };
 
-inline constexpr int kItemCount = 10;
 inline constexpr int kItemsPerPage = 3;
 inline constexpr int kLastPage = 3;
-inline constexpr const char* kButtonPicture = "Dressup_Thumb_Panel_%d.png";  // with category + 1
 
 constexpr int layerRow(engine::Sprite* Dressup::*field) {
     for (int r = 0; r < kLayerCount; ++r)
@@ -124,9 +96,8 @@ constexpr int layerRow(engine::Sprite* Dressup::*field) {
 }
 
 // Top to bottom down the left edge; also the order in which a touch tests their items.
-inline constexpr Category kCategories[5] = {
-    {"hair",
-     "Makeup_Panel_Hair_%d.png",
+inline constexpr Category kCategories[kCategoryCount] = {
+    {kCategoryLooks[0],
      &Dressup::hairItems,
      layerRow(&Dressup::hair),
      &Dressup::hairDone,
@@ -135,8 +106,7 @@ inline constexpr Category kCategories[5] = {
      true,
      {0, 0},
      {72.51f, 813.5f}},
-    {"dress",
-     "Makeup_Panel_Dress_%d.png",
+    {kCategoryLooks[1],
      &Dressup::dressItems,
      layerRow(&Dressup::dress),
      &Dressup::dressDone,
@@ -145,8 +115,7 @@ inline constexpr Category kCategories[5] = {
      false,
      {0, 100},
      {73.51f, 674.73f}},
-    {"glasses",
-     "Dressup_Glass_Panel_%d.png",
+    {kCategoryLooks[2],
      &Dressup::glassesItems,
      layerRow(&Dressup::glasses),
      &Dressup::glassesDone,
@@ -155,8 +124,7 @@ inline constexpr Category kCategories[5] = {
      false,
      {0, 0},
      {73.51f, 531.97f}},
-    {"bag",
-     "Dressup_Bag_Panel_%d.png",
+    {kCategoryLooks[3],
      &Dressup::bagItems,
      layerRow(&Dressup::bag),
      &Dressup::bagDone,
@@ -165,8 +133,7 @@ inline constexpr Category kCategories[5] = {
      false,
      {0, 0},
      {74.51f, 396.19f}},
-    {"shoes",
-     "Dressup_Shoes_Panel_%d.png",
+    {kCategoryLooks[4],
      &Dressup::shoesItems,
      layerRow(&Dressup::shoes),
      &Dressup::shoesDone,
@@ -176,7 +143,6 @@ inline constexpr Category kCategories[5] = {
      {0, 0},
      {72.51f, 255.42f}},
 };
-inline constexpr int kCategoryCount = 5;
 
 // Item slots of a page: top, middle, bottom. Items stand there whether the panel is in or out.
 inline constexpr Vec2 kItemSlots[kItemsPerPage] = {{708.47f, 729.64f}, {712.46f, 512.02f}, {712.46f, 330.31f}};
@@ -193,14 +159,13 @@ inline constexpr PanelPiece kPanelPieces[3] = {
     {&Dressup::panelPreviousArrow, {850, 779.56f}, {716, 896.37f}, {850, 779.56f}},
     {&Dressup::sidePanel, {880, 499.52f}, {692.49f, 545.94f}, {850, 499.52f}},
 };
-inline constexpr const char* kSidePanelPicture = "Makeup_Panel-side.png";
-inline constexpr const char* kArrowPicture = "Makeup_side-panel-next-pre.png";
+inline constexpr const char* kSidePanelPicture = look::kSidePanel;
+inline constexpr const char* kArrowPicture = look::kSidePanelArrow;
 
 // Pictures, particles and sounds of the scene itself.
-inline constexpr const char* kBackground = "Dressup_Bg.png";
-inline constexpr const char* kMenuPicture = "menu.png";
-inline constexpr const char* kMenuSparklePicture = "home.png";
-inline constexpr const char* kNextPicture = "next.png";
+inline constexpr const char* kMenuPicture = look::kMenuButton;
+inline constexpr const char* kMenuSparklePicture = look::kHomeButton;
+inline constexpr const char* kNextPicture = look::kNextButton;
 inline constexpr const char* kStarlight = "starlight.plist";
 inline constexpr const char* kOrbitSparkle = "particle.plist";
 inline constexpr const char* kChoiceSparkle = "ToolComplete3.plist";

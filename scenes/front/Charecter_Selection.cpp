@@ -1,8 +1,8 @@
 #include "scenes/front/Charecter_Selection.hpp"
 
-#include "app/GameState.hpp"
-#include "app/SceneFactories.hpp"
 #include "common/Helpers.hpp"
+#include "core/GameState.hpp"
+#include "core/SceneFactories.hpp"
 
 using namespace engine;
 using namespace front;
@@ -19,7 +19,7 @@ bool Charecter_Selection::init() {
     if (!GameLayer::init()) return false;
     // A new girl starts with a new look; only the dress, glasses and shoes stay chosen.
     resetLookForCharacterChoice();
-    buildChoiceScreen(kCharacterFormat, kHomeButton, Charecter);
+    buildChoiceScreen(kCharacterFormat, look::kGirls, kHomeButton, Charecter);
 
     if (isIphone5) setScaleY(0.85f);
     touchLogCount = 0;

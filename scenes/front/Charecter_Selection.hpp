@@ -16,5 +16,5 @@ public:
     // On to the level choice.
     void Redirect() override;
 
-    engine::Sprite* Charecter[front::kChoices + 1] = {};  // 1 to 3
+    engine::Sprite* Charecter[look::kGirls + 1] = {};  // girl 1 to kGirls
 };

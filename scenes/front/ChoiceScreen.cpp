@@ -1,12 +1,13 @@
 #include "scenes/front/ChoiceScreen.hpp"
 
-#include "app/GameState.hpp"
 #include "common/Helpers.hpp"
+#include "core/GameState.hpp"
 
 using namespace engine;
 using namespace front;
 
-void ChoiceScreen::buildChoiceScreen(const char* pictureFormat, const char* backFile, Sprite** pictures) {
+void ChoiceScreen::buildChoiceScreen(const char* pictureFormat, int count, const char* backFile, Sprite** pictures) {
+    choices = std::min(count, kChoicePlaces);
     screenShift = isIphone5 ? kChoiceShift : 0;
     bg = Sprite::create(kBackground);
     bg->setPosition(384, 512);
@@ -17,7 +18,7 @@ void ChoiceScreen::buildChoiceScreen(const char* pictureFormat, const char* back
     title = Sprite::create(kChoiceTitle);
     title->setPosition(kChoiceTitleAt);
     addChild(title);
-    for (int n = 1; n <= kChoices; ++n) pictures[n] = addChoicePicture(this, pictureFormat, n);
+    for (int n = 1; n <= choices; ++n) pictures[n] = addChoicePicture(this, pictureFormat, n);
 
     Vec2 backAt(kChoiceBackAt.x, kChoiceBackAt.y + screenShift);
     backBtn = Sprite::create(backFile);
@@ -40,7 +41,7 @@ bool ChoiceScreen::touchChoice(Sprite** pictures, int& chosen, Scene* (*backTo)(
     // Pictures still flying in count where they are now; where two overlap, both answer and the
     // later one is stored. The change waits for the first touch's second and then goes with
     // whatever was touched last.
-    for (int n = 1; n <= kChoices; ++n) {
+    for (int n = 1; n <= choices; ++n) {
         if (!pictures[n]->getBoundingBox().containsPoint(touchPoint)) continue;
         chosen = n;
         addTapSparkle(this, tapSparkle, pictures[n]->getPosition());

@@ -1,7 +1,7 @@
-// What the character choice and the level choice share: the same background, title, three
-// pictures that fly in and wobble, and a back button circled by sparkles.
+// What the character choice and the level choice share: the same background, title, the
+// pictures that fly in and wobble (one per girl or activity), and a back button circled by sparkles.
 #pragma once
-#include "app/ScenePattern.hpp"
+#include "core/ScenePattern.hpp"
 #include "scenes/front/FrontLayout.hpp"
 
 class ChoiceScreen : public GameLayer {
@@ -15,11 +15,13 @@ public:
     engine::ParticleSystem* bgParticle = nullptr;
     // The newest tap sparkle (it stays in the scene while this points at it).
     engine::ParticleSystem* tapSparkle = nullptr;
+    // How many pictures there are to choose from: pictures[1] to pictures[choices].
+    int choices = 0;
 
 protected:
     explicit ChoiceScreen(const char* className) : GameLayer(className, PositionLog::Numbered, HoldOff::None) {}
-    // Builds the screen with picture n from pictureFormat and n, into pictures[1..3].
-    void buildChoiceScreen(const char* pictureFormat, const char* backFile, engine::Sprite** pictures);
+    // Builds the screen with picture n from pictureFormat and n, into pictures[1..count].
+    void buildChoiceScreen(const char* pictureFormat, int count, const char* backFile, engine::Sprite** pictures);
     // The touch-began work: the back button changes to backTo and returns false; otherwise every
     // picture under the finger is stored in chosen (the last one wins), sparkles and pulses, and
     // Redirect follows a second after the first.

@@ -1,4 +1,4 @@
-#include "app/AssetNames.hpp"
+#include "core/AssetNames.hpp"
 #include "scenes/front/FrontLayout.hpp"
 
 // The splash, the menu, the character and level choices.
@@ -8,6 +8,6 @@ void appendFrontAssetNames(std::vector<std::string>& out) {
          {kSplashPicture, kMusic, kBackground, kBackgroundParticles, kTapSparkle, kMenuGirls, kMenuPlay, kMenuSoundOn,
           kMenuSoundOff, kMenuMoreGames, kMenuShare, kMenuTitle, kChoiceTitle, kHomeButton, kBackButton})
         out.emplace_back(n);
-    appendNumbered(out, kCharacterFormat, 1, kChoices);
-    appendNumbered(out, kActivityFormat, 1, kChoices);
+    appendNumbered(out, kCharacterFormat, 1, look::kGirls);
+    appendNumbered(out, kActivityFormat, 1, look::kActivities);
 }

@@ -1,33 +1,28 @@
 // What the menu, the character choice and the level choice are made of: picture and effect names,
 // numbered families and the places things fly to. The screens build from these tables and the
-// asset list reads the same ones, so a renamed picture cannot be forgotten in either.
+// asset list reads the same ones, so a renamed picture cannot be forgotten in either. The pictures
+// the art generator draws are named in FrontLook.hpp.
 #pragma once
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "engine/Engine.hpp"
+#include "scenes/front/FrontLook.hpp"
 
 namespace front {
 
 // --- shared by the three screens ---------------------------------------------------------------
-inline constexpr const char* kBackground = "MS_bg.png";
 inline constexpr const char* kBackgroundParticles = "BG_Particle.plist";
 inline constexpr const char* kTapSparkle = "ToolComplete3.plist";
 inline constexpr const char* kBackKeyLine = "You pressed back button";
 inline constexpr int kSparkleZ = 20;
 
 // --- splash ----------------------------------------------------------------------------------------
-inline constexpr const char* kSplashPicture = "Default.png";
 inline constexpr const char* kMusic = "BG_sound.mp3";
 
 // --- main menu -------------------------------------------------------------------------------------
-inline constexpr const char* kMenuGirls = "MS_girls1.png";
-inline constexpr const char* kMenuPlay = "MS_play.png";
-inline constexpr const char* kMenuSoundOn = "MS_sound-on.png";
-inline constexpr const char* kMenuSoundOff = "MS_sound-off.png";
-inline constexpr const char* kMenuMoreGames = "MS_more-apps.png";
-inline constexpr const char* kMenuShare = "MS_share.png";
-inline constexpr const char* kMenuTitle = "title.png";
 inline constexpr const char* kStoreSearch = "market://search?q=pub:";
 inline constexpr float kMenuShift = 130;  // how far the girls sink on a tall screen
 
@@ -53,12 +48,9 @@ inline const SideButton kShareButton{kMenuShare, 1.3f, {698, 370}, 0};
 inline constexpr float kSideButtonStartX = 1200;
 
 // --- character and level choice --------------------------------------------------------------------
-inline constexpr const char* kChoiceTitle = "LS_title.png";
-inline constexpr const char* kCharacterFormat = "Ch_%d.png";
-inline constexpr const char* kActivityFormat = "LS_Level%d.png";
-inline constexpr const char* kHomeButton = "home.png";
-inline constexpr const char* kBackButton = "back.png";
-inline constexpr int kChoices = 3;
+// The places of a choice screen's pictures: picture n of the character choice (girl n) and of the
+// level choice (activity n) stand at place n.
+inline constexpr int kChoicePlaces = std::max(look::kGirls, look::kActivities);
 inline constexpr float kChoiceShift = 90;  // the back button rises on a tall screen
 
 inline const engine::Vec2 kChoiceParticlesAt{357.04f, 550.94f};
@@ -69,10 +61,13 @@ inline const engine::Vec2 kChoiceBackAt{68.52f, 950};
 
 // Picture n (1 to 3) starts off the left edge, off the right edge and below the screen, and
 // flies to its place after its own small delay. Index 0 is unused. The second stands far enough
-// right of the third that their 300-wide cards do not overlap.
-inline const engine::Vec2 kChoiceStart[kChoices + 1] = {{}, {-1200, 592.87f}, {1200, 591.87f}, {385, -1600}};
-inline const engine::Vec2 kChoiceAt[kChoices + 1] = {{}, {223.26f, 639.98f}, {562, 476.89f}, {260.2f, 276.59f}};
-inline constexpr float kChoiceFlyDelay[kChoices + 1] = {0, 0.2f, 0.3f, 0.4f};
+// right of the third that their 300-wide cards do not overlap. One entry per place, no fewer.
+inline constexpr engine::Vec2 kChoiceStart[] = {{}, {-1200, 592.87f}, {1200, 591.87f}, {385, -1600}};
+inline constexpr engine::Vec2 kChoiceAt[] = {{}, {223.26f, 639.98f}, {562, 476.89f}, {260.2f, 276.59f}};
+inline constexpr float kChoiceFlyDelay[] = {0, 0.2f, 0.3f, 0.4f};
+static_assert(std::size(kChoiceStart) == kChoicePlaces + 1 && std::size(kChoiceAt) == kChoicePlaces + 1 &&
+                  std::size(kChoiceFlyDelay) == kChoicePlaces + 1,
+              "every girl and every activity needs its place on the choice screens");
 inline constexpr float kChoiceFlyTime = 1.0f;
 
 // A chosen picture shrinks to half and comes back; the back button to 0.7.

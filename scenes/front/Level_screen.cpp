@@ -1,8 +1,8 @@
 #include "scenes/front/Level_screen.hpp"
 
-#include "app/GameState.hpp"
-#include "app/SceneFactories.hpp"
 #include "common/Helpers.hpp"
+#include "core/GameState.hpp"
+#include "core/SceneFactories.hpp"
 #include "platform/Bridge.hpp"
 
 using namespace engine;
@@ -21,7 +21,7 @@ bool Level_screen::init() {
     // Each activity starts from the girl's own eyes, face and hair; the bag, dress, glasses and
     // shoes chosen in the dress-up stay.
     resetLookForLevelChoice();
-    buildChoiceScreen(kActivityFormat, kBackButton, Level);
+    buildChoiceScreen(kActivityFormat, look::kActivities, kBackButton, Level);
 
     if (isIphone5) setScaleY(0.85f);
     registerTouchesAfter(kTouchDelay);

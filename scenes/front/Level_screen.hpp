@@ -17,5 +17,5 @@ public:
     // The full-screen ad, then the activity stored in whichLevel (any other number stays here).
     void Redirect() override;
 
-    engine::Sprite* Level[front::kChoices + 1] = {};  // 1 spa, 2 make-up, 3 dress-up
+    engine::Sprite* Level[look::kActivities + 1] = {};  // 1 spa, 2 make-up, 3 dress-up
 };

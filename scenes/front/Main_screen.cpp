@@ -1,11 +1,11 @@
 #include "scenes/front/Main_screen.hpp"
 
-#include "app/GameConfig.hpp"
-#include "app/GameState.hpp"
-#include "app/SceneFactories.hpp"
 #include "common/Helpers.hpp"
 #include "common/ParentGate.hpp"
 #include "common/PhotoCapture.hpp"
+#include "core/GameConfig.hpp"
+#include "core/GameState.hpp"
+#include "core/SceneFactories.hpp"
 #include "platform/Bridge.hpp"
 
 using namespace engine;

@@ -1,7 +1,7 @@
 // The main menu: the girls, a title that keeps popping back into place and four buttons that fly
 // in: play, the music switch, the publisher's other games and share. The back key quits.
 #pragma once
-#include "app/ScenePattern.hpp"
+#include "core/ScenePattern.hpp"
 #include "scenes/front/FrontLayout.hpp"
 
 class Main_screen : public GameLayer {

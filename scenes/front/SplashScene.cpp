@@ -1,8 +1,8 @@
 #include "scenes/front/SplashScene.hpp"
 
-#include "app/GameState.hpp"
-#include "app/SceneFactories.hpp"
 #include "common/Helpers.hpp"
+#include "core/GameState.hpp"
+#include "core/SceneFactories.hpp"
 #include "platform/Bridge.hpp"
 #include "scenes/front/FrontLayout.hpp"
 

@@ -1,6 +1,6 @@
 // The first screen of every launch: one picture for three seconds, then the main menu.
 #pragma once
-#include "app/ScenePattern.hpp"
+#include "core/ScenePattern.hpp"
 
 class SplashScene : public engine::Layer {
 public:

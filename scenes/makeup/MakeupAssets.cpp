@@ -1,4 +1,4 @@
-#include "app/AssetNames.hpp"
+#include "core/AssetNames.hpp"
 #include "scenes/makeup/MakeupLayout.hpp"
 
 using namespace makeup;
@@ -10,12 +10,12 @@ void appendMakeupAssetNames(std::vector<std::string>& out) {
         out.emplace_back(name);
     appendNumbered(out, kToolFormat, 1, kFamilies);
     appendNumbered(out, kExtraToolFormat, 1, kExtraTools);
-    appendNumbered(out, kBodyFormat, 1, kCharacters);
+    appendNumbered(out, kBodyFormat, 1, look::kGirls);
     for (int f = 1; f <= kFamilies; ++f) {
         const Family& family = kFamily[f];
         appendNumbered(out, family.itemFormat, 1, kItemsPerFamily);
         // A choice shows item k - 1 (item 1 the girl's own picture where the family has one).
-        if (family.ownFormat) appendNumbered(out, family.ownFormat, 1, kCharacters);
+        if (family.ownFormat) appendNumbered(out, family.ownFormat, 1, look::kGirls);
         appendNumbered(out, family.layerFormat, family.ownFormat ? 1 : 0, kItemsPerFamily - 1);
         // At creation some families show the picture numbered by the stored selection itself.
         if (family.start == StartPicture::Same)

@@ -1,53 +1,35 @@
 // What the make-up level is made of: picture names, the bottom bar's places and pages, the side
 // panels' item slots and the girl's layers. The screen builds from these tables and the asset list
-// reads the same ones, so a renamed picture cannot be forgotten in either.
+// reads the same ones, so a renamed picture cannot be forgotten in either. The pictures the art
+// generator draws, and where the girl's stand, are in MakeupLook.hpp.
 #pragma once
 #include <string>
 
-#include "app/GameState.hpp"
+#include "core/GameState.hpp"
 #include "engine/Engine.hpp"
+#include "scenes/makeup/MakeupLook.hpp"
 #include "scenes/makeup/MakeupView.hpp"
 
 namespace makeup {
 
-inline constexpr int kFamilies = 8;
-inline constexpr int kItemsPerFamily = 9;
 inline constexpr int kItemsPerPage = 3;
 inline constexpr int kPanelPages = 3;  // 0 to 2
 inline constexpr int kBarPages = 4;    // 0 to 3, two tools each
-inline constexpr int kExtraTools = 3;
-inline constexpr int kCharacters = 3;
 
 // --- scene pictures, effects and sounds ----------------------------------------------------------
-inline constexpr const char* kBackground = "Makeup_Bg.png";
-inline constexpr const char* kDownPanel = "Makeup_down-panel.png";
-inline constexpr const char* kNextButton = "next.png";
-inline constexpr const char* kMenuButton = "menu.png";
-inline constexpr const char* kToolFormat = "Makeup_ButtomTool_%d.png";
-inline constexpr const char* kExtraToolFormat = "Extra_Tool%d.png";
-inline constexpr const char* kBarArrow = "Makeup_Bottom_NEXT.png";
-inline constexpr const char* kSidePanel = "Makeup_Panel-side.png";
-inline constexpr const char* kPanelArrow = "Makeup_side-panel-next-pre.png";
+inline constexpr const char* kDownPanel = look::kBarPanel;
+inline constexpr const char* kNextButton = look::kNextButton;
+inline constexpr const char* kMenuButton = look::kMenuButton;
+inline constexpr const char* kBarArrow = look::kBarArrow;
+inline constexpr const char* kSidePanel = look::kSidePanel;
+inline constexpr const char* kPanelArrow = look::kSidePanelArrow;
 inline constexpr const char* kChoiceSparkle = "ToolComplete3.plist";
 inline constexpr const char* kSuccess = "success.plist";
 inline constexpr const char* kClick = "click_btn.mp3";
 inline constexpr const char* kChoiceSound = "particle sound dress.mp3";
 
-// --- the girl's layers that no family changes -------------------------------------------------------
-inline constexpr const char* kEyeWhite = "Spa_White-Part.png";
-inline constexpr const char* kBodyFormat = "Coman_character%d.png";  // with the character
-inline constexpr const char* kEyeliner = "Makeup_Eyeline1.png";
-inline const engine::Vec2 kEyeWhiteAt{391.99f, 576.89f};
-inline const engine::Vec2 kBodyAt{369.02f, 420.15f};
-inline const engine::Vec2 kEyelinerAt{394.98f, 579.89f};
-
-// The girl's own hair sits differently on each girl; any chosen hair sits at one place.
-inline engine::Vec2 defaultHairAt(int character) {
-    if (character == 3) return {391.99f, 532.97f};
-    if (character == 2) return {387.99f, 543.95f};
-    return {396.98f, 564.91f};
-}
-inline const engine::Vec2 kChosenHairAt{408.96f, 453.1f};
+// The girl's own hair sits differently on each girl (any other number: the first girl's place).
+inline engine::Vec2 defaultHairAt(int character) { return kOwnHairAt[look::girlOrFirst(character)]; }
 
 // --- shifts for the tall screen ---------------------------------------------------------------------
 inline constexpr float kBottomShift = 130;  // the bar's pieces sink by 0.75 of it
@@ -115,8 +97,8 @@ enum class StartPicture {
     Same,           // the picture numbered by the selection itself
 };
 
-struct Family {
-    const char* name;
+// A family: how it looks (its name, pictures and place) and, here, how the screen runs it.
+struct Family : FamilyLook {
     // The family's parts in the screen and the global its choice is stored in.
     engine::Sprite* MakeupView::*layer;
     engine::Sprite* (MakeupView::*items)[50];
@@ -125,10 +107,6 @@ struct Family {
     int MakeupView::*page;
     bool MakeupView::*done;
     int* selection;
-    const char* itemFormat;   // the item pictures in the panel, 1 to 9
-    const char* layerFormat;  // the picture on the girl for item k >= 2 (or every k): k - 1
-    const char* ownFormat;    // item 1 shows the girl's own picture, by character; null: k - 1
-    engine::Vec2 layerAt;     // the hair moves: see defaultHairAt / kChosenHairAt
     StartPicture start;
     bool hiddenUntilChosen;                  // hidden at creation while the selection is 1, shown by any choice
     engine::Vec2 slots[kItemsPerPage];       // page 0: top, middle, bottom
@@ -143,7 +121,7 @@ inline const engine::Vec2 kCommonSlots[kItemsPerPage] = {{97.47f, 523.98f}, {99.
 // Indexed by family number, 1 to 8 (entry 0 unused).
 inline const Family kFamily[kFamilies + 1] = {
     {},
-    {"hair",
+    {kFamilyLook[1],
      &MakeupView::hair,
      &MakeupView::hairItems,
      &MakeupView::hairNextArrow,
@@ -151,10 +129,6 @@ inline const Family kFamily[kFamilies + 1] = {
      &MakeupView::hairPage,
      &MakeupView::hairDone,
      &Hair_var,
-     "Makeup_Panel_Hair_%d.png",
-     "Makeup_Hair_%d.png",
-     "Makeup_Hair_D%d.png",
-     {},
      StartPicture::OwnOrMinusOne,
      false,
      {kCommonSlots[0], kCommonSlots[1], kCommonSlots[2]},
@@ -162,7 +136,7 @@ inline const Family kFamily[kFamilies + 1] = {
      {0, 340},
      false,
      5},
-    {"eyeball",
+    {kFamilyLook[2],
      &MakeupView::eyeball,
      &MakeupView::eyeballItems,
      &MakeupView::eyeballNextArrow,
@@ -170,10 +144,6 @@ inline const Family kFamily[kFamilies + 1] = {
      &MakeupView::eyeballPage,
      &MakeupView::eyeballDone,
      &Eyeball_var,
-     "Makeup_Panel_Eyeball_%d.png",
-     "Makeup_Eyeball%d.png",
-     "Default_Eyeball%d.png",
-     {392.98f, 576.89f},
      StartPicture::OwnOrMinusOne,
      false,
      {kCommonSlots[0], kCommonSlots[1], kCommonSlots[2]},
@@ -181,7 +151,7 @@ inline const Family kFamily[kFamilies + 1] = {
      {0, 0},
      false,
      10},
-    {"eyelash",
+    {kFamilyLook[3],
      &MakeupView::eyelash,
      &MakeupView::eyelashItems,
      &MakeupView::eyelashNextArrow,
@@ -189,10 +159,6 @@ inline const Family kFamily[kFamilies + 1] = {
      &MakeupView::eyelashPage,
      &MakeupView::eyelashDone,
      &EyeLash_var,
-     "Makeup_Panel_Eyelash_%d.png",
-     "Makeup_Eyelash_%d.png",
-     nullptr,
-     {394.98f, 592.87f},
      StartPicture::Same,
      false,
      {{103.46f, 544}, {102.46f, 349.27f}, {102.46f, 159.58f}},
@@ -200,7 +166,7 @@ inline const Family kFamily[kFamilies + 1] = {
      {0, 0},
      false,
      10},
-    {"eye shadow",
+    {kFamilyLook[4],
      &MakeupView::eyeShadow,
      &MakeupView::eyeShadowItems,
      &MakeupView::eyeShadowNextArrow,
@@ -208,10 +174,6 @@ inline const Family kFamily[kFamilies + 1] = {
      &MakeupView::eyeShadowPage,
      &MakeupView::eyeShadowDone,
      &EyeShadow_var,
-     "Makeup_Panel_EyeShadow_%d.png",
-     "Makeup_Eyeshadow_%d.png",
-     nullptr,
-     {390.99f, 591.87f},
      StartPicture::MinusOne,
      true,
      {kCommonSlots[0], kCommonSlots[1], kCommonSlots[2]},
@@ -219,7 +181,7 @@ inline const Family kFamily[kFamilies + 1] = {
      {0, 0},
      false,
      10},
-    {"blush",
+    {kFamilyLook[5],
      &MakeupView::blush,
      &MakeupView::blushItems,
      &MakeupView::blushNextArrow,
@@ -227,10 +189,6 @@ inline const Family kFamily[kFamilies + 1] = {
      &MakeupView::blushPage,
      &MakeupView::blushDone,
      &Blush_Var,
-     "Makeup_Panel_Blush_%d.png",
-     "Makeup_Blush_%d.png",
-     nullptr,
-     {381, 488.04f},
      StartPicture::Same,
      true,
      {kCommonSlots[0], kCommonSlots[1], kCommonSlots[2]},
@@ -238,7 +196,7 @@ inline const Family kFamily[kFamilies + 1] = {
      {-100, 0},
      true,
      10},
-    {"lipstick",
+    {kFamilyLook[6],
      &MakeupView::lips,
      &MakeupView::lipstickItems,
      &MakeupView::lipstickNextArrow,
@@ -246,10 +204,6 @@ inline const Family kFamily[kFamilies + 1] = {
      &MakeupView::lipstickPage,
      &MakeupView::lipstickDone,
      &Lips_var,
-     "Makeup_Panel_Lipstick_%d.png",
-     "Makeup_Lips_%d.png",
-     nullptr,
-     {398.97f, 428.14f},
      StartPicture::MinusOne,
      true,
      {{101.46f, 544}, {103.46f, 369.23f}, {102.46f, 159.58f}},
@@ -257,7 +211,7 @@ inline const Family kFamily[kFamilies + 1] = {
      {0, 0},
      false,
      10},
-    {"earrings",
+    {kFamilyLook[7],
      &MakeupView::earrings,
      &MakeupView::earringItems,
      &MakeupView::earringNextArrow,
@@ -265,10 +219,6 @@ inline const Family kFamily[kFamilies + 1] = {
      &MakeupView::earringPage,
      &MakeupView::earringsDone,
      &Earing_var,
-     "Makeup_Panel_Earing_%d.png",
-     "Makeup_Earrings_%d.png",
-     nullptr,
-     {390.99f, 423.15f},
      StartPicture::Same,
      true,
      {{97.47f, 523.98f}, {99.47f, 350}, {102.46f, 155}},
@@ -276,7 +226,7 @@ inline const Family kFamily[kFamilies + 1] = {
      {0, 0},
      false,
      10},
-    {"necklace",
+    {kFamilyLook[8],
      &MakeupView::necklace,
      &MakeupView::necklaceItems,
      &MakeupView::necklaceNextArrow,
@@ -284,10 +234,6 @@ inline const Family kFamily[kFamilies + 1] = {
      &MakeupView::necklacePage,
      &MakeupView::necklaceDone,
      &necklash_var,
-     "Makeup_Panel_Neckless_%d.png",
-     "Makeup_Neckless_%d.png",
-     nullptr,
-     {400.97f, 167.57f},
      StartPicture::Same,
      true,
      {{97.47f, 523.98f}, {99.47f, 330}, {102.46f, 135}},
@@ -296,7 +242,6 @@ inline const Family kFamily[kFamilies + 1] = {
      false,
      10},
 };
-inline constexpr int kHair = 1;
 
 // The order in which a lifted finger tests the families (earrings before blush).
 inline constexpr int kChoiceOrder[kFamilies] = {1, 2, 3, 4, 7, 5, 6, 8};

@@ -1,8 +1,8 @@
 // Touches in the make-up level: buttons, tools, extra tools and page arrows when a finger goes
 // down; the choice of an item when it lifts; the completion check and the way out.
-#include "app/GameState.hpp"
-#include "app/SceneFactories.hpp"
 #include "common/Helpers.hpp"
+#include "core/GameState.hpp"
+#include "core/SceneFactories.hpp"
 #include "scenes/makeup/MakeupLayout.hpp"
 #include "scenes/makeup/MakeupView.hpp"
 

@@ -1,8 +1,8 @@
 #include "scenes/makeup/MakeupView.hpp"
 
-#include "app/GameState.hpp"
 #include "common/Helpers.hpp"
 #include "common/PhotoCapture.hpp"
+#include "core/GameState.hpp"
 #include "scenes/makeup/MakeupLayout.hpp"
 
 using namespace engine;

@@ -3,7 +3,7 @@
 // the girl at once. Once every family has had a choice, success particles burst and the next
 // button pulses; next leads on to the dress-up level, menu and the back key to the level choice.
 #pragma once
-#include "app/ScenePattern.hpp"
+#include "core/ScenePattern.hpp"
 
 class MakeupView : public GameLayer {
 public:

@@ -1,4 +1,4 @@
-#include "app/AssetNames.hpp"
+#include "core/AssetNames.hpp"
 #include "scenes/spa/SpaData.hpp"
 
 using namespace spa;
@@ -16,7 +16,7 @@ void appendSpaAssetNames(std::vector<std::string>& out) {
     for (const FacePart& part : {kEyeWhite, kEyeball, kBody, kDarkCircleLeft, kDarkCircleRight, kPatchLeft, kPatchRight,
                                  kClosedEyes, kHair, kDirt, kMask}) {
         if (part.perCharacter)
-            appendNumbered(out, part.picture, 1, kCharacterCount);
+            appendNumbered(out, part.picture, 1, look::kGirls);
         else
             out.emplace_back(part.picture);
     }

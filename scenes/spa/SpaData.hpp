@@ -1,8 +1,10 @@
 // The spa level as data: where everything sits, which slot holds which tool, what a tool does when
 // it is picked up and put back, and every picture, particle file and sound the level asks for.
-// Both the screen and its asset list read these tables.
+// Both the screen and its asset list read these tables; the pictures and where the girl's stand
+// are in SpaLook.hpp.
 #pragma once
 #include "engine/Math.hpp"
+#include "scenes/spa/SpaLook.hpp"
 
 namespace spa {
 
@@ -30,7 +32,6 @@ inline constexpr Vec2 kFarD{100000, 100000};
 inline constexpr Vec2 kFarE{500000, 5000000};
 
 // --- the bottom bar ------------------------------------------------------------------------------
-inline constexpr int kSlotCount = 20;
 inline constexpr int kLastPage = 4;
 inline constexpr int kSlotsPerPage = 4;
 // Slot n (1..20) at (x, y - screenShift). Every tool's slot picture is a fingertip wide and tall
@@ -82,8 +83,6 @@ inline constexpr int kHopJumps = 2;
 inline constexpr float kPageGrowTime = 0.3f, kPageHoldOff = 0.3f;
 
 // --- the tools -----------------------------------------------------------------------------------
-inline constexpr int kToolCount = 15;
-
 // What keeps playing while a tool is held, and in which id it is kept.
 enum class Loop { None, Water, Steam };  // Water: loopSoundId, Steam: steamSoundId
 // What follows the tool and is put away on release.
@@ -161,27 +160,7 @@ inline constexpr Vec2 kHairFall{0, -1000};
 inline constexpr float kPluckerFrameTime = 0.5f;
 
 // --- the face ------------------------------------------------------------------------------------
-// One picture of the face layer; `perCharacter` pictures are formatted with whichCharecter.
-struct FacePart {
-    const char* picture;
-    Vec2 pos;
-    int z;
-    bool perCharacter;
-};
-inline constexpr FacePart kEyeWhite{"Spa_White-Part.png", {394.98f, 576.89f}, 0, false};
-inline constexpr FacePart kEyeball{"Default_Eyeball%d.png", {393.98f, 575.90f}, 0, true};
-inline constexpr FacePart kBody{"Coman_character%d.png", {371.02f, 418.15f}, 0, true};
-inline constexpr FacePart kDarkCircleLeft{"Spa_Dark-Circle-Left.png", {318.11f, 560.92f}, 1, false};
-inline constexpr FacePart kDarkCircleRight{"Spa_Dark-Circle-Right.png", {460.87f, 561.92f}, 1, false};
-inline constexpr FacePart kPatchLeft{"SPa_MoveTool11.png", {302.13f, 535.96f}, 1, false};
-inline constexpr FacePart kPatchRight{"SPa_MoveTool12.png", {485.83f, 536.96f}, 1, false};
-inline constexpr FacePart kClosedEyes{"Spa_Eyeclose%d.png", {399.97f, 591.87f}, 1, true};
-inline constexpr FacePart kHair{"Spa_Hair%d.png", {392.98f, 766.58f}, 14, true};
-inline constexpr FacePart kDirt{"Spa_Durt.png", {402.97f, 537.96f}, 1, false};
-inline constexpr FacePart kMask{"Spa_Mask.png", {393.98f, 561.92f}, 0, false};
-inline constexpr int kCharacterCount = 3;
 
-inline constexpr const char* kPimplePicture = "Spa_Pimple.png";
 inline constexpr int kPimpleCount = 6, kPimpleZ = 0;
 inline constexpr Vec2 kPimplePos[kPimpleCount + 1] = {
     {0, 0},
@@ -193,16 +172,13 @@ inline constexpr Vec2 kPimplePos[kPimpleCount + 1] = {
     {511.79f, 467.07f},
 };
 
-inline constexpr const char* kBrowLeftPicture = "spa_eyebrow_hairL%d.png";
-inline constexpr const char* kBrowRightPicture = "spa_eyebrow_hairR%d.png";
-inline constexpr int kBrowHairs = 4, kBrowZ = 1;
+inline constexpr int kBrowZ = 1;
 inline constexpr int kHairOnFace = 1, kHairPlucked = 10;
 inline constexpr Vec2 kBrowLeftPos[kBrowHairs + 1] = {
     {0, 0}, {340.07f, 639.79f}, {321.10f, 643.78f}, {291.15f, 648.78f}, {263.20f, 637.79f}};
 inline constexpr Vec2 kBrowRightPos[kBrowHairs + 1] = {
     {0, 0}, {450.89f, 635.80f}, {470.86f, 639.79f}, {505.80f, 650.77f}, {537.75f, 634.80f}};
 
-inline constexpr const char* kBubblePicture = "spa_face_bubble.png";
 inline constexpr int kBubbleCount = 24;
 inline constexpr Vec2 kBubblePos[kBubbleCount + 1] = {
     {0, 0},
@@ -232,7 +208,6 @@ inline constexpr Vec2 kBubblePos[kBubbleCount + 1] = {
     {432.92f, 728.64f},
 };
 
-inline constexpr const char* kDropPicture = "spa_drop.png";
 inline constexpr int kDropZ = 10;
 inline constexpr int kDropWet = 0, kDropDried = 10;
 inline constexpr Vec2 kDropPos[kDropCount + 1] = {
@@ -257,7 +232,6 @@ inline constexpr Vec2 kDripMove{0, -15};
 inline constexpr float kDripMoveTime = 0.7f, kDripFadeOut = 0.2f, kDripFadeIn = 0.1f;
 
 // The mask brush's coverage markers (1..32 on the face; marker 33 sits at the origin).
-inline constexpr const char* kBrushPicture = "Brush copy.png";
 inline constexpr int kMarkerCount = 33, kMarkerZ = 1;
 inline constexpr Vec2 kMarkerPos[kMarkerCount + 1] = {
     {0, 0},
@@ -302,7 +276,7 @@ struct HitBox {
     int z;
     Vec2 pos;
 };
-inline constexpr const char* kHitBoxPicture = "menu.png";
+inline constexpr const char* kHitBoxPicture = look::kMenuButton;
 inline constexpr HitBox kRinseBox{1.5f, 0.3f, -50, -1, kFarC};
 inline constexpr HitBox kTowelBox{0.5f, 0.5f, 0, -12, kFarA};
 inline constexpr HitBox kFaceBox{1.5f, 1.5f, 0, -12, {378.01f, 531.97f}};
@@ -312,15 +286,10 @@ inline constexpr HitBox kBrowMarkRight{0.5f, 0.5f, 0, -12, {482.84f, 627.81f}};
 inline constexpr HitBox kPluckBox{0.15f, 0.15f, 0, -12, kFarA};
 
 // --- pictures, particles and sounds ----------------------------------------------------------------
-inline constexpr const char* kBackgroundPicture = "Spa_BG.png";
-inline constexpr const char* kNextPicture = "next.png";
-inline constexpr const char* kMenuPicture = "menu.png";
-inline constexpr const char* kDownPanelPicture = "Makeup_down-panel.png";
-inline constexpr const char* kArrowPicture = "Makeup_Bottom_NEXT.png";
-inline constexpr const char* kSlotPicture = "Spa_BottomTool%d.png";
-inline constexpr const char* kMoveToolPicture = "SPa_MoveTool%d.png";
-inline constexpr const char* kPluckerClosedPicture = "Plucker-close.png";
-inline constexpr const char* kEyePadPicture = "SPa_MoveTool7.png";
+inline constexpr const char* kNextPicture = look::kNextButton;
+inline constexpr const char* kMenuPicture = look::kMenuButton;
+inline constexpr const char* kDownPanelPicture = look::kBarPanel;
+inline constexpr const char* kArrowPicture = look::kBarArrow;
 
 inline constexpr const char* kDoneSparkleFile = "ToolComplete3.plist";
 inline constexpr const char* kSuccessFile = "success.plist";

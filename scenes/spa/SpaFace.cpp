@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "app/GameState.hpp"
+#include "core/GameState.hpp"
 #include "scenes/spa/SpaData.hpp"
 #include "scenes/spa/SpaView.hpp"
 

@@ -126,7 +126,7 @@ void SpaView::placePatchesDone() {
 
 void SpaView::plucker_animation() {
     moveTools[13]->runAction(
-        RepeatForever::create(Animate::create({"SPa_MoveTool13.png", kPluckerClosedPicture}, kPluckerFrameTime)));
+        RepeatForever::create(Animate::create({kPluckerOpenPicture, kPluckerClosedPicture}, kPluckerFrameTime)));
     playSound(kSnipSound);
 }
 

@@ -1,8 +1,8 @@
 #include "scenes/spa/SpaView.hpp"
 
-#include "app/GameState.hpp"
-#include "app/SceneFactories.hpp"
 #include "common/Helpers.hpp"
+#include "core/GameState.hpp"
+#include "core/SceneFactories.hpp"
 #include "scenes/spa/SpaData.hpp"
 
 using namespace engine;

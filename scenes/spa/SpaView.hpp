@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "app/ScenePattern.hpp"
+#include "core/ScenePattern.hpp"
 
 class SpaView : public GameLayer {
 public:

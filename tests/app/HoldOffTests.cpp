@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/SceneFactories.hpp"
+#include "core/SceneFactories.hpp"
 #include "tests/support/Harness.hpp"
 
 using namespace engine;

@@ -11,9 +11,9 @@
 #include <functional>
 #include <regex>
 
-#include "app/GameConfig.hpp"
-#include "app/SceneFactories.hpp"
 #include "common/PhotoCapture.hpp"
+#include "core/GameConfig.hpp"
+#include "core/SceneFactories.hpp"
 #include "scenes/dressup/Dressup.hpp"
 #include "scenes/makeup/MakeupView.hpp"
 #include "tests/support/Harness.hpp"

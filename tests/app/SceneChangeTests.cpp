@@ -4,8 +4,9 @@
 
 #include <functional>
 
-#include "app/SceneFactories.hpp"
+#include "app/GameScenes.hpp"
 #include "common/Helpers.hpp"
+#include "core/SceneFactories.hpp"
 #include "scenes/dressup/Dressup.hpp"
 #include "scenes/front/Charecter_Selection.hpp"
 #include "scenes/front/Level_screen.hpp"
@@ -78,4 +79,16 @@ TEST(SceneChanges, EveryWayOutGivesTheNextScreenTheBannerSqueezeAndOnlyTheRoutin
         EXPECT_FLOAT_EQ(game.scene()->getScaleY(), 0.9f) << "clear of the banner from its first frame";
         EXPECT_EQ(game.bridgeCalls().count("showFullscreenAd") - ads, w.fullScreenAds);
     }
+}
+
+TEST(SceneChanges, AScreenWhoseFactoryWasNeverHandedInIsAnEmptyOneAndSaysSo) {
+    GameHarness game;
+    struct Reinstall {
+        ~Reinstall() { installGameScenes(); }
+    } reinstall;
+    setSceneFactories({});
+    Scene* scene = makeSpaScene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(scene->getChildren().empty());
+    EXPECT_EQ(game.logCount("no factory for the spa screen"), 1);
 }

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/SceneFactories.hpp"
 #include "common/ParentGate.hpp"
 #include "common/PhotoCapture.hpp"
+#include "core/SceneFactories.hpp"
 #include "scenes/dressup/Dressup.hpp"
 #include "scenes/dressup/DressupData.hpp"
 #include "scenes/front/Charecter_Selection.hpp"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/AssetNames.hpp"
-#include "app/SceneFactories.hpp"
+#include "core/AssetNames.hpp"
+#include "core/SceneFactories.hpp"
 #include "scenes/dressup/Dressup.hpp"
 #include "scenes/dressup/DressupData.hpp"
 #include "tests/support/Harness.hpp"
@@ -120,21 +120,21 @@ TEST_F(DressupLevel, WearsWhatTheMakeupLevelLeftAndTheKeptDressAndShoes) {
         Vec2 at;
         bool visible;
     } rows[] = {
-        {&Dressup::eyeWhite, "Dressup_White-Part.png", {390.99f, 854.44f}, true},
-        {&Dressup::eyeball, "Dressup_Eyeball_3.png", {390.99f, 854.44f}, true},
-        {&Dressup::characterBody, "Dressup_Ch2.png", {376.01f, 501.02f}, true},
-        {&Dressup::eyeShadow, "Dressup_Eyeshadow_4.png", {390.99f, 857.43f}, true},
-        {&Dressup::eyeliner, "Dressup_eyeline.png", {391.99f, 854.44f}, true},
-        {&Dressup::blush, "Dressup_Blush_1.png", {392.98f, 830.48f}, true},
-        {&Dressup::eyelash, "Dressup_Eyelash_2.png", {389.99f, 856.43f}, true},
-        {&Dressup::lips, "Dressup_Lips_8.png", {391.99f, 820.49f}, true},
-        {&Dressup::dress, "Makeup_Use_Dress_4.png", {376.01f, 483.05f}, true},
-        {&Dressup::shoes, "Dressup_Shoes7.png", {412.95f, 150.59f}, true},
-        {&Dressup::bag, "Dressup_Bag3.png", {350.06f, 608.84f}, false},
-        {&Dressup::hair, "Dressup_Hair_5.png", {391.99f, 826.48f}, true},
-        {&Dressup::glasses, "Dressup_Glass2.png", {379.01f, 902.36f}, false},
-        {&Dressup::earrings, "Dressup_Earing6.png", {389.99f, 818.5f}, true},
-        {&Dressup::necklace, "Dressup_Necklesh0.png", {392.98f, 758.6f}, false},
+        {&Dressup::eyeWhite, "Dressup_White-Part.png", dressup::kEyeWhiteLayer.position, true},
+        {&Dressup::eyeball, "Dressup_Eyeball_3.png", dressup::kEyeballLayer.position, true},
+        {&Dressup::characterBody, "Dressup_Ch2.png", dressup::kBodyLayer.position, true},
+        {&Dressup::eyeShadow, "Dressup_Eyeshadow_4.png", dressup::kEyeShadowLayer.position, true},
+        {&Dressup::eyeliner, "Dressup_eyeline.png", dressup::kEyelinerLayer.position, true},
+        {&Dressup::blush, "Dressup_Blush_1.png", dressup::kBlushLayer.position, true},
+        {&Dressup::eyelash, "Dressup_Eyelash_2.png", dressup::kEyelashLayer.position, true},
+        {&Dressup::lips, "Dressup_Lips_8.png", dressup::kLipsLayer.position, true},
+        {&Dressup::dress, "Makeup_Use_Dress_4.png", dressup::kDressLayer.position, true},
+        {&Dressup::shoes, "Dressup_Shoes7.png", dressup::kShoesLayer.position, true},
+        {&Dressup::bag, "Dressup_Bag3.png", dressup::kBagLayer.position, false},
+        {&Dressup::hair, "Dressup_Hair_5.png", dressup::kHairLayer.position, true},
+        {&Dressup::glasses, "Dressup_Glass2.png", dressup::kGlassesLayer.position, false},
+        {&Dressup::earrings, "Dressup_Earing6.png", dressup::kEarringsLayer.position, true},
+        {&Dressup::necklace, "Dressup_Necklesh0.png", dressup::kNecklaceLayer.position, false},
     };
     const auto& drawn = d->characterLayer->getChildren();
     ASSERT_EQ(drawn.size(), std::size(rows));
@@ -158,8 +158,7 @@ TEST_F(DressupLevel, WearsWhatTheMakeupLevelLeftAndTheKeptDressAndShoes) {
 }
 
 TEST_F(DressupLevel, AnUntouchedLookShowsEachGirlsOwnEyesAndHair) {
-    const Vec2 ownHair[] = {{}, {392.98f, 825.49f}, {392.98f, 825.49f}, {390.99f, 828.48f}};
-    for (int girl = 1; girl <= 3; ++girl) {
+    for (int girl = 1; girl <= look::kGirls; ++girl) {
         for (int lash : {0, 1}) {
             resetLookForCharacterChoice();
             whichCharecter = girl;
@@ -169,7 +168,7 @@ TEST_F(DressupLevel, AnUntouchedLookShowsEachGirlsOwnEyesAndHair) {
             std::string n = std::to_string(girl);
             EXPECT_EQ(file(d->eyeball), "Dressup_defaltEyeball" + n + ".png");
             EXPECT_EQ(file(d->hair), "Dressup_Default_Hair" + n + ".png");
-            expectAt(d->hair, ownHair[girl], "own hair");
+            expectAt(d->hair, dressup::kOwnHairPositions[girl], "own hair");
             EXPECT_EQ(file(d->eyelash), "Dressup_Eyelash_0.png") << "lash selection " << lash;
             for (Sprite* none : {d->eyeShadow, d->blush, d->lips, d->earrings, d->necklace}) {
                 EXPECT_FALSE(none->isVisible()) << file(none);
@@ -394,18 +393,17 @@ TEST_F(DressupLevel, SparklesStandWhereThePieceWasAndGoWhenBurntOut) {
 }
 
 TEST_F(DressupLevel, HairOneGivesBackTheGirlsOwnHair) {
-    const Vec2 ownHair[] = {{}, {392.98f, 825.49f}, {392.98f, 825.49f}, {390.99f, 828.48f}};
-    for (int girl = 1; girl <= 3; ++girl) {
+    for (int girl = 1; girl <= look::kGirls; ++girl) {
         whichCharecter = girl;
         enter();
         pick(kHair, 5);
         EXPECT_EQ(Hair_var, 5);
         EXPECT_EQ(file(d->hair), "Dressup_Hair_4.png");
-        expectAt(d->hair, {391.99f, 826.48f}, "chosen hair");
+        expectAt(d->hair, dressup::kHairLayer.position, "chosen hair");
         pick(kHair, 1);
         EXPECT_EQ(Hair_var, 1);
         EXPECT_EQ(file(d->hair), "Dressup_Default_Hair" + std::to_string(girl) + ".png");
-        expectAt(d->hair, ownHair[girl], "own hair");
+        expectAt(d->hair, dressup::kOwnHairPositions[girl], "own hair");
         // The one already worn is worn again, with its sound.
         int sounds = effects("particle sound dress.mp3");
         game.tap(item(kHair, 1));

@@ -96,7 +96,7 @@ TEST(HairLook, EachHairItemIsTheSameHairInTheMakeupAndTheDressup) {
     o.launch = false;
     GameHarness game(o);
     const int saved = whichCharecter;
-    for (int girl = 1; girl <= makeup::kCharacters; ++girl) {
+    for (int girl = 1; girl <= look::kGirls; ++girl) {
         whichCharecter = girl;
         std::vector<HairMeasure> close, full;
         for (int k = 1; k <= makeup::kItemsPerFamily; ++k) {

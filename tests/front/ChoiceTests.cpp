@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "app/SceneFactories.hpp"
+#include "core/SceneFactories.hpp"
 #include "scenes/front/Charecter_Selection.hpp"
 #include "scenes/front/Level_screen.hpp"
 #include "scenes/front/Main_screen.hpp"
@@ -33,11 +33,11 @@ struct Overlap {
     Vec2 screen;    // a point in both boxes, on the screen
 };
 
-// Steps frame by frame (up to `seconds`) until two of the three pictures' boxes overlap.
-std::optional<Overlap> waitForOverlap(GameHarness& game, Layer* layer, Sprite* const pictures[4], double seconds) {
+// Steps frame by frame (up to `seconds`) until two of the screen's pictures' boxes overlap.
+std::optional<Overlap> waitForOverlap(GameHarness& game, ChoiceScreen* layer, Sprite* const* pictures, double seconds) {
     for (int f = 0; f <= int(seconds * 60); ++f) {
-        for (int a = 1; a <= 3; ++a)
-            for (int b = a + 1; b <= 3; ++b) {
+        for (int a = 1; a <= layer->choices; ++a)
+            for (int b = a + 1; b <= layer->choices; ++b) {
                 Rect ra = pictures[a]->getBoundingBox(), rb = pictures[b]->getBoundingBox();
                 float x0 = std::max(ra.minX(), rb.minX()), x1 = std::min(ra.maxX(), rb.maxX());
                 float y0 = std::max(ra.minY(), rb.minY()), y1 = std::min(ra.maxY(), rb.maxY());
@@ -99,7 +99,8 @@ TEST(CharacterChoice, GirlsFlyInAndWobbleAndTheBackButtonIsCircled) {
     EXPECT_LT(c->Charecter[3]->getPosition().y, -1400) << "below the screen";
     game.advance(1.5);
     const Vec2* at = front::kChoiceAt;
-    for (int n = 1; n <= 3; ++n) {
+    ASSERT_EQ(c->choices, look::kGirls);
+    for (int n = 1; n <= look::kGirls; ++n) {
         EXPECT_NEAR(c->Charecter[n]->getPosition().x, at[n].x, 0.05) << n;
         EXPECT_NEAR(c->Charecter[n]->getPosition().y, at[n].y, 0.05) << n;
     }

@@ -3,8 +3,8 @@
 // back key lead back, and the setting or the host's flag take the gate away.
 #include <gtest/gtest.h>
 
-#include "app/GameConfig.hpp"
 #include "common/ParentGate.hpp"
+#include "core/GameConfig.hpp"
 #include "scenes/front/Main_screen.hpp"
 #include "tests/support/Harness.hpp"
 

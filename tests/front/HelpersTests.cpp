@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "app/AssetNames.hpp"
 #include "common/Helpers.hpp"
+#include "core/AssetNames.hpp"
 #include "tests/support/Harness.hpp"
 
 using namespace engine;

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/GameConfig.hpp"
 #include "common/ParentGate.hpp"
+#include "core/GameConfig.hpp"
 #include "scenes/front/Main_screen.hpp"
 #include "tests/support/Harness.hpp"
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/AssetNames.hpp"
+#include "core/AssetNames.hpp"
 #include "tests/makeup/MakeupFixture.hpp"
 
 using namespace engine;
@@ -28,13 +28,13 @@ TEST_F(MakeupVisit, EveryNameTheLevelCanAskForIsListedAndPresent) {
     for (const std::string& n : names) EXPECT_TRUE(Files::exists(Files::assetPath(n))) << n;
 
     // Whatever a choice can put on any of the girls.
-    for (int ch = 1; ch <= kCharacters; ++ch)
+    for (int ch = 1; ch <= look::kGirls; ++ch)
         for (int f = 1; f <= kFamilies; ++f)
             for (int k = 1; k <= kItemsPerFamily; ++k)
                 EXPECT_TRUE(has(names, itemPicture(f, k, ch))) << itemPicture(f, k, ch);
     // And what the level is built from, for every girl (the menu's circling sparkle is a shared helper's).
     appendCommonAssetNames(names);
-    for (int ch = 1; ch <= kCharacters; ++ch) {
+    for (int ch = 1; ch <= look::kGirls; ++ch) {
         open(ch);
         std::vector<std::string> shown;
         collect(view, shown);

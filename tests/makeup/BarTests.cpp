@@ -55,7 +55,7 @@ TEST_F(MakeupVisit, TheGirlStartsWithHerOwnLookAndTheTallLayout) {
         EXPECT_EQ(rows[i].sprite->getFileName(), rows[i].picture);
         EXPECT_EQ(rows[i].sprite->isVisible(), rows[i].visible) << rows[i].picture;
     }
-    expectAt(view->hair, {387.99f, 543.95f}, "girl 2's own hair");
+    expectAt(view->hair, kOwnHairAt[2], "girl 2's own hair");
 
     // Launch sets the tall-screen flag: the bar sinks 97.5, the top buttons rise 80.
     EXPECT_FLOAT_EQ(view->getScaleY(), 0.85f);

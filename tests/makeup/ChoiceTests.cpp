@@ -55,21 +55,21 @@ TEST_F(MakeupVisit, ChosenItemsShowTheirPicturesAndSparkles) {
     struct Case {
         int character, family, before, item;  // before: an item chosen first (0: none)
         const char* picture;
-        Vec2 at;           // the layer's place afterwards
-        Vec2 sparkle;      // choiceSparkle
+        Vec2 at;           // the layer's place afterwards, where its picture is cropped around
+        Vec2 sparkle;      // choiceSparkle, from that place
         bool secondCheek;  // secondSparkle 100 units right of the centre, choiceSparkle 100 left
     } cases[] = {
-        {1, 1, 0, 5, "Makeup_Hair_4.png", {408.96f, 453.1f}, {408.96f, 793.1f}, false},
-        {2, 1, 5, 1, "Makeup_Hair_D2.png", {387.99f, 543.95f}, {387.99f, 883.95f}, false},
-        {3, 1, 5, 1, "Makeup_Hair_D3.png", {391.99f, 532.97f}, {391.99f, 872.97f}, false},
-        {3, 2, 4, 1, "Default_Eyeball3.png", {392.98f, 576.89f}, {392.98f, 576.89f}, false},
-        {1, 2, 0, 8, "Makeup_Eyeball7.png", {392.98f, 576.89f}, {392.98f, 576.89f}, false},
-        {1, 3, 0, 1, "Makeup_Eyelash_0.png", {394.98f, 592.87f}, {394.98f, 592.87f}, false},
-        {1, 4, 0, 2, "Makeup_Eyeshadow_1.png", {390.99f, 591.87f}, {390.99f, 591.87f}, false},
-        {1, 6, 0, 1, "Makeup_Lips_0.png", {398.97f, 428.14f}, {398.97f, 428.14f}, false},
-        {1, 5, 0, 3, "Makeup_Blush_2.png", {381, 488.04f}, {281, 488.04f}, true},
-        {1, 7, 0, 9, "Makeup_Earrings_8.png", {390.99f, 423.15f}, {390.99f, 423.15f}, false},
-        {1, 8, 0, 4, "Makeup_Neckless_3.png", {400.97f, 167.57f}, {400.97f, 187.57f}, false},
+        {1, 1, 0, 5, "Makeup_Hair_4.png", kChosenHairAt, {0, 340}, false},
+        {2, 1, 5, 1, "Makeup_Hair_D2.png", kOwnHairAt[2], {0, 340}, false},
+        {3, 1, 5, 1, "Makeup_Hair_D3.png", kOwnHairAt[3], {0, 340}, false},
+        {3, 2, 4, 1, "Default_Eyeball3.png", kFamilyLook[2].layerAt, {0, 0}, false},
+        {1, 2, 0, 8, "Makeup_Eyeball7.png", kFamilyLook[2].layerAt, {0, 0}, false},
+        {1, 3, 0, 1, "Makeup_Eyelash_0.png", kFamilyLook[3].layerAt, {0, 0}, false},
+        {1, 4, 0, 2, "Makeup_Eyeshadow_1.png", kFamilyLook[4].layerAt, {0, 0}, false},
+        {1, 6, 0, 1, "Makeup_Lips_0.png", kFamilyLook[6].layerAt, {0, 0}, false},
+        {1, 5, 0, 3, "Makeup_Blush_2.png", kFamilyLook[5].layerAt, {-100, 0}, true},
+        {1, 7, 0, 9, "Makeup_Earrings_8.png", kFamilyLook[7].layerAt, {0, 0}, false},
+        {1, 8, 0, 4, "Makeup_Neckless_3.png", kFamilyLook[8].layerAt, {0, 20}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(kFamily[c.family].name) + " item " + std::to_string(c.item) + " girl " +
@@ -84,8 +84,8 @@ TEST_F(MakeupVisit, ChosenItemsShowTheirPicturesAndSparkles) {
         EXPECT_NEAR(l->getPosition().x, c.at.x, 0.01);
         EXPECT_NEAR(l->getPosition().y, c.at.y, 0.01);
         EXPECT_EQ(*kFamily[c.family].selection, c.item);
-        EXPECT_NEAR(view->choiceSparkle->getPosition().x, c.sparkle.x, 0.01);
-        EXPECT_NEAR(view->choiceSparkle->getPosition().y, c.sparkle.y, 0.01);
+        EXPECT_NEAR(view->choiceSparkle->getPosition().x, c.at.x + c.sparkle.x, 0.01);
+        EXPECT_NEAR(view->choiceSparkle->getPosition().y, c.at.y + c.sparkle.y, 0.01);
         EXPECT_TRUE(view->choiceSparkle->isActive());
         if (c.secondCheek) {
             EXPECT_TRUE(view->secondSparkle->isActive());

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "app/SceneFactories.hpp"
+#include "core/SceneFactories.hpp"
 #include "scenes/makeup/MakeupLayout.hpp"
 #include "scenes/makeup/MakeupView.hpp"
 #include "tests/support/Harness.hpp"

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "app/GameApp.hpp"
-#include "app/GameState.hpp"
+#include "core/GameState.hpp"
 #include "engine/Engine.hpp"
 #include "platform/Bridge.hpp"
 

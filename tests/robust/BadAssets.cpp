@@ -9,7 +9,7 @@
 #include <map>
 #include <random>
 
-#include "app/SceneFactories.hpp"
+#include "core/SceneFactories.hpp"
 #include "tests/support/Harness.hpp"
 
 using namespace engine;

@@ -10,9 +10,9 @@
 #include <fstream>
 #include <random>
 
-#include "app/SceneFactories.hpp"
 #include "common/Helpers.hpp"
 #include "common/PhotoCapture.hpp"
+#include "core/SceneFactories.hpp"
 #include "tests/support/Harness.hpp"
 
 using namespace engine;

@@ -11,9 +11,9 @@
 #include <functional>
 #include <sstream>
 
-#include "app/SceneFactories.hpp"
 #include "common/Helpers.hpp"
 #include "common/PhotoCapture.hpp"
+#include "core/SceneFactories.hpp"
 #include "tests/support/Harness.hpp"
 
 using namespace engine;

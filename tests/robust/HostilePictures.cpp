@@ -11,7 +11,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/SceneFactories.hpp"
+#include "core/SceneFactories.hpp"
 #include "engine/PngCheck.hpp"
 #include "tests/support/Harness.hpp"
 

@@ -7,8 +7,8 @@
 #include <limits>
 #include <thread>
 
-#include "app/SceneFactories.hpp"
 #include "common/Helpers.hpp"
+#include "core/SceneFactories.hpp"
 #include "tests/support/Harness.hpp"
 
 using namespace engine;

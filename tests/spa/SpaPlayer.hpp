@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "app/SceneFactories.hpp"
+#include "core/SceneFactories.hpp"
 #include "scenes/spa/SpaData.hpp"
 #include "scenes/spa/SpaView.hpp"
 #include "tests/support/Harness.hpp"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/GameApp.hpp"
-#include "app/GameState.hpp"
-#include "app/ScenePattern.hpp"
+#include "core/GameState.hpp"
+#include "core/ScenePattern.hpp"
 #include "engine/Engine.hpp"
 #include "platform/Bridge.hpp"
 

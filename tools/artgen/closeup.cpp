@@ -9,8 +9,11 @@
 // 6 side braid, 7 pixie, 8 long waves, 9 two puffs. The pictures numbered 9 (and eyeball 0) are drawn
 // too, in case a selection reaches the level unconverted.
 #include <cstdio>
+#include <iterator>
 
 #include "closeup_layer.hpp"
+#include "scenes/front/FrontLook.hpp"
+#include "scenes/makeup/MakeupLook.hpp"
 
 namespace art {
 
@@ -20,34 +23,51 @@ namespace {
 
 constexpr Pt S = kMakeupShift;
 
+using namespace makeup;
+
+// What each make-up family's worn pictures cover in the model.
+constexpr Bounds kWornBounds[makeup::kFamilies + 1] = {
+    {},
+    {70, 90, 730, 940},    // hair
+    {250, 536, 548, 622},  // eyeball
+    {220, 540, 580, 664},  // eyelash
+    {220, 540, 580, 668},  // eye shadow
+    {250, 440, 550, 536},  // blush
+    {350, 396, 452, 460},  // lipstick
+    {190, 440, 610, 540},  // earrings
+    {320, 140, 480, 285},  // necklace
+};
+
+// A worn picture of make-up family f, numbered p, cropped around where the make-up level places it.
+template <class F>
+void saveWorn(int f, int p, F&& draw) {
+    const makeup::FamilyLook& family = makeup::kFamilyLook[f];
+    char name[64];
+    std::snprintf(name, sizeof name, family.layerFormat, p);
+    saveLayer(name, family.layerAt.x, family.layerAt.y, S, kWornBounds[f], draw);
+}
+
 void makeupLayers() {
     char name[64];
-    saveLayer("Makeup_Eyeline1.png", 394.98, 579.89, S, {250, 560, 550, 632}, [](cairo_t* cr) { drawEyeliner(cr); });
-    for (int p = 0; p <= 9; ++p) {
-        std::snprintf(name, sizeof name, "Makeup_Eyeball%d.png", p);
-        saveLayer(name, 392.98, 576.89, S, {250, 536, 548, 622},
-                  [p](cairo_t* cr) { drawIrises(cr, itemColour(p + 1), p); });
-        std::snprintf(name, sizeof name, "Makeup_Eyelash_%d.png", p);
-        saveLayer(name, 394.98, 592.87, S, {220, 540, 580, 664}, [p](cairo_t* cr) { drawLashes(cr, p); });
-        std::snprintf(name, sizeof name, "Makeup_Eyeshadow_%d.png", p);
-        saveLayer(name, 390.99, 591.87, S, {220, 540, 580, 668}, [p](cairo_t* cr) { drawEyeshadow(cr, p); });
-        std::snprintf(name, sizeof name, "Makeup_Blush_%d.png", p);
-        saveLayer(name, 381, 488.04, S, {250, 440, 550, 536}, [p](cairo_t* cr) { drawBlush(cr, p); });
-        std::snprintf(name, sizeof name, "Makeup_Lips_%d.png", p);
-        saveLayer(name, 398.97, 428.14, S, {350, 396, 452, 460}, [p](cairo_t* cr) { drawLips(cr, p); });
-        std::snprintf(name, sizeof name, "Makeup_Earrings_%d.png", p);
-        saveLayer(name, 390.99, 423.15, S, {190, 440, 610, 540}, [p](cairo_t* cr) { drawEarrings(cr, p); });
-        std::snprintf(name, sizeof name, "Makeup_Neckless_%d.png", p);
-        saveLayer(name, 400.97, 167.57, S, {320, 140, 480, 285}, [p](cairo_t* cr) { drawNecklace(cr, p); });
+    saveLayer(makeup::kEyeliner, makeup::kEyelinerAt.x, makeup::kEyelinerAt.y, S, {250, 560, 550, 632},
+              [](cairo_t* cr) { drawEyeliner(cr); });
+    for (int p = 0; p <= makeup::kItemsPerFamily; ++p) {
+        saveWorn(kEyeball, p, [p](cairo_t* cr) { drawIrises(cr, itemColour(p + 1), p); });
+        saveWorn(kEyelash, p, [p](cairo_t* cr) { drawLashes(cr, p); });
+        saveWorn(kEyeShadow, p, [p](cairo_t* cr) { drawEyeshadow(cr, p); });
+        saveWorn(kBlush, p, [p](cairo_t* cr) { drawBlush(cr, p); });
+        saveWorn(kLipstick, p, [p](cairo_t* cr) { drawLips(cr, p); });
+        saveWorn(kEarrings, p, [p](cairo_t* cr) { drawEarrings(cr, p); });
+        saveWorn(kNecklace, p, [p](cairo_t* cr) { drawNecklace(cr, p); });
         if (p >= 1) {
-            std::snprintf(name, sizeof name, "Makeup_Hair_%d.png", p);
-            saveLayer(name, 408.96, 453.1, S, {70, 90, 730, 940}, [p](cairo_t* cr) { drawHair(cr, 10 + p, false); });
+            std::snprintf(name, sizeof name, makeup::kFamilyLook[kHair].layerFormat, p);
+            saveLayer(name, makeup::kChosenHairAt.x, makeup::kChosenHairAt.y, S, kWornBounds[kHair],
+                      [p](cairo_t* cr) { drawHair(cr, 10 + p, false); });
         }
     }
-    const Pt ownHair[4] = {{}, {396.98, 564.91}, {387.99, 543.95}, {391.99, 532.97}};
-    for (int n = 1; n <= 3; ++n) {
-        std::snprintf(name, sizeof name, "Makeup_Hair_D%d.png", n);
-        saveLayer(name, ownHair[n].x, ownHair[n].y, S, {70, 90, 730, 940},
+    for (int n = 1; n <= look::kGirls; ++n) {
+        std::snprintf(name, sizeof name, makeup::kFamilyLook[kHair].ownFormat, n);
+        saveLayer(name, makeup::kOwnHairAt[n].x, makeup::kOwnHairAt[n].y, S, kWornBounds[kHair],
                   [n](cairo_t* cr) { drawHair(cr, n, false); });
     }
 }
@@ -83,8 +103,9 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
 // Character choice: each girl on a card of her own colour. Cards of 284 units keep the boxes of the
 // second and the third girl apart where they come to rest.
 void characterCards() {
-    const unsigned card[4] = {0, 0xffd6e7, 0xc9f2e1, 0xffe3b8};
-    for (int n = 1; n <= 3; ++n) {
+    const unsigned card[] = {0, 0xffd6e7, 0xc9f2e1, 0xffe3b8};
+    static_assert(std::size(card) == look::kGirls + 1, "every girl needs the colour of her card");
+    for (int n = 1; n <= look::kGirls; ++n) {
         Canvas c(284, 330);
         cairo_t* cr = c.cr;
         const Rgb base = hex(card[n]);
@@ -111,7 +132,7 @@ void characterCards() {
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
         char name[32];
-        std::snprintf(name, sizeof name, "Ch_%d.png", n);
+        std::snprintf(name, sizeof name, front::kCharacterFormat, n);
         save(c, name);
     }
 }
@@ -123,7 +144,8 @@ void menuGirls() {
     const struct {
         int n;
         double x, y, s;
-    } order[3] = {{2, 140, 196, 0.46}, {3, 560, 196, 0.46}, {1, 350, 214, 0.52}};
+    } order[] = {{2, 140, 196, 0.46}, {3, 560, 196, 0.46}, {1, 350, 214, 0.52}};
+    static_assert(std::size(order) == look::kGirls, "every girl needs her place in the menu's group");
     for (auto& o : order) {
         placeModel(cr, o.x, o.y, o.s, kFaceX, 560);
         drawGirl(cr, o.n);
@@ -133,7 +155,7 @@ void menuGirls() {
     sparkle(cr, 455, 60, 11, hex(0xffffff));
     sparkle(cr, 40, 90, 10, hex(0xffc6e0));
     sparkle(cr, 665, 80, 12, hex(0xfff3a6));
-    save(c, "MS_girls1.png");
+    save(c, front::kMenuGirls);
 }
 
 }  // namespace

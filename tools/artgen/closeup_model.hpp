@@ -8,6 +8,8 @@
 #include <cairo.h>
 
 #include "art.hpp"
+#include "scenes/makeup/MakeupLook.hpp"
+#include "scenes/spa/SpaLook.hpp"
 
 namespace art::close {
 
@@ -16,7 +18,7 @@ struct Pt {
 };
 
 // Spa body position minus make-up body position, the other way round: make-up layers add this.
-constexpr Pt kMakeupShift{369.02 - 371.02, 420.15 - 418.15};
+constexpr Pt kMakeupShift{makeup::kBodyAt.x - spa::kBody.pos.x, makeup::kBodyAt.y - spa::kBody.pos.y};
 
 // Face landmarks of the model (spa framing).
 constexpr double kFaceX = 399;     // centre line of the face

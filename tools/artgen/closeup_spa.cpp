@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "closeup_layer.hpp"
+#include "scenes/spa/SpaLook.hpp"
 
 namespace art::close {
 
@@ -204,26 +205,30 @@ void drop(cairo_t* cr) {
 
 }  // namespace
 
+// A face layer of the spa girl, cropped around where the spa places it.
+template <class F>
+void saveFacePart(const spa::FacePart& part, int girlNo, Bounds b, F&& f) {
+    char name[64];
+    std::snprintf(name, sizeof name, part.picture, girlNo);
+    saveLayer(name, part.pos.x, part.pos.y, kNoShift, b, f);
+}
+
 void drawSpaLayers() {
     char name[64];
-    saveLayer("Spa_White-Part.png", 394.98, 576.89, kNoShift, kEyesBox, [](cairo_t* cr) { drawEyeWhites(cr); });
-    for (int n = 1; n <= 3; ++n) {
-        std::snprintf(name, sizeof name, "Default_Eyeball%d.png", n);
-        saveLayer(name, 393.98, 575.90, kNoShift, kEyesBox, [n](cairo_t* cr) { drawIrises(cr, girl(n).iris, -1); });
-        std::snprintf(name, sizeof name, "Coman_character%d.png", n);
-        saveLayer(name, 371.02, 418.15, kNoShift, {115, -14, 685, 800}, [n](cairo_t* cr) { drawBody(cr, n); });
-        std::snprintf(name, sizeof name, "Spa_Eyeclose%d.png", n);
-        saveLayer(name, 399.97, 591.87, kNoShift, kEyesBox, [n](cairo_t* cr) { drawClosedEyes(cr, n); });
-        std::snprintf(name, sizeof name, "Spa_Hair%d.png", n);
-        saveLayer(name, 392.98, 766.58, kNoShift, kHairBox, [n](cairo_t* cr) { drawHair(cr, n, true); });
+    saveFacePart(spa::kEyeWhite, 0, kEyesBox, [](cairo_t* cr) { drawEyeWhites(cr); });
+    for (int n = 1; n <= look::kGirls; ++n) {
+        saveFacePart(spa::kEyeball, n, kEyesBox, [n](cairo_t* cr) { drawIrises(cr, girl(n).iris, -1); });
+        saveFacePart(spa::kBody, n, {115, -14, 685, 800}, [n](cairo_t* cr) { drawBody(cr, n); });
+        saveFacePart(spa::kClosedEyes, n, kEyesBox, [n](cairo_t* cr) { drawClosedEyes(cr, n); });
+        saveFacePart(spa::kHair, n, kHairBox, [n](cairo_t* cr) { drawHair(cr, n, true); });
     }
-    saveLayer("Spa_Dark-Circle-Left.png", 318.11, 560.92, kNoShift,
-              {kEyeL.x - kCircleHalf, 510, kEyeL.x + kCircleHalf, 580}, [](cairo_t* cr) { darkCircle(cr, kEyeL); });
-    saveLayer("Spa_Dark-Circle-Right.png", 460.87, 561.92, kNoShift,
-              {kEyeR.x - kCircleHalf, 510, kEyeR.x + kCircleHalf, 580}, [](cairo_t* cr) { darkCircle(cr, kEyeR); });
-    saveLayer("Spa_Durt.png", 402.97, 537.96, kNoShift, {236, 370, 564, 760}, dirt);
-    saveLayer("Spa_Mask.png", 393.98, 561.92, kNoShift, {236, 340, 562, 760}, mask);
-    saveLocal("Spa_Pimple.png", 36, 36, [](cairo_t* cr) {
+    saveFacePart(spa::kDarkCircleLeft, 0, {kEyeL.x - kCircleHalf, 510, kEyeL.x + kCircleHalf, 580},
+                 [](cairo_t* cr) { darkCircle(cr, kEyeL); });
+    saveFacePart(spa::kDarkCircleRight, 0, {kEyeR.x - kCircleHalf, 510, kEyeR.x + kCircleHalf, 580},
+                 [](cairo_t* cr) { darkCircle(cr, kEyeR); });
+    saveFacePart(spa::kDirt, 0, {236, 370, 564, 760}, dirt);
+    saveFacePart(spa::kMask, 0, {236, 340, 562, 760}, mask);
+    saveLocal(spa::kPimplePicture, 36, 36, [](cairo_t* cr) {
         cairo_pattern_t* h = cairo_pattern_create_radial(0, 0, 3, 0, 0, 17);
         cairo_pattern_add_color_stop_rgba(h, 0, 0.95, 0.4, 0.42, 0.55);
         cairo_pattern_add_color_stop_rgba(h, 1, 0.95, 0.45, 0.45, 0);
@@ -245,14 +250,15 @@ void drawSpaLayers() {
     });
     // Stray brow hairs, each leaning its own way out of the brow.
     const double leanL[4] = {-0.6, -0.2, 0.4, 0.9};
-    for (int i = 1; i <= 4; ++i) {
-        std::snprintf(name, sizeof name, "spa_eyebrow_hairL%d.png", i);
+    static_assert(spa::kBrowHairs == 4, "one lean per stray hair");
+    for (int i = 1; i <= spa::kBrowHairs; ++i) {
+        std::snprintf(name, sizeof name, spa::kBrowLeftPicture, i);
         saveLocal(name, 28, 34, [&](cairo_t* cr) { strayHair(cr, leanL[i - 1]); });
-        std::snprintf(name, sizeof name, "spa_eyebrow_hairR%d.png", i);
+        std::snprintf(name, sizeof name, spa::kBrowRightPicture, i);
         saveLocal(name, 28, 34, [&](cairo_t* cr) { strayHair(cr, -leanL[4 - i]); });
     }
-    saveLocal("spa_face_bubble.png", 92, 80, bubble);
-    saveLocal("spa_drop.png", 30, 42, drop);
+    saveLocal(spa::kBubblePicture, 92, 80, bubble);
+    saveLocal(spa::kDropPicture, 30, 42, drop);
 }
 
 }  // namespace art::close

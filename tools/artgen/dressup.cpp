@@ -9,6 +9,7 @@
 
 #include "closeup_model.hpp"
 #include "dressup_common.hpp"
+#include "scenes/dressup/DressupLook.hpp"
 
 namespace art {
 namespace dress {
@@ -18,24 +19,30 @@ const Rgb kLiner = hex(0x2a1a22);
 const Rgb kWhite = hex(0xffffff);
 const Rgb kGold = hex(0xf4c542);
 
-// Where the scene places each picture of the figure, and the size of box cropped around it.
-struct Place {
-    double x, y;
+// A picture of the figure, the size of the box cropped around where the scene places it.
+struct Crop {
+    const dressup::LayerLook& look;
     int w, h;
 };
-constexpr Place kBody{376.01, 501.02, 320, 940};
-constexpr Place kEyeWhite{390.99, 854.44, 124, 48};
-constexpr Place kEyeball{390.99, 854.44, 124, 48};
-constexpr Place kEyeShadow{390.99, 857.43, 136, 60};
-constexpr Place kEyeliner{391.99, 854.44, 136, 52};
-constexpr Place kBlush{392.98, 830.48, 164, 48};
-constexpr Place kEyelash{389.99, 856.43, 150, 68};
-constexpr Place kLips{391.99, 820.49, 60, 36};
-constexpr Place kEarrings{389.99, 818.5, 196, 80};
-constexpr Place kNecklace{392.98, 758.6, 130, 110};
+constexpr Crop kBody{dressup::kBodyLayer, 320, 940};
+constexpr Crop kEyeWhite{dressup::kEyeWhiteLayer, 124, 48};
+constexpr Crop kEyeball{dressup::kEyeballLayer, 124, 48};
+constexpr Crop kEyeShadow{dressup::kEyeShadowLayer, 136, 60};
+constexpr Crop kEyeliner{dressup::kEyelinerLayer, 136, 52};
+constexpr Crop kBlush{dressup::kBlushLayer, 164, 48};
+constexpr Crop kEyelash{dressup::kEyelashLayer, 150, 68};
+constexpr Crop kLips{dressup::kLipsLayer, 60, 36};
+constexpr Crop kEarrings{dressup::kEarringsLayer, 196, 80};
+constexpr Crop kNecklace{dressup::kNecklaceLayer, 130, 110};
 
-void drawLayer(const std::string& name, const Place& p, const std::function<void(cairo_t*)>& draw) {
-    layer(name, p.w, p.h, p.x, p.y, draw);
+// The picture `name` of the figure, cropped as `p`.
+void drawLayer(const std::string& name, const Crop& p, const std::function<void(cairo_t*)>& draw) {
+    layer(name, p.w, p.h, p.look.position.x, p.look.position.y, draw);
+}
+// Its one picture, or the one numbered n.
+void drawLayer(const Crop& p, const std::function<void(cairo_t*)>& draw) { drawLayer(p.look.picture, p, draw); }
+void drawLayer(const Crop& p, int n, const std::function<void(cairo_t*)>& draw) {
+    drawLayer(numbered(p.look.picture, n), p, draw);
 }
 
 // ---------------------------------------------------------------- body
@@ -329,25 +336,24 @@ void drawNecklace(cairo_t* cr, int m) {
 }  // namespace
 
 void drawFigureLayers() {
-    for (int n = 1; n <= 3; ++n) {
-        drawLayer(numbered("Dressup_Ch%d.png", n), kBody, [n](cairo_t* cr) { drawBody(cr, n); });
-        drawLayer(numbered("Dressup_defaltEyeball%d.png", n), kEyeball,
+    for (int n = 1; n <= look::kGirls; ++n) {
+        drawLayer(kBody, n, [n](cairo_t* cr) { drawBody(cr, n); });
+        drawLayer(numbered(kEyeball.look.ownPicture, n), kEyeball,
                   [n](cairo_t* cr) { drawEyeballs(cr, girl(n).iris, -1); });
     }
-    drawLayer("Dressup_White-Part.png", kEyeWhite, drawEyeWhites);
-    drawLayer("Dressup_eyeline.png", kEyeliner, drawEyeliner);
+    drawLayer(kEyeWhite, drawEyeWhites);
+    drawLayer(kEyeliner, drawEyeliner);
     // Eyeball pictures 1 to 8 (eyeball items 2 to 9; item 1 is her own eyes).
-    for (int m = 1; m <= 8; ++m)
-        drawLayer(numbered("Dressup_Eyeball_%d.png", m), kEyeball,
-                  [m](cairo_t* cr) { drawEyeballs(cr, itemColour(m + 1), m); });
+    for (int m = 1; m < look::kMakeupItems; ++m)
+        drawLayer(kEyeball, m, [m](cairo_t* cr) { drawEyeballs(cr, itemColour(m + 1), m); });
     // Pictures 0 to 8 for the families that show item k as picture k - 1.
-    for (int m = 0; m <= 8; ++m) {
-        drawLayer(numbered("Dressup_Eyelash_%d.png", m), kEyelash, [m](cairo_t* cr) { drawEyelashes(cr, m); });
-        drawLayer(numbered("Dressup_Eyeshadow_%d.png", m), kEyeShadow, [m](cairo_t* cr) { drawEyeShadow(cr, m); });
-        drawLayer(numbered("Dressup_Blush_%d.png", m), kBlush, [m](cairo_t* cr) { drawBlush(cr, m); });
-        drawLayer(numbered("Dressup_Lips_%d.png", m), kLips, [m](cairo_t* cr) { drawLips(cr, m); });
-        drawLayer(numbered("Dressup_Earing%d.png", m), kEarrings, [m](cairo_t* cr) { drawEarrings(cr, m); });
-        drawLayer(numbered("Dressup_Necklesh%d.png", m), kNecklace, [m](cairo_t* cr) { drawNecklace(cr, m); });
+    for (int m = 0; m < look::kMakeupItems; ++m) {
+        drawLayer(kEyelash, m, [m](cairo_t* cr) { drawEyelashes(cr, m); });
+        drawLayer(kEyeShadow, m, [m](cairo_t* cr) { drawEyeShadow(cr, m); });
+        drawLayer(kBlush, m, [m](cairo_t* cr) { drawBlush(cr, m); });
+        drawLayer(kLips, m, [m](cairo_t* cr) { drawLips(cr, m); });
+        drawLayer(kEarrings, m, [m](cairo_t* cr) { drawEarrings(cr, m); });
+        drawLayer(kNecklace, m, [m](cairo_t* cr) { drawNecklace(cr, m); });
     }
 }
 

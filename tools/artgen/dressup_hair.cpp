@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "dressup_common.hpp"
+#include "scenes/dressup/DressupLook.hpp"
 
 namespace art::dress {
 namespace {
@@ -503,15 +504,15 @@ void drawHair(cairo_t* cr, const HairLook& look) {
 
 void drawHairLayers() {
     constexpr int kW = 400, kH = 520;
+    const dressup::LayerLook& hair = dressup::kHairLayer;
     for (int n = 1; n <= kGirls; ++n) {
-        double x = n == 3 ? 390.99 : 392.98, y = n == 3 ? 828.48 : 825.49;
-        layer(numbered("Dressup_Default_Hair%d.png", n), kW, kH, x, y,
-              [n](cairo_t* cr) { drawHair(cr, girl(n).ownHair()); });
+        const look::Place at = hair.ownPositions[n];
+        layer(numbered(hair.ownPicture, n), kW, kH, at.x, at.y, [n](cairo_t* cr) { drawHair(cr, girl(n).ownHair()); });
     }
     // Hair picture m is the salon's hair picture m, the one the close-up girl wears for the same
     // hair item, in the same cut and colour.
     for (int m = 1; m <= kSalonHairs; ++m)
-        layer(numbered("Dressup_Hair_%d.png", m), kW, kH, 391.99, 826.48,
+        layer(numbered(hair.picture, m), kW, kH, hair.position.x, hair.position.y,
               [m](cairo_t* cr) { drawHair(cr, salonHair(m)); });
 }
 

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "dressup_common.hpp"
+#include "scenes/dressup/DressupLook.hpp"
 
 namespace art::dress {
 namespace {
@@ -1022,11 +1023,16 @@ void wornBag(cairo_t* cr, int n, bool strap) { drawBag(cr, n, strap); }
 void wornGlasses(cairo_t* cr, int n, bool bold) { drawGlasses(cr, n, bold); }
 
 void drawWearLayers() {
-    for (int n = 1; n <= 10; ++n) {
-        layer(numbered("Makeup_Use_Dress_%d.png", n), 384, 664, 376.01, 483.05, [n](cairo_t* cr) { drawDress(cr, n); });
-        layer(numbered("Dressup_Shoes%d.png", n), 200, 280, 412.95, 150.59, [n](cairo_t* cr) { wornShoes(cr, n); });
-        layer(numbered("Dressup_Bag%d.png", n), 220, 340, 350.06, 608.84, [n](cairo_t* cr) { wornBag(cr, n); });
-        layer(numbered("Dressup_Glass%d.png", n), 200, 180, 379.01, 902.36, [n](cairo_t* cr) { drawGlasses(cr, n); });
+    // Each picture cropped to its box around where the scene places it.
+    const auto wear = [](const dressup::LayerLook& look, int n, int w, int h, auto draw) {
+        layer(numbered(look.picture, n), w, h, look.position.x, look.position.y,
+              [n, draw](cairo_t* cr) { draw(cr, n); });
+    };
+    for (int n = 1; n <= dressup::kItemCount; ++n) {
+        wear(dressup::kDressLayer, n, 384, 664, [](cairo_t* cr, int k) { drawDress(cr, k); });
+        wear(dressup::kShoesLayer, n, 200, 280, [](cairo_t* cr, int k) { wornShoes(cr, k); });
+        wear(dressup::kBagLayer, n, 220, 340, [](cairo_t* cr, int k) { wornBag(cr, k); });
+        wear(dressup::kGlassesLayer, n, 200, 180, [](cairo_t* cr, int k) { drawGlasses(cr, k); });
     }
 }
 

@@ -3,6 +3,7 @@
 // panel icons) reads these tables and draws the same girl at its own scale.
 #pragma once
 #include "art.hpp"
+#include "core/Look.hpp"
 
 namespace art {
 
@@ -54,7 +55,7 @@ struct GirlLook {
     HairLook ownHair() const { return {cut, hair, hairShade, hairTrim}; }
 };
 
-constexpr int kGirls = 3;
+constexpr int kGirls = ::look::kGirls;
 // Girl 1 to kGirls; any other number gives girl 1.
 const GirlLook& girl(int n);
 

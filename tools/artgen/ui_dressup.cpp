@@ -5,6 +5,7 @@
 
 #include "dressup_wear.hpp"
 #include "fit_draw.hpp"
+#include "scenes/dressup/DressupLook.hpp"
 #include "ui_draw.hpp"
 #include "ui_shapes.hpp"
 
@@ -22,7 +23,7 @@ void categoryButton(int c) {
     const unsigned tints[] = {0xffb3d4, 0xc3a8ff, 0x8fd8ff, 0xffd08a, 0xa8e6a0};
     Rgb t = hex(tints[c]);
     // 132 across, a fingertip on the squeezed screen; the button drawn for 124 and scaled up
-    picture(132, 132, numbered("Dressup_Thumb_Panel_%d.png", c + 1), [&](cairo_t* cr) {
+    picture(132, 132, numbered(dressup::kButtonPicture, c + 1), [&](cairo_t* cr) {
         cairo_scale(cr, 1.04, 1.04);
         roundRect(cr, -56, -60, 112, 114, 30);
         shadowFill(cr, 0.22);
@@ -56,8 +57,10 @@ void categoryButton(int c) {
 }  // namespace
 
 void drawDressupPanel() {
-    for (int c = 0; c < 5; ++c) categoryButton(c);
-    for (int n = 1; n <= 10; ++n) {
+    for (int c = 0; c < dressup::kCategoryCount; ++c) categoryButton(c);
+    // The hair icons are the make-up's; the other four categories' are drawn here.
+    const auto item = [](int c, int n) { return numbered(dressup::kCategoryLooks[c].itemPicture, n); };
+    for (int n = 1; n <= dressup::kItemCount; ++n) {
         Rgb c = itemColour(n);
         auto tile = [&](cairo_t* cr) {
             itemTile(cr, kItemW - 4, kItemH - 6, c);
@@ -65,7 +68,7 @@ void drawDressupPanel() {
             cairo_scale(cr, s, s);
         };
         // Each icon shows the very drawing the girl then wears, enlarged to fill the tile.
-        picture(kItemW, kItemH, numbered("Makeup_Panel_Dress_%d.png", n), [&](cairo_t* cr) {
+        picture(kItemW, kItemH, item(1, n), [&](cairo_t* cr) {
             tile(cr);
             cairo_save(cr);
             cairo_scale(cr, 0.4, 0.4);
@@ -73,16 +76,16 @@ void drawDressupPanel() {
             cairo_restore(cr);
             fitDrawing(cr, 0, -8, 90, 116, [n](cairo_t* k) { dress::wornDress(k, n); });
         });
-        picture(kItemW, kItemH, numbered("Dressup_Glass_Panel_%d.png", n), [&](cairo_t* cr) {
+        picture(kItemW, kItemH, item(2, n), [&](cairo_t* cr) {
             tile(cr);
             // the frames without their arms and drawn heavy, so that each shape reads at a glance
             fitDrawing(cr, 0, 0, 108, 96, [n](cairo_t* k) { dress::wornGlasses(k, n, true); });
         });
-        picture(kItemW, kItemH, numbered("Dressup_Bag_Panel_%d.png", n), [&](cairo_t* cr) {
+        picture(kItemW, kItemH, item(3, n), [&](cairo_t* cr) {
             tile(cr);
             fitDrawing(cr, 0, -2, 88, 104, [n](cairo_t* k) { dress::wornBag(k, n, false); });
         });
-        picture(kItemW, kItemH, numbered("Dressup_Shoes_Panel_%d.png", n), [&](cairo_t* cr) {
+        picture(kItemW, kItemH, item(4, n), [&](cairo_t* cr) {
             tile(cr);
             fitDrawing(cr, 0, -2, 96, 110, [n](cairo_t* k) { dress::wornShoes(k, n); });
         });

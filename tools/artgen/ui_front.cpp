@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "scenes/dressup/DressupLook.hpp"
+#include "scenes/front/FrontLook.hpp"
+#include "scenes/makeup/MakeupLook.hpp"
+#include "scenes/spa/SpaLook.hpp"
 #include "ui_draw.hpp"
 #include "ui_shapes.hpp"
 
@@ -126,7 +130,7 @@ void splash() {
         heart(cr, -60 + i * 60, -200, 36);
         paint(cr, i == 1 ? hex(0xff7eb9) : hex(0xffb3d4), 3);
     }
-    save(c, "Default.png");
+    save(c, front::kSplashPicture);
 }
 
 void menuBackground() {
@@ -170,7 +174,7 @@ void menuBackground() {
         colour(cr, hex(0xfff2a8));
         cairo_fill(cr);
     }
-    save(c, "MS_bg.png");
+    save(c, front::kBackground);
 }
 
 void spaBackground() {
@@ -240,7 +244,7 @@ void spaBackground() {
         ellipse(cr, x, -283 - k * 12, 6, 11);
         fillStroke(cr, hex(0xfff2a0), hex(0xff9a3c), hex(0xe07a20), 1.5);
     }
-    save(c, "Spa_BG.png");
+    save(c, spa::kBackgroundPicture);
 }
 
 // The scene stretches this picture 1.35 times in height, so 1092 of it reach as far as the other
@@ -304,7 +308,7 @@ void makeupBackground() {
     roundRect(cr, -420, -286, 840, 20, 10);
     paintGrad(cr, hex(0xf4a7c8), 4);
     sparkleField(cr, 31, 16, 768, 1024, -260, 500);
-    save(c, "Makeup_Bg.png");
+    save(c, makeup::kBackground);
 }
 
 void dressupBackground() {
@@ -359,7 +363,7 @@ void dressupBackground() {
     roundRect(cr, -384, 566, 768, 34, 10);
     paintGrad(cr, hex(0xffd27a), 4);
     sparkleField(cr, 47, 18, 768, 1024, -260, 470);
-    save(c, "Dressup_Bg.png");
+    save(c, dressup::kBackground);
 }
 
 void titlePicture() {
@@ -374,7 +378,7 @@ void titlePicture() {
         star(cr, sx[i], sy[i], sr[i], sr[i] * 0.42, 4, 0);
         fillStroke(cr, hex(0xfffbd0), hex(0xffd44a), hex(0xd69a20), 2.5);
     }
-    save(c, "title.png");
+    save(c, front::kMenuTitle);
 }
 
 // Round menu buttons: the icons are white shapes with a soft outline.
@@ -404,7 +408,7 @@ void playButton() {
     colour(cr, hex(0xffffff));
     cairo_stroke_preserve(cr);
     fillStroke(cr, hex(0xffffff), hex(0xfff0f6), hex(0xffffff), 0);
-    save(c, "MS_play.png");
+    save(c, front::kMenuPlay);
 }
 
 // The menu's small round buttons: 132 across, so that squeezed by the layer and the banner they
@@ -454,7 +458,7 @@ void soundButtons() {
             colour(cr, hex(0xff5a7a));
             cairo_stroke(cr);
         }
-        save(c, on ? "MS_sound-on.png" : "MS_sound-off.png");
+        save(c, on ? front::kMenuSoundOn : front::kMenuSoundOff);
     }
 }
 
@@ -470,7 +474,7 @@ void moreAppsButton() {
         roundRect(cr, x, y, 18, 18, 5);
         fillStroke(cr, hex(0xffffff), lighten(hex(tiles[i]), 0.6), hex(0x6a4a8a), 2.5);
     }
-    save(c, "MS_more-apps.png");
+    save(c, front::kMenuMoreGames);
 }
 
 void shareButton() {
@@ -508,7 +512,7 @@ void shareButton() {
     cairo_line_to(cr, 10, 4);
     cairo_close_path(cr);
     whiteIcon(cr, 2.5);
-    save(c, "MS_share.png");
+    save(c, front::kMenuShare);
 }
 
 void choiceTitle() {
@@ -576,7 +580,7 @@ void choiceTitle() {
                 break;
         }
     }
-    save(c, "LS_title.png");
+    save(c, front::kChoiceTitle);
 }
 
 void activityCard(int n) {
@@ -634,7 +638,7 @@ void activityCard(int n) {
     double size = fitTextSize(cr, label[n - 1], 170, 34);
     outlinedText(cr, label[n - 1], 0, -89, size, outlineOf(t), darken(outlineOf(t), 0.2), hex(0xffffff), 1);
     char name[32];
-    std::snprintf(name, sizeof name, "LS_Level%d.png", n);
+    std::snprintf(name, sizeof name, front::kActivityFormat, n);
     save(c, name);
 }
 
@@ -697,15 +701,15 @@ void drawFront() {
     moreAppsButton();
     shareButton();
     choiceTitle();
-    for (int n = 1; n <= 3; ++n) activityCard(n);
+    for (int n = 1; n <= look::kActivities; ++n) activityCard(n);
     // Top buttons, 132 across: squeezed by the layer (0.85) and a banner (0.9) they are still 101
     // tall, a fingertip. "menu.png" also sizes the spa level's hidden hit boxes (the face area is
     // 1.5 times it, the towel's reach half of it, the pimple and brow tips 0.15 of it): 132 units
     // give the face tools a comfortable reach and still fit the top corner of every screen.
-    topButton("home.png", kTopButtonSize, hex(0xff8fb8), 0);
-    topButton("back.png", kTopButtonSize, hex(0x9a8aff), 1);
-    topButton("menu.png", kTopButtonSize, hex(0xb07cff), 2);
-    topButton("next.png", kTopButtonSize, hex(0x4fc77a), 3);
+    topButton(look::kHomeButton, kTopButtonSize, hex(0xff8fb8), 0);
+    topButton(look::kBackButton, kTopButtonSize, hex(0x9a8aff), 1);
+    topButton(look::kMenuButton, kTopButtonSize, hex(0xb07cff), 2);
+    topButton(look::kNextButton, kTopButtonSize, hex(0x4fc77a), 3);
 }
 
 }  // namespace art::ui

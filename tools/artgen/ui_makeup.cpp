@@ -5,6 +5,8 @@
 // its compact, lips beside the lipstick, earrings, necklace), and hair style n.
 #include <cmath>
 
+#include "scenes/dressup/DressupLook.hpp"
+#include "scenes/makeup/MakeupLook.hpp"
 #include "ui_draw.hpp"
 #include "ui_shapes.hpp"
 #include "ui_worn.hpp"
@@ -29,7 +31,7 @@ const Rgb kSkin = hex(0xffe0cc);
 // ---- the bar, panel and arrows ----
 
 void downPanel() {
-    picture(768, 230, "Makeup_down-panel.png", [](cairo_t* cr) {
+    picture(768, 230, look::kBarPanel, [](cairo_t* cr) {
         roundRect(cr, -384, -130, 768, 228, 40);
         shadowFill(cr, 0.18);
         roundRect(cr, -382, -122, 764, 224, 40);
@@ -49,7 +51,7 @@ void downPanel() {
         }
     });
     // The bar's page arrow (both bars): 100 x 134, a fingertip on the squeezed screen.
-    picture(100, 134, "Makeup_Bottom_NEXT.png", [](cairo_t* cr) {
+    picture(100, 134, look::kBarArrow, [](cairo_t* cr) {
         roundRect(cr, -44, -64, 90, 124, 32);
         shadowFill(cr, 0.2);
         roundRect(cr, -45, -59, 90, 122, 32);
@@ -68,7 +70,7 @@ void downPanel() {
     });
     // The side panel: kPanelW x 694; its item slots stand at x about 100 of its own coordinates and
     // its arrows at y -6 and 688, its bottom and top edges.
-    picture(kPanelW, 694, "Makeup_Panel-side.png", [](cairo_t* cr) {
+    picture(kPanelW, 694, look::kSidePanel, [](cairo_t* cr) {
         // the lace scallops along its left edge stay inside the picture
         const double half = kPanelW / 2.0, left = -half + 10;
         roundRect(cr, left + 1.5, -345, kPanelW - 14, 688, 34);
@@ -91,7 +93,7 @@ void downPanel() {
     // Unflipped it points up (the previous page, at the panel's top); flipped it points down.
     // 100 x 134, a fingertip on the squeezed screen; at its places (up to x 716 in the dress-up
     // level) it ends inside the screen.
-    picture(100, 134, "Makeup_side-panel-next-pre.png", [](cairo_t* cr) {
+    picture(100, 134, look::kSidePanelArrow, [](cairo_t* cr) {
         roundRect(cr, -44, -63, 90, 122, 34);
         shadowFill(cr, 0.2);
         roundRect(cr, -45, -58, 90, 121, 34);
@@ -315,8 +317,8 @@ void barTool(const std::string& name, int w, int h, Rgb tint, Draw&& draw) {
 }
 
 void barTools() {
-    const auto t = [](int n) { return numbered("Makeup_ButtomTool_%d.png", n); };
-    const auto extra = [](int n) { return numbered("Extra_Tool%d.png", n); };
+    const auto t = [](int n) { return numbered(makeup::kToolFormat, n); };
+    const auto extra = [](int n) { return numbered(makeup::kExtraToolFormat, n); };
     const Rgb tray = hex(0xffb3d4);
     picture(180, 180, t(1), [](cairo_t* cr) { hairBrushTool(cr); });
     barTool(t(2), 170, 134, tray, [](cairo_t* cr) { eyeTool(cr); });
@@ -433,10 +435,10 @@ namespace {
 // Eyeball item n: iris in itemColour(n) with pattern n; item 1 is the girl's own eyes.
 void irisPattern(cairo_t* cr, double r, int n) {
     if (n == 1) {
-        for (int g = 0; g < 3; ++g) {
+        for (int g = 0; g < kGirls; ++g) {
             cairo_new_path(cr);
             cairo_move_to(cr, 0, 0);
-            cairo_arc(cr, 0, 0, r, M_PI / 2 + g * 2 * M_PI / 3, M_PI / 2 + (g + 1) * 2 * M_PI / 3);
+            cairo_arc(cr, 0, 0, r, M_PI / 2 + g * 2 * M_PI / kGirls, M_PI / 2 + (g + 1) * 2 * M_PI / kGirls);
             cairo_close_path(cr);
             colour(cr, girl(g + 1).iris);
             cairo_fill(cr);
@@ -749,44 +751,48 @@ void icon(const std::string& name, int w, Rgb tint, Draw&& draw) {
 }
 
 void itemIcons() {
-    for (int n = 1; n <= 10; ++n) {
+    // The hair icons serve the dress-up's hair panel too, which holds one item more; every family
+    // gets that many.
+    static_assert(dressup::kItemCount >= makeup::kItemsPerFamily);
+    const auto item = [](int f, int n) { return numbered(makeup::kFamilyLook[f].itemFormat, n); };
+    for (int n = 1; n <= dressup::kItemCount; ++n) {
         Rgb c = itemColour(n);
         Rgb tileTint = n == 1 ? hex(0xd0c0e0) : c;
-        icon(numbered("Makeup_Panel_Hair_%d.png", n), kHairItemW, tileTint, [&](cairo_t* cr) {
+        icon(item(makeup::kHair, n), kHairItemW, tileTint, [&](cairo_t* cr) {
             cairo_scale(cr, 0.92, 0.92);
             hairIcon(cr, n);
         });
         // Item n of the make-up families wears picture n - 1: each icon draws that worn look
         // through the girl's own drawing, enlarged.
-        icon(numbered("Makeup_Panel_Eyeball_%d.png", n), kCommonItemW, tileTint, [&](cairo_t* cr) {
+        icon(item(makeup::kEyeball, n), kCommonItemW, tileTint, [&](cairo_t* cr) {
             if (n == 1)  // her own eyes, whichever girl she is
                 eye(cr, 48, [n](cairo_t* cr, double r) { irisPattern(cr, r * 1.45, n); });
             else
                 wornEye(cr, 0, 0, 104, 96, n, -1, 0);
         });
-        icon(numbered("Makeup_Panel_Eyelash_%d.png", n), kEyelashItemW, tileTint,
+        icon(item(makeup::kEyelash, n), kEyelashItemW, tileTint,
              [&](cairo_t* cr) { wornLashes(cr, 0, 0, 98, 108, n - 1); });
         // The first item of these five families is the bare face: it wears nothing, and says so.
         const bool bare = n == 1;
-        icon(numbered("Makeup_Panel_EyeShadow_%d.png", n), kCommonItemW, tileTint, [&](cairo_t* cr) {
+        icon(item(makeup::kEyeShadow, n), kCommonItemW, tileTint, [&](cairo_t* cr) {
             if (bare)
                 noneSign(cr, [](cairo_t* k) { shadowItem(k, 2); });
             else
                 shadowItem(cr, n);
         });
-        icon(numbered("Makeup_Panel_Blush_%d.png", n), kCommonItemW, tileTint, [&](cairo_t* cr) {
+        icon(item(makeup::kBlush, n), kCommonItemW, tileTint, [&](cairo_t* cr) {
             if (bare)
                 noneSign(cr, [](cairo_t* k) { compactImpl(k, 52, hex(0xffffff), 0); });
             else
                 blushItem(cr, n);
         });
-        icon(numbered("Makeup_Panel_Lipstick_%d.png", n), kLipstickItemW, tileTint, [&](cairo_t* cr) {
+        icon(item(makeup::kLipstick, n), kLipstickItemW, tileTint, [&](cairo_t* cr) {
             if (bare)
                 noneSign(cr, [](cairo_t* k) { lipstick(k, hex(0xffffff), hex(0xffffff), 1.0); });
             else
                 lipstickItem(cr, n);
         });
-        icon(numbered("Makeup_Panel_Earing_%d.png", n), kCommonItemW, tileTint, [&](cairo_t* cr) {
+        icon(item(makeup::kEarrings, n), kCommonItemW, tileTint, [&](cairo_t* cr) {
             auto pair = [](cairo_t* k, int look) {
                 wornEarring(k, -26, 0, 46, 112, look, -1);
                 wornEarring(k, 26, 0, 46, 112, look, 1);
@@ -796,7 +802,7 @@ void itemIcons() {
             else
                 pair(cr, n - 1);
         });
-        icon(numbered("Makeup_Panel_Neckless_%d.png", n), kCommonItemW, tileTint, [&](cairo_t* cr) {
+        icon(item(makeup::kNecklace, n), kCommonItemW, tileTint, [&](cairo_t* cr) {
             if (bare)
                 noneSign(cr, [](cairo_t* k) { wornNecklace(k, 0, -2, 104, 126, 1); });
             else

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "scenes/spa/SpaLook.hpp"
 #include "ui_draw.hpp"
 #include "ui_shapes.hpp"
 
@@ -405,7 +406,7 @@ void heldShower(cairo_t* cr, Rgb c, double hx, double hy, double fx, double fy) 
 }
 
 void barSlots() {
-    const auto slot = [](int n) { return numbered("Spa_BottomTool%d.png", n); };
+    const auto slot = [](int n) { return numbered(spa::kSlotPicture, n); };
     // page 0: soap dish (picture only), shampoo, shower, towel
     picture(180, 70, slot(1), [](cairo_t* cr) { soapDish(cr); });
     // Every slot a tool can be picked from is at least 100 x 132: a fingertip on the screen, squeezed
@@ -501,7 +502,7 @@ void barSlots() {
 }
 
 void heldTools() {
-    const auto tool = [](int n) { return numbered("SPa_MoveTool%d.png", n); };
+    const auto tool = [](int n) { return numbered(spa::kMoveToolPicture, n); };
     // 1 shampoo: the whole picture lathers the bubbles it covers.
     picture(150, 180, tool(1), [](cairo_t* cr) {
         cairo_scale(cr, 0.9, 0.9);
@@ -559,7 +560,7 @@ void heldTools() {
         cairo_translate(cr, -30, 20);
         wand(cr, 62, -90, 1, hex(0xb07cff));
     });
-    picture(150, 64, "Plucker-close.png", [](cairo_t* cr) {
+    picture(150, 64, spa::kPluckerClosedPicture, [](cairo_t* cr) {
         cairo_translate(cr, -55, 0);
         tweezers(cr, 116, false);
     });
@@ -574,7 +575,7 @@ void heldTools() {
 // which a multiplying renderer would turn into a brightening rim. Its size (56 x 56) is also the
 // box the brush's coverage markers are tested with.
 void brushDab() {
-    picture(56, 56, "Brush copy.png", [](cairo_t* cr) {
+    picture(56, 56, spa::kBrushPicture, [](cairo_t* cr) {
         cairo_rectangle(cr, -28, -28, 56, 56);
         colour(cr, {1, 1, 1});
         cairo_fill(cr);

@@ -7,14 +7,9 @@
 // Appends "fmt" formatted with every number from first to last.
 void appendNumbered(std::vector<std::string>& out, const char* fmt, int first, int last);
 
-// Each screen folder defines its own list.
+// Each screen folder defines its own list; the application gathers them all.
 void appendFrontAssetNames(std::vector<std::string>& out);
 void appendSpaAssetNames(std::vector<std::string>& out);
 void appendMakeupAssetNames(std::vector<std::string>& out);
 void appendDressupAssetNames(std::vector<std::string>& out);
 void appendCommonAssetNames(std::vector<std::string>& out);
-// The application's icons ("Icon_48.png" to "Icon_512.png"): the window's, and the desktop's.
-void appendIconAssetNames(std::vector<std::string>& out);
-
-// All of them.
-void appendGameAssetNames(std::vector<std::string>& out);

@@ -1,4 +1,4 @@
-#include "app/GameState.hpp"
+#include "core/GameState.hpp"
 
 int whichLevel = 1;
 int whichCharecter = 1;

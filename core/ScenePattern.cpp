@@ -1,4 +1,4 @@
-#include "app/ScenePattern.hpp"
+#include "core/ScenePattern.hpp"
 
 using namespace engine;
 

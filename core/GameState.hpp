@@ -7,7 +7,7 @@
 inline constexpr const char* kSoundKey = "soundOn";
 
 extern int whichLevel;      // 1 spa, 2 make-up, 3 dress-up
-extern int whichCharecter;  // 1 to 3
+extern int whichCharecter;  // 1 to look::kGirls
 extern int sound;           // 1 music on, 0 music muted
 extern bool isIphone5;      // set at launch on every device: every scene lays out for the tall screen
 

@@ -1,4 +1,4 @@
-#include "app/GameConfig.hpp"
+#include "core/GameConfig.hpp"
 
 #include "engine/Url.hpp"
 

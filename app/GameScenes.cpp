@@ -1,0 +1,36 @@
+#include "app/GameScenes.hpp"
+
+#include "core/AssetNames.hpp"
+#include "core/SceneFactories.hpp"
+#include "scenes/dressup/Dressup.hpp"
+#include "scenes/front/Charecter_Selection.hpp"
+#include "scenes/front/Level_screen.hpp"
+#include "scenes/front/Main_screen.hpp"
+#include "scenes/front/SplashScene.hpp"
+#include "scenes/makeup/MakeupView.hpp"
+#include "scenes/spa/SpaView.hpp"
+
+void installGameScenes() {
+    SceneFactories f;
+    f.splash = SplashScene::createScene;
+    f.mainMenu = Main_screen::createScene;
+    f.characterChoice = Charecter_Selection::createScene;
+    f.levelChoice = Level_screen::createScene;
+    f.spa = SpaView::createScene;
+    f.makeup = MakeupView::createScene;
+    f.dressup = Dressup::createScene;
+    setSceneFactories(f);
+}
+
+void appendIconAssetNames(std::vector<std::string>& out) {
+    for (int size : {48, 64, 128, 256, 512}) appendNumbered(out, "Icon_%d.png", size, size);
+}
+
+void appendGameAssetNames(std::vector<std::string>& out) {
+    appendIconAssetNames(out);
+    appendCommonAssetNames(out);
+    appendFrontAssetNames(out);
+    appendSpaAssetNames(out);
+    appendMakeupAssetNames(out);
+    appendDressupAssetNames(out);
+}

@@ -1,0 +1,25 @@
+#include "core/SceneFactories.hpp"
+
+#include "engine/Log.hpp"
+
+namespace {
+
+SceneFactories factories;
+
+engine::Scene* make(engine::Scene* (*factory)(), const char* screen) {
+    if (factory) return factory();
+    engine::log("pomelune: no factory for the %s screen; showing an empty one", screen);
+    return engine::Scene::create();
+}
+
+}  // namespace
+
+void setSceneFactories(const SceneFactories& f) { factories = f; }
+
+engine::Scene* makeSplashScene() { return make(factories.splash, "splash"); }
+engine::Scene* makeMainMenuScene() { return make(factories.mainMenu, "main menu"); }
+engine::Scene* makeCharacterChoiceScene() { return make(factories.characterChoice, "character choice"); }
+engine::Scene* makeLevelChoiceScene() { return make(factories.levelChoice, "level choice"); }
+engine::Scene* makeSpaScene() { return make(factories.spa, "spa"); }
+engine::Scene* makeMakeupScene() { return make(factories.makeup, "make-up"); }
+engine::Scene* makeDressupScene() { return make(factories.dressup, "dress-up"); }
