@@ -1,5 +1,6 @@
 #include "app/GameScenes.hpp"
 
+#include "common/CommonLook.hpp"
 #include "core/AssetNames.hpp"
 #include "core/SceneFactories.hpp"
 #include "scenes/dressup/Dressup.hpp"
@@ -23,7 +24,7 @@ void installGameScenes() {
 }
 
 void appendIconAssetNames(std::vector<std::string>& out) {
-    for (int size : {48, 64, 128, 256, 512}) appendNumbered(out, "Icon_%d.png", size, size);
+    for (int size : look::kIconSizes) appendNumbered(out, look::kIconFormat, size, size);
 }
 
 void appendGameAssetNames(std::vector<std::string>& out) {

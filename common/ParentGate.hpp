@@ -7,17 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "common/CommonLook.hpp"
 #include "engine/Engine.hpp"
 
 // The gate's pictures and sounds.
-inline constexpr const char* kGateShade = "Gate_shade.png";
-inline constexpr const char* kGateCard = "Gate_card.png";
-inline constexpr const char* kGateHold = "Gate_hold.png";
-inline constexpr const char* kGateClose = "Gate_close.png";
-inline constexpr const char* kGateRingFormat = "Gate_ring_%d.png";  // 0 (empty) to kGateRingSteps (full)
-inline constexpr int kGateRingSteps = 12;
-inline constexpr const char* kGateShowSound = "Gate_show.mp3";
-inline constexpr const char* kGatePassSound = "Gate_pass.mp3";
+using look::kGateCard;
+using look::kGateClose;
+using look::kGateHold;
+using look::kGatePassSound;
+using look::kGateRingFormat;
+using look::kGateRingSteps;
+using look::kGateShade;
+using look::kGateShowSound;
 // How long a grown-up holds the button.
 inline constexpr float kGateHoldSeconds = 3.0f;
 // The settings key that turns the gate off when it holds 0.

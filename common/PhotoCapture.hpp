@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "common/CommonLook.hpp"
 #include "engine/Engine.hpp"
 
 void TakePhotoForSharing();
 
 // The camera button's pictures and sound.
-inline constexpr const char* kCameraButton = "Camera_button.png";
-inline constexpr const char* kCameraFlash = "Camera_flash.png";
-inline constexpr const char* kCameraSound = "Camera_shutter.mp3";
+using look::kCameraButton;
+using look::kCameraFlash;
+using look::kCameraSound;
 
 // A name for a look taken at `when` (local time) in folder/Pomelune that no file has yet:
 // "Pomelune-YYYYMMDD-HHMMSS.png", else "...-2.png", "-3" and so on. The file is created empty at

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "art.hpp"
+#include "common/CommonLook.hpp"
 #include "ui_draw.hpp"
 
 namespace art {
@@ -17,7 +18,7 @@ const Rgb kLilac = hex(0xb99cff);
 const Rgb kGold = hex(0xffc94a);
 const Rgb kCream = hex(0xfff8ee);
 const Rgb kPlum = hex(0x6a3a8a);
-constexpr int kSteps = 12;  // the gate's ring fills in twelve steps over the hold
+constexpr int kSteps = look::kGateRingSteps;  // the gate's ring fills in steps over the hold
 
 // A crescent moon of radius r at (x, y), its hollow facing right and up.
 void crescent(cairo_t* cr, double x, double y, double r, Rgb fill, Rgb line, double lineWidth) {
@@ -42,7 +43,7 @@ void twinkle(cairo_t* cr, double x, double y, double r, double alpha = 1) {
 // The application icon, drawn for each size rather than scaled, so the small ones stay crisp: a
 // rounded tile in the menu's pink-to-lilac with the game's sleepy moon and two twinkles.
 void appIcon(int size) {
-    picture(size, size, numbered("Icon_%d.png", size), [size](cairo_t* cr) {
+    picture(size, size, numbered(look::kIconFormat, size), [size](cairo_t* cr) {
         double u = size / 100.0;  // drawn in a 100 x 100 box
         cairo_scale(cr, u, u);
         roundRect(cr, -46, -46, 92, 92, 22);
@@ -76,7 +77,7 @@ void appIcon(int size) {
 // The gate's card: a cream card with a soft pink border and the words a grown-up reads (a small
 // child who cannot read yet sees a pretty card and a moon).
 void gateCard() {
-    picture(600, 560, "Gate_card.png", [](cairo_t* cr) {
+    picture(600, 560, look::kGateCard, [](cairo_t* cr) {
         cairo_scale(cr, 0.95, 0.95);  // the shadow and the border clear of the picture's edge
         roundRect(cr, -292, -276, 584, 548, 48);
         shadowFill(cr, 0.25);
@@ -95,7 +96,7 @@ void gateCard() {
 
 // The moon button that a grown-up holds.
 void gateHold() {
-    picture(180, 180, "Gate_hold.png", [](cairo_t* cr) {
+    picture(180, 180, look::kGateHold, [](cairo_t* cr) {
         roundButton(cr, 80, hex(0x9a7cff));
         crescent(cr, -6, 0, 42, kGold, hex(0xc98a2a), 3);
         twinkle(cr, 30, 28, 10);
@@ -105,7 +106,7 @@ void gateHold() {
 // The ring around the moon button, filled `step` twelfths of the way round, clockwise from the
 // top: it tells a grown-up the hold counts, and how long is left.
 void gateRing(int step) {
-    picture(260, 260, numbered("Gate_ring_%d.png", step), [step](cairo_t* cr) {
+    picture(260, 260, numbered(look::kGateRingFormat, step), [step](cairo_t* cr) {
         const double r = 112;
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_new_path(cr);
@@ -131,7 +132,7 @@ void gateRing(int step) {
 // The way back: a round rose button with a white cross.
 void gateClose() {
     // A fingertip wide even under the banner's squeeze.
-    picture(116, 116, "Gate_close.png", [](cairo_t* cr) {
+    picture(116, 116, look::kGateClose, [](cairo_t* cr) {
         cairo_scale(cr, 1.16, 1.16);
         roundButton(cr, 44, hex(0xff6f9a));
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -148,7 +149,7 @@ void gateClose() {
 // The camera button of the make-up and dress-up levels: a sky-blue button with a white camera.
 void cameraButton() {
     // As large as the other round buttons, so it stays a fingertip wide under both squeezes.
-    picture(136, 136, "Camera_button.png", [](cairo_t* cr) {
+    picture(136, 136, look::kCameraButton, [](cairo_t* cr) {
         cairo_scale(cr, 136.0 / 124, 136.0 / 124);
         roundButton(cr, 56, hex(0x4aa3ff));
         roundRect(cr, -14, 12, 18, 10, 3);  // the shutter bump
@@ -178,14 +179,14 @@ void flatPicture(const char* name, Rgb c, double alpha) {
 }  // namespace
 
 void drawDesktop() {
-    for (int size : {48, 64, 128, 256, 512}) appIcon(size);
+    for (int size : look::kIconSizes) appIcon(size);
     gateCard();
     gateHold();
     for (int step = 0; step <= kSteps; ++step) gateRing(step);
     gateClose();
     cameraButton();
-    flatPicture("Gate_shade.png", hex(0x3a2450), 0.55);
-    flatPicture("Camera_flash.png", hex(0xffffff), 1.0);
+    flatPicture(look::kGateShade, hex(0x3a2450), 0.55);
+    flatPicture(look::kCameraFlash, hex(0xffffff), 1.0);
 }
 
 }  // namespace art

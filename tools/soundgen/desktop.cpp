@@ -1,6 +1,7 @@
 // The sounds of the desktop additions: the grown-ups' gate appearing (a soft question of two bell
 // notes), the gate passed (a bright rising arpeggio) and the camera's shutter (two mechanical
 // clicks with a short whirr between).
+#include "common/CommonLook.hpp"
 #include "dsp.hpp"
 
 namespace snd {
@@ -31,7 +32,7 @@ Sound gateShow() {
     bell(b, 0.16, midiHz(84), 0.5, 0.8, 0.35);  // C6, a gentle "hm?"
     normalise(b, 0.7);
     fadeTail(b, 0.05);
-    return {"Gate_show.mp3", std::move(b)};
+    return {look::kGateShowSound, std::move(b)};
 }
 
 Sound gatePass() {
@@ -40,7 +41,7 @@ Sound gatePass() {
     for (int i = 0; i < 5; ++i) bell(b, 0.07 * i, midiHz(notes[i]), 0.55, 1.0 - 0.07 * i, 0.3);
     normalise(b, 0.75);
     fadeTail(b, 0.05);
-    return {"Gate_pass.mp3", std::move(b)};
+    return {look::kGatePassSound, std::move(b)};
 }
 
 Sound shutter() {
@@ -58,7 +59,7 @@ Sound shutter() {
     noiseClick(b, 0.14, 3200, 1.6, 0.010, 0.8, rng);  // and closes
     normalise(b, 0.8);
     fadeTail(b, 0.04);
-    return {"Camera_shutter.mp3", std::move(b)};
+    return {look::kCameraSound, std::move(b)};
 }
 
 }  // namespace
