@@ -139,6 +139,31 @@ TEST_F(ServiceTest, PlistReaderReadsAParticleDefinition) {
     EXPECT_EQ(untouched.str, "kept");
 }
 
+TEST_F(ServiceTest, PlistReaderTakesWhatXmlAllowsAndRefusesWhatItDoesNot) {
+    // Declarations, comments and entities are XML's business; the values come out as written.
+    PlistValue root;
+    ASSERT_TRUE(
+        parsePlist("<?xml version=\"1.0\"?><!DOCTYPE plist><plist version=\"1.0\"><dict>"
+                   "<!-- <dict> a comment opens nothing --><key>a&amp;b</key><string>x &lt; y</string>"
+                   "<key>n</key><integer>7</integer><key>e</key><string/></dict></plist>",
+                   root));
+    EXPECT_EQ(root.string("a&b"), "x < y");
+    EXPECT_EQ(root.number("n"), 7);
+    EXPECT_EQ(root.string("e", "none"), "");
+
+    std::string deep;
+    for (int i = 0; i < 100000; ++i) deep += "<array>";
+    std::string deepInQuotes = "<plist>";
+    for (int i = 0; i < 100000; ++i) deepInQuotes += "<array a=\"/>\">";
+    std::string deepInCdata = "<plist>";
+    for (int i = 0; i < 100000; ++i) deepInCdata += "<array><![CDATA[</array>]]>";
+    for (const std::string& bad :
+         {std::string("<plist><dict><key>a</key><string>1</real></dict></plist>"), std::string("<plist><dict></plist>"),
+          std::string("<plist"), deep, deepInQuotes, deepInCdata})
+        EXPECT_FALSE(parsePlist(bad, root)) << bad.substr(0, 60);
+    EXPECT_EQ(root.number("n"), 7);  // untouched by the failures
+}
+
 TEST_F(ServiceTest, EveryShippedParticleDefinitionReads) {
     int n = 0;
     for (auto& e : fs::directory_iterator(ENGINE_TEST_SOURCE_ASSETS)) {
