@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 std::string g_assets = "assets";
 std::string g_writable = ".";
+Files::WriteHook g_writeHook;
 }  // namespace
 
 void Files::setAssetFolder(const std::string& dir) { g_assets = dir; }
@@ -71,7 +72,10 @@ bool Files::writeFileAtomically(const std::string& path, const std::string& data
         std::remove(tmp.c_str());
         return false;
     }
+    if (g_writeHook) g_writeHook(path, data);
     return true;
 }
+
+void Files::setWriteHook(WriteHook hook) { g_writeHook = std::move(hook); }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // Where the game's assets are read from and where it may write.
 #pragma once
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -22,6 +23,10 @@ public:
     static bool readFile(const std::string& path, std::string& out, size_t maxBytes = 64u << 20);
     // Writes through a temporary file and a rename, so a reader never sees half a file.
     static bool writeFileAtomically(const std::string& path, const std::string& data);
+    // Called with the path and contents of every file written here, once it is whole (the browser
+    // copies the writable folder into its own storage this way). Null: no one.
+    using WriteHook = std::function<void(const std::string& path, const std::string& data)>;
+    static void setWriteHook(WriteHook hook);
 };
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 #include "host/Replay.hpp"
 
+#ifndef __EMSCRIPTEN__
 #include <thread>
+#endif
 
 #include "app/GameApp.hpp"
 #include "app/GameState.hpp"
 #include "engine/Log.hpp"
-#include "platform/DesktopBridge.hpp"
+#include "platform/Bridge.hpp"
 
 using namespace engine;
 using Phase = EventDispatcher::TouchPhase;
@@ -166,15 +168,20 @@ void ReplayPlayer::run(const Step& s) {
             // once, so the call lands at the next frame start every time.
             float ratio = s.ratio;
             bool up = s.op == Op::ScaleUp;
-            std::thread java([ratio, up] {
+            auto post = [ratio, up] {
                 Director::instance().runOnMainThread([ratio, up] {
                     if (up)
                         scaleUpView(nullptr, nullptr, ratio);
                     else
                         scaleDownView(nullptr, nullptr);
                 });
-            });
+            };
+#ifdef __EMSCRIPTEN__
+            post();  // a page has one thread: the queue is the same
+#else
+            std::thread java(post);
             java.join();
+#endif
             break;
         }
         case Op::Dump: {

@@ -4,13 +4,10 @@
 
 #include "engine/Log.hpp"
 #include "engine/Trace.hpp"
-#include "engine/Url.hpp"
 
 using namespace engine;
 
 namespace {
-
-constexpr const char* kStoreSearch = "market://search?q=pub:";
 
 // A 3x5 pixel font, just enough letters for the ad's look.
 struct Glyph {
@@ -200,17 +197,4 @@ void DesktopBridge::draw(Renderer& r) {
             SDL_RenderCopy(sdl, cardTexture_, nullptr, &dst);
         }
     }
-}
-
-UrlOpener desktopUrlOpener(const std::string& storeWebSearch, UrlOpener launcher) {
-    return [storeWebSearch, launcher](const std::string& url) {
-        std::string target = url;
-        std::string prefix = kStoreSearch;
-        if (url.compare(0, prefix.size(), prefix) == 0) {
-            // The game has already encoded the name: its escapes stay as they are.
-            target = storeWebSearch + percentEncode(url.substr(prefix.size()), "%");
-            trace("[url] as web search %s", target.c_str());
-        }
-        return launcher ? launcher(target) : false;
-    };
 }

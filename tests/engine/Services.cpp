@@ -68,6 +68,30 @@ TEST_F(ServiceTest, SettingsThatCannotBeWrittenSaySo) {
     EXPECT_EQ(logs.size(), 1u);
 }
 
+TEST_F(ServiceTest, TheWriteHookSeesOnlyWholeFilesThatLanded) {
+    // The browser keeps a copy of each written file: it must get the file as it now is on disk.
+    std::vector<std::pair<std::string, std::string>> seen;
+    Files::setWriteHook([&](const std::string& path, const std::string& data) {
+        std::string onDisk;
+        ASSERT_TRUE(Files::readFile(path, onDisk));
+        EXPECT_EQ(onDisk, data);
+        seen.emplace_back(path, data);
+    });
+    Settings s;
+    s.load((writable / "settings.txt").string());
+    s.setFloat("music", 1);
+    ASSERT_TRUE(s.flush());
+    s.load((writable / "no-such-folder" / "settings.txt").string());
+    s.setFloat("music", 0);
+    EXPECT_FALSE(s.flush());
+    Files::setWriteHook(nullptr);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].first, (writable / "settings.txt").string());
+    std::map<std::string, float> back;
+    ASSERT_TRUE(Settings::parse(seen[0].second, back));
+    EXPECT_EQ(back["music"], 1);
+}
+
 TEST_F(ServiceTest, EffectIdsAreNeverReused) {
     auto rec = std::make_unique<RecordingAudio>();
     RecordingAudio* r = rec.get();
