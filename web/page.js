@@ -1,0 +1,138 @@
+// The page around the game: checks that the browser can run it, shows a loading bar while the
+// package downloads, keeps the canvas sharp (its pixels are its CSS size times the screen's pixel
+// ratio), offers full screen, and hands the game its flags from the address (?replay=NAME plays
+// a replay script from the package, or from a URL of this site; ?trace=1 prints the trace lines).
+(function () {
+  "use strict";
+  var canvas = document.getElementById("canvas");
+  var loading = document.getElementById("loading");
+  var bar = document.getElementById("loading-bar");
+  var full = document.getElementById("fullscreen");
+  var message = document.getElementById("message");
+
+  function say(text) {
+    loading.style.display = "none";
+    canvas.style.display = "none";
+    full.style.display = "none";
+    message.textContent = text;
+    message.style.display = "flex";
+  }
+
+  function hasWebGL() {
+    try {
+      var c = document.createElement("canvas");
+      return !!(window.WebGLRenderingContext && (c.getContext("webgl") || c.getContext("experimental-webgl")));
+    } catch (e) {
+      return false;
+    }
+  }
+
+  if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
+    say("Pomelune cannot run in this browser: it needs WebAssembly. Please open this page in an up-to-date browser.");
+    return;
+  }
+  if (!hasWebGL()) {
+    say("Pomelune cannot run in this browser: it needs WebGL, which is missing or switched off. " +
+        "Please turn on hardware acceleration or open this page in another browser.");
+    return;
+  }
+
+  // The canvas is as many pixels as the screen shows under it.
+  function fit() {
+    var ratio = window.devicePixelRatio || 1;
+    var r = canvas.getBoundingClientRect();
+    var w = Math.max(1, Math.round(r.width * ratio)), h = Math.max(1, Math.round(r.height * ratio));
+    if (canvas.width !== w || canvas.height !== h) {
+      canvas.width = w;
+      canvas.height = h;
+    }
+  }
+  window.addEventListener("resize", fit);
+  window.addEventListener("orientationchange", fit);
+  if (window.visualViewport) window.visualViewport.addEventListener("resize", fit);
+  fit();
+
+  // Full screen where the browser offers it.
+  var root = document.documentElement;
+  var enter = root.requestFullscreen || root.webkitRequestFullscreen;
+  function fullNow() { return document.fullscreenElement || document.webkitFullscreenElement; }
+  function showButton() { full.style.display = enter && !fullNow() && loading.style.display === "none" ? "block" : "none"; }
+  full.addEventListener("click", function () {
+    var p = enter.call(root);
+    if (p && p.catch) p.catch(function () {});
+  });
+  document.addEventListener("fullscreenchange", function () { fit(); showButton(); });
+  document.addEventListener("webkitfullscreenchange", function () { fit(); showButton(); });
+  // No page scrolling, pinching or double-tap zoom while playing.
+  ["touchmove", "gesturestart", "dblclick"].forEach(function (t) {
+    document.addEventListener(t, function (e) { e.preventDefault(); }, { passive: false });
+  });
+
+  var params = new URLSearchParams(location.search);
+  var args = [];
+  var replay = params.get("replay");
+  var fetched = "/replay-from-url.txt";
+  if (replay) {
+    var fromUrl = replay.indexOf("/") >= 0 || replay.indexOf(":") >= 0;
+    if (fromUrl && new URL(replay, location.href).origin !== location.origin) {
+      say("A replay can only come from this site: " + replay);
+      return;
+    }
+    args.push("--replay", fromUrl ? fetched : "/replays/" + replay, "--trace");
+  } else if (params.get("trace") === "1") {
+    args.push("--trace");
+  }
+  if (params.get("pace")) args.push("--frames-per-paint", params.get("pace"));
+
+  var Module = {
+    canvas: canvas,
+    arguments: args,
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.warn(text); },
+    preRun: [],
+    // "Downloading data... (loaded/total)" while the package comes.
+    setStatus: function (text) {
+      var m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || "");
+      if (m && +m[2] > 0) bar.style.width = Math.min(100, (100 * m[1]) / m[2]).toFixed(1) + "%";
+    },
+    onFirstFrame: function () {
+      bar.style.width = "100%";
+      loading.style.display = "none";
+      showButton();
+      window.pomeluneFirstFrameAt = performance.now();
+    },
+    onNoWebGL: function () { say("Pomelune cannot draw in this browser: WebGL could not be started."); },
+    onAbort: function (what) {
+      console.error("pomelune: the game stopped: " + what);
+      say("Pomelune stopped unexpectedly. Reloading the page starts it again.");
+    },
+  };
+  if (replay && args[1] === fetched) {
+    Module.preRun.push(function () {
+      addRunDependency("replay");
+      fetch(replay, { credentials: "same-origin" })
+        .then(function (r) { if (!r.ok) throw new Error("HTTP " + r.status); return r.text(); })
+        .then(function (text) { FS.writeFile(fetched, text); })
+        .catch(function (e) { console.log("pomelune: cannot fetch the replay script \"" + replay + "\" (" + e.message + ")"); })
+        .then(function () { removeRunDependency("replay"); });
+    });
+  }
+  window.Module = Module;
+
+  // For the console and for tests: "dump" and "state" print at once; where(PICTURE) is the
+  // picture's box on the page.
+  window.pomelune = {
+    command: function (line) { Module.ccall("pomelune_command", null, ["string"], [line]); },
+    where: function (label) {
+      var s = Module.ccall("pomelune_where", "string", ["string"], [label]);
+      if (!s) return null;
+      var v = s.split(" ").map(Number);
+      return { left: v[0], top: v[1], width: v[2], height: v[3], x: v[0] + v[2] / 2, y: v[1] + v[3] / 2 };
+    },
+  };
+
+  var script = document.createElement("script");
+  script.src = "pomelune.js";
+  script.onerror = function () { say("Pomelune could not be loaded. Check the connection and reload the page."); };
+  document.body.appendChild(script);
+})();
