@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/SceneFactories.hpp"
+#include "engine/sdl/SdlRenderBackend.hpp"
 #include "scenes/dressup/Dressup.hpp"
 #include "scenes/makeup/MakeupView.hpp"
 #include "scenes/spa/SpaView.hpp"
@@ -37,7 +38,10 @@ GameHarness::Options drawing(bool launch = true) {
     return o;
 }
 
-SDL_Renderer* sdlOfGame() { return Director::instance().renderer().sdl(); }
+SDL_Renderer* sdlOfGame() { return sdlRendererOf(Director::instance().renderer()); }
+
+// The SDL backend the game draws through (a headless drawing view).
+SdlRenderBackend& backendOfGame() { return *sdlBackend(Director::instance().renderer()); }
 
 // The plain program: the captured calls, one by one, with nothing of the engine in between.
 void replay(SDL_Renderer* r, const CapturedFrame& f, bool present = true) {
@@ -65,9 +69,9 @@ void replay(SDL_Renderer* r, const CapturedFrame& f, bool present = true) {
 // One game frame recorded as it is drawn.
 void capturedFrame(GameHarness& game, CapturedFrame& into) {
     into.clear();
-    Director::instance().renderer().setCapture(&into);
+    backendOfGame().setCapture(&into);
     game.frame();
-    Director::instance().renderer().setCapture(nullptr);
+    backendOfGame().setCapture(nullptr);
 }
 
 // --- reaching the busiest state of each screen, by touches on what the player sees --------------
@@ -338,9 +342,9 @@ void startUp(benchmark::State& state) {
             auto t0 = Clock::now();
             Director::instance().setOpenGLView(View::createHeadless("pomelune", 768, 1024, true));
             game.launch();
-            Director::instance().renderer().setCapture(&cap);
+            backendOfGame().setCapture(&cap);
             game.frame();
-            Director::instance().renderer().setCapture(nullptr);
+            backendOfGame().setCapture(nullptr);
             gameSeconds += since(t0);
             draws = cap.draws();
             // The launch check of every asset file (it runs on the second frame), timed on its own.

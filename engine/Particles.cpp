@@ -235,13 +235,12 @@ void ParticleSystem::draw(Renderer& renderer, const Affine& world) {
             ey = lin.apply(ey);
         }
         Vec2 q[4] = {centre - ex - ey, centre + ex - ey, centre - ex + ey, centre + ex + ey};
-        SDL_Color col{uint8_t(p.colour[0] * 255), uint8_t(p.colour[1] * 255), uint8_t(p.colour[2] * 255),
-                      uint8_t(p.colour[3] * opacity)};
+        Colour4 col{uint8_t(p.colour[0] * 255), uint8_t(p.colour[1] * 255), uint8_t(p.colour[2] * 255),
+                    uint8_t(p.colour[3] * opacity)};
         int b = int(vertices_.size());
         static const float us[4] = {0, 1, 0, 1}, vs[4] = {1, 1, 0, 0};
         for (int i = 0; i < 4; ++i) {
-            Vec2 px = renderer.toPixels(q[i]);
-            vertices_.push_back(SDL_Vertex{{px.x, px.y}, col, {us[i], vs[i]}});
+            vertices_.push_back(Vertex{renderer.toPixels(q[i]), col, Vec2(us[i], vs[i])});
         }
         int idx[6] = {b, b + 1, b + 2, b + 1, b + 3, b + 2};
         indices_.insert(indices_.end(), idx, idx + 6);

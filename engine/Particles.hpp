@@ -95,7 +95,7 @@ private:
     double emitCounter_ = 0;
     std::mt19937 rng_{12345};
     std::uniform_real_distribution<float> dist_{-1.0f, 1.0f};
-    std::vector<SDL_Vertex> vertices_;
+    std::vector<Vertex> vertices_;
     std::vector<int> indices_;
 };
 

@@ -1,7 +1,5 @@
 #include "engine/RenderTexture.hpp"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -55,44 +53,25 @@ void RenderTexture::drawNode(Node* node) {
     if (!was) end();
 }
 
-std::vector<uint8_t> RenderTexture::readPixels() {
-    std::vector<uint8_t> out;
+Image RenderTexture::readImage() {
     Renderer& r = Director::instance().renderer();
-    if (!r.drawsPixels()) return out;
+    if (!r.drawsPixels()) return Image(texture_->width(), texture_->height());  // transparent, of the right size
     r.pushTarget(texture_.get());
-    SDL_Surface* s = r.readPixels(texture_->width(), texture_->height());
+    Image out = r.readPixels(texture_->width(), texture_->height());
     r.popTarget();
-    if (!s) return out;
-    out.resize(size_t(s->w) * size_t(s->h) * 4);
-    for (int y = 0; y < s->h; ++y)
-        std::memcpy(out.data() + size_t(y) * size_t(s->w) * 4, static_cast<uint8_t*>(s->pixels) + y * s->pitch,
-                    size_t(s->w) * 4);
-    SDL_FreeSurface(s);
     return out;
 }
 
+std::vector<uint8_t> RenderTexture::readPixels() {
+    if (!Director::instance().renderer().drawsPixels()) return {};
+    return readImage().pixels;
+}
+
 bool RenderTexture::writePng(const std::string& fullPath) {
-    Renderer& r = Director::instance().renderer();
-    SDL_Surface* s = nullptr;
-    if (r.drawsPixels()) {
-        r.pushTarget(texture_.get());
-        s = r.readPixels(texture_->width(), texture_->height());
-        r.popTarget();
-    } else {
-        s = r.readPixels(texture_->width(), texture_->height());  // transparent, of the right size
-    }
-    if (!s) return false;
-    // Encoded in memory first (room for a picture that does not compress at all), then written
-    // through a temporary file: a full disk or a failed write is reported, never a half picture.
-    std::string png(size_t(s->w) * size_t(s->h) * 4 + size_t(s->h) + (64u << 10), '\0');
-    SDL_RWops* mem = SDL_RWFromMem(png.data(), int(png.size()));
-    bool ok = mem && IMG_SavePNG_RW(s, mem, 0) == 0;
-    std::string why = ok ? "" : IMG_GetError();
-    if (mem) {
-        png.resize(ok ? size_t(SDL_RWtell(mem)) : 0);
-        SDL_RWclose(mem);
-    }
-    SDL_FreeSurface(s);
+    // Encoded in memory first, then written through a temporary file: a full disk or a failed
+    // write is reported, never a half picture.
+    std::string png, why;
+    bool ok = pictureCodec().encodePng(readImage(), png, why);
     if (ok && !Files::writeFileAtomically(fullPath, png)) {
         ok = false;
         why = "the file could not be written";

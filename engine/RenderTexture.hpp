@@ -34,6 +34,8 @@ public:
     bool writePng(const std::string& fullPath);
     // The picture's pixels as RGBA rows from the top (empty when nothing is drawn).
     std::vector<uint8_t> readPixels();
+    // The same as a picture (transparent when nothing is drawn).
+    Image readImage();
 
     Texture* getTexture() const { return texture_.get(); }
     void setBlendFunc(BlendFunc b) { blend_ = b; }

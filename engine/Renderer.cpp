@@ -1,7 +1,5 @@
 #include "engine/Renderer.hpp"
 
-#include <SDL_image.h>
-
 #include <cstdio>
 #include <fstream>
 
@@ -10,81 +8,37 @@
 
 namespace engine {
 
-SDL_BlendMode toSdlBlend(BlendFunc f) {
+bool isMultiply(BlendFunc f) {
     using namespace gl;
-    if ((f.src == kDstColor && f.dst == kZero) || (f.src == kZero && f.dst == kSrcColor) ||
-        (f.src == kDstColor && f.dst == kOneMinusSrcAlpha))
-        // A multiply: transparent parts of the picture leave the target as it was.
-        return SDL_BLENDMODE_MUL;
-    if (f.dst == kOne) return SDL_BLENDMODE_ADD;
-    if (f.src == kOne && f.dst == kZero) return SDL_BLENDMODE_NONE;
-    return SDL_BLENDMODE_BLEND;
+    return (f.src == kDstColor && f.dst == kZero) || (f.src == kZero && f.dst == kSrcColor) ||
+           (f.src == kDstColor && f.dst == kOneMinusSrcAlpha);
 }
 
 Texture::~Texture() {
-    if (sdl_) SDL_DestroyTexture(sdl_);
+    if (!id_) return;
+    if (auto owner = owner_.lock()) owner->destroyTexture(id_);
 }
 
-Renderer::Renderer(SDL_Renderer* sdl, int w, int h) : sdl_(sdl), outW_(w), outH_(h) {}
+Renderer::Renderer(std::shared_ptr<RenderBackend> backend, int w, int h)
+    : backend_(std::move(backend)), outW_(w), outH_(h) {}
 
 void Renderer::setOutputSize(int w, int h) {
     outW_ = w;
     outH_ = h;
 }
 
-void Renderer::recordTarget(SDL_Texture* t) {
-    CapturedFrame::Op op;
-    op.kind = CapturedFrame::Kind::Target;
-    op.texture = t;
-    capture_->ops.push_back(op);
-}
-
-void Renderer::recordClear(Colour4 c) {
-    CapturedFrame::Op op;
-    op.kind = CapturedFrame::Kind::Clear;
-    op.colour = SDL_Color{c.r, c.g, c.b, c.a};
-    capture_->ops.push_back(op);
-}
-
-void Renderer::recordGeometry(SDL_Texture* t, SDL_BlendMode b, const SDL_Vertex* v, int nv, const int* idx, int ni) {
-    CapturedFrame::Op op;
-    op.texture = t;
-    op.blend = b;
-    op.firstVertex = int(capture_->vertices.size());
-    op.vertexCount = nv;
-    op.firstIndex = int(capture_->indices.size());
-    op.indexCount = ni;
-    capture_->vertices.insert(capture_->vertices.end(), v, v + nv);
-    capture_->indices.insert(capture_->indices.end(), idx, idx + ni);
-    capture_->ops.push_back(op);
-}
-
 void Renderer::beginScreen() {
     targets_.clear();
     drawCalls_ = 0;
-    if (!sdl_) return;
-    if (capture_) {
-        recordTarget(nullptr);
-        recordClear(Colour4{0, 0, 0, 255});
-    }
-    SDL_SetRenderTarget(sdl_, nullptr);
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    if (!backend_) return;
+    backend_->setTarget(0);
+    backend_->setClip(nullptr);
     if (letterboxed()) {
-        // The bars, then the design area black as a full screen would be (a clear ignores the
-        // clip, so the design area is filled instead).
-        SDL_RenderSetClipRect(sdl_, nullptr);
-        SDL_SetRenderDrawColor(sdl_, bars_.r, bars_.g, bars_.b, 255);
-        SDL_RenderClear(sdl_);
+        // The bars, then the design area black as a full screen would be.
+        backend_->clear(Colour4{bars_.r, bars_.g, bars_.b, 255});
         clipToViewport();
-        SDL_Rect area{int(viewport_.minX()), int(viewport_.minY()), int(viewport_.size.width),
-                      int(viewport_.size.height)};
-        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-        SDL_RenderFillRect(sdl_, &area);
-        return;
     }
-    SDL_RenderSetClipRect(sdl_, nullptr);
-    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-    SDL_RenderClear(sdl_);
+    backend_->clear(Colour4{0, 0, 0, 255});
 }
 
 bool Renderer::letterboxed() const {
@@ -94,43 +48,66 @@ bool Renderer::letterboxed() const {
 
 void Renderer::clipToViewport() {
     // Nothing of the scene spills onto the bars; a clear fills only the design area.
-    SDL_Rect clip{int(viewport_.minX()), int(viewport_.minY()), int(viewport_.size.width), int(viewport_.size.height)};
-    SDL_RenderSetClipRect(sdl_, letterboxed() ? &clip : nullptr);
+    backend_->setClip(letterboxed() ? &viewport_ : nullptr);
 }
 
 void Renderer::present() {
-    if (sdl_) SDL_RenderPresent(sdl_);
+    if (backend_) backend_->present();
 }
 
 void Renderer::pushTarget(Texture* target) {
     if (!target) return;
     targets_.push_back({target, target->width_, target->height_});
-    if (sdl_ && target->sdl_) {
-        if (capture_) recordTarget(target->sdl_);
-        SDL_SetRenderTarget(sdl_, target->sdl_);
-    }
+    if (backend_ && target->id_) backend_->setTarget(target->id_);
 }
 
 void Renderer::popTarget() {
     if (targets_.empty()) return;
     targets_.pop_back();
-    if (!sdl_) return;
-    SDL_Texture* t = targets_.empty() ? nullptr : targets_.back().tex->sdl_;
-    if (capture_) recordTarget(t);
-    SDL_SetRenderTarget(sdl_, t);
+    if (!backend_) return;
+    RenderBackend::TextureId t = targets_.empty() ? 0 : targets_.back().tex->id_;
+    backend_->setTarget(t);
     if (!t) clipToViewport();
 }
 
 void Renderer::clear(Colour4 c) {
-    if (!sdl_) return;
-    if (capture_) recordClear(c);
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(sdl_);
+    if (backend_) backend_->clear(c);
 }
 
 void Renderer::flush() {
-    if (sdl_) SDL_RenderFlush(sdl_);
+    if (backend_) backend_->flush();
+}
+
+bool Renderer::upload(Texture& t, const Image& image, std::string& why) {
+    if (!backend_) {
+        why = "nothing is drawn";
+        return false;
+    }
+    RenderBackend::TextureId id = backend_->createTexture(image);
+    if (!id) {
+        why = backend_->lastError();
+        return false;
+    }
+    t.owner_ = backend_;
+    t.id_ = id;
+    t.width_ = image.width;
+    t.height_ = image.height;
+    return true;
+}
+
+bool Renderer::makeTarget(Texture& t, std::string& why) {
+    if (!backend_) {
+        why = "nothing is drawn";
+        return false;
+    }
+    RenderBackend::TextureId id = backend_->createTarget(t.width_, t.height_);
+    if (!id) {
+        why = backend_->lastError();
+        return false;
+    }
+    t.owner_ = backend_;
+    t.id_ = id;
+    return true;
 }
 
 Vec2 Renderer::toPixels(Vec2 p) const {
@@ -144,7 +121,7 @@ Vec2 Renderer::toPixels(Vec2 p) const {
     return {vp.minX() + p.x * sx, vp.maxY() - p.y * sy};
 }
 
-bool Renderer::drawable(const SDL_Vertex* v, size_t n) {
+bool Renderer::drawable(const Vertex* v, size_t n) {
     // Corners far outside any screen (a node scaled by 100 or 1e30, say) would keep the software
     // rasteriser busy for minutes and show nothing sensible: such a draw is left out.
     constexpr float kFar = 8192.0f;
@@ -158,54 +135,42 @@ bool Renderer::drawable(const SDL_Vertex* v, size_t n) {
 void Renderer::drawQuad(Texture* tex, const Rect& uv, const Vec2 corners[4], Colour4 colour, BlendFunc blend,
                         bool flipX, bool flipY) {
     ++drawCalls_;
-    if (!sdl_ || !tex || !tex->sdl_ || colour.a == 0) return;
+    if (!backend_ || !tex || !tex->id_ || colour.a == 0) return;
     float tw = float(tex->width_), th = float(tex->height_);
     float u0 = uv.minX() / tw, u1 = uv.maxX() / tw;
     // Texture rows run downwards, design y upwards: the top of the picture is v0.
     float vTop = uv.minY() / th, vBottom = uv.maxY() / th;
     if (flipX) std::swap(u0, u1);
     if (flipY) std::swap(vTop, vBottom);
-    SDL_Color c{colour.r, colour.g, colour.b, colour.a};
-    SDL_Vertex v[4];
+    Vertex v[4];
     const float us[4] = {u0, u1, u0, u1};
     const float vs[4] = {vBottom, vBottom, vTop, vTop};
     for (int i = 0; i < 4; ++i) {
-        Vec2 p = toPixels(corners[i]);
-        v[i].position = {p.x, p.y};
-        v[i].color = c;
-        v[i].tex_coord = {us[i], vs[i]};
+        v[i].position = toPixels(corners[i]);
+        v[i].colour = colour;
+        v[i].uv = {us[i], vs[i]};
     }
     if (!drawable(v, 4)) return;
     static const int idx[6] = {0, 1, 2, 1, 3, 2};
-    SDL_BlendMode mode = toSdlBlend(blend);
-    if (capture_) recordGeometry(tex->sdl_, mode, v, 4, idx, 6);
-    SDL_SetTextureBlendMode(tex->sdl_, mode);
-    SDL_RenderGeometry(sdl_, tex->sdl_, v, 4, idx, 6);
+    backend_->drawTriangles(tex->id_, v, 4, idx, 6, blend);
 }
 
-void Renderer::drawGeometry(Texture* tex, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
+void Renderer::drawGeometry(Texture* tex, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
                             BlendFunc blend) {
     ++drawCalls_;
-    if (!sdl_ || !tex || !tex->sdl_ || vertices.empty()) return;
+    if (!backend_ || !tex || !tex->id_ || vertices.empty()) return;
     if (!drawable(vertices.data(), vertices.size())) return;
-    SDL_BlendMode mode = toSdlBlend(blend);
-    if (capture_)
-        recordGeometry(tex->sdl_, mode, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
-    SDL_SetTextureBlendMode(tex->sdl_, mode);
-    SDL_RenderGeometry(sdl_, tex->sdl_, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
+    backend_->drawTriangles(tex->id_, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()),
+                            blend);
 }
 
-SDL_Surface* Renderer::readPixels(int w, int h) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return nullptr;
-    if (sdl_) {
-        SDL_RenderFlush(sdl_);
-        if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0)
-            log("engine: cannot read pixels: %s", SDL_GetError());
-    } else {
-        SDL_memset(s->pixels, 0, size_t(s->pitch) * size_t(h));
+Image Renderer::readPixels(int w, int h) {
+    Image out(w, h);
+    if (backend_ && !backend_->readPixels(out, w, h)) {
+        log("engine: cannot read pixels: %s", backend_->lastError().c_str());
+        out = Image(w, h);
     }
-    return s;
+    return out;
 }
 
 bool pngSize(const std::string& path, int& w, int& h) {
@@ -237,22 +202,20 @@ Texture* TextureCache::placeholder(const std::string& name) {
     t->name_ = name;
     t->width_ = t->height_ = 64;
     t->placeholder_ = true;
-    if (renderer_ && renderer_->sdl()) {
+    if (renderer_ && renderer_->drawsPixels()) {
         // A loud magenta checker, so a missing picture is seen at once.
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
-        if (s) {
-            for (int y = 0; y < 64; ++y)
-                for (int x = 0; x < 64; ++x) {
-                    bool on = ((x / 8) + (y / 8)) % 2 == 0;
-                    auto* px = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-                    px[0] = on ? 255 : 40;
-                    px[1] = 0;
-                    px[2] = on ? 255 : 40;
-                    px[3] = 255;
-                }
-            t->sdl_ = SDL_CreateTextureFromSurface(renderer_->sdl(), s);
-            SDL_FreeSurface(s);
-        }
+        Image check(64, 64);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                bool on = ((x / 8) + (y / 8)) % 2 == 0;
+                uint8_t* px = check.at(x, y);
+                px[0] = on ? 255 : 40;
+                px[1] = 0;
+                px[2] = on ? 255 : 40;
+                px[3] = 255;
+            }
+        std::string why;
+        if (!renderer_->upload(*t, check, why)) log("engine: cannot make a placeholder: %s", why.c_str());
     }
     return t;
 }
@@ -262,21 +225,14 @@ Texture* TextureCache::addImage(const std::string& file) {
     std::string path = Files::assetPath(file);
     Texture* t = nullptr;
     std::string why;
-    if (renderer_ && renderer_->sdl()) {
-        SDL_Surface* s = IMG_Load(path.c_str());
-        if (s) {
-            SDL_Texture* st = SDL_CreateTextureFromSurface(renderer_->sdl(), s);
-            if (st) {
-                t = new Texture;
-                t->sdl_ = st;
-                t->width_ = s->w;
-                t->height_ = s->h;
-            } else {
-                why = SDL_GetError();
+    if (renderer_ && renderer_->drawsPixels()) {
+        Image picture;
+        if (pictureCodec().decode(path, picture, why)) {
+            t = new Texture;
+            if (!renderer_->upload(*t, picture, why)) {
+                delete t;
+                t = nullptr;
             }
-            SDL_FreeSurface(s);
-        } else {
-            why = IMG_GetError();
         }
     } else {
         int w = 0, h = 0;
@@ -305,20 +261,9 @@ Texture* TextureCache::createTarget(int w, int h) {
     t->width_ = w;
     t->height_ = h;
     t->name_ = "-";
-    if (renderer_ && renderer_->sdl()) {
-        t->sdl_ = SDL_CreateTexture(renderer_->sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (!t->sdl_)
-            log("engine: cannot make a %dx%d drawing target: %s", w, h, SDL_GetError());
-        else {
-            SDL_SetTextureBlendMode(t->sdl_, SDL_BLENDMODE_BLEND);
-            SDL_Texture* old = SDL_GetRenderTarget(renderer_->sdl());
-            SDL_SetRenderTarget(renderer_->sdl(), t->sdl_);
-            SDL_SetRenderDrawBlendMode(renderer_->sdl(), SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer_->sdl(), 0, 0, 0, 0);
-            SDL_RenderClear(renderer_->sdl());
-            SDL_SetRenderTarget(renderer_->sdl(), old);
-        }
-    }
+    std::string why;
+    if (renderer_ && renderer_->drawsPixels() && !renderer_->makeTarget(*t, why))
+        log("engine: cannot make a %dx%d drawing target: %s", w, h, why.c_str());
     t->autorelease();
     return t;
 }

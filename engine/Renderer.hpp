@@ -1,38 +1,19 @@
 // The one drawing path shared by the screen and render textures: textured quads and triangles
-// over an SDL renderer, or nothing at all (headless logic runs) with sizes still known.
+// through a drawing backend (SDL's renderer, OpenGL ES 2), or nothing at all (headless logic runs)
+// with sizes still known.
 #pragma once
-#include <SDL.h>
-
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Image.hpp"
 #include "engine/Math.hpp"
 #include "engine/Ref.hpp"
+#include "engine/RenderBackend.hpp"
 
 namespace engine {
-
-// OpenGL blend factors, as the game states them.
-namespace gl {
-constexpr unsigned kZero = 0, kOne = 1, kSrcColor = 0x300, kOneMinusSrcColor = 0x301, kSrcAlpha = 0x302,
-                   kOneMinusSrcAlpha = 0x303, kDstAlpha = 0x304, kOneMinusDstAlpha = 0x305, kDstColor = 0x306,
-                   kOneMinusDstColor = 0x307;
-}
-
-struct BlendFunc {
-    unsigned src = gl::kSrcAlpha;
-    unsigned dst = gl::kOneMinusSrcAlpha;
-    bool operator==(const BlendFunc& o) const { return src == o.src && dst == o.dst; }
-};
-// Straight alpha, what every picture uses unless told otherwise.
-constexpr BlendFunc kBlendAlpha{};
-// The renderer mode for a pair of GL factors: alpha blend, additive, modulate or multiply.
-SDL_BlendMode toSdlBlend(BlendFunc f);
-
-struct Colour4 {
-    uint8_t r = 255, g = 255, b = 255, a = 255;
-};
 
 // A picture in video memory (or only its size, when nothing is drawn).
 class Texture : public Ref {
@@ -42,52 +23,28 @@ public:
     int height() const { return height_; }
     const std::string& name() const { return name_; }
     bool isPlaceholder() const { return placeholder_; }
-    SDL_Texture* sdl() const { return sdl_; }
+    // The backend's handle (0 when nothing is drawn).
+    RenderBackend::TextureId id() const { return id_; }
     size_t bytes() const { return static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4; }
 
 private:
     friend class TextureCache;
     friend class Renderer;
     friend class RenderTexture;
-    SDL_Texture* sdl_ = nullptr;
+    // The backend that made the picture; once it is gone, so is the picture.
+    std::weak_ptr<RenderBackend> owner_;
+    RenderBackend::TextureId id_ = 0;
     int width_ = 0, height_ = 0;
     std::string name_;
     bool placeholder_ = false;
 };
 
-// What the renderer sent to SDL in a frame, kept so that a plain SDL loop can send the very same
-// calls again (benchmarks). Vertices and indices of all draws share two arrays; clearing keeps
-// their room, so recording costs no allocation once a frame has been seen.
-struct CapturedFrame {
-    enum class Kind { Target, Clear, Geometry };
-    struct Op {
-        Kind kind = Kind::Geometry;
-        SDL_Texture* texture = nullptr;  // the picture drawn, or the new target (null: the screen)
-        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-        SDL_Color colour{0, 0, 0, 255};  // a clear's colour
-        int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
-    };
-    std::vector<Op> ops;
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    void clear() {
-        ops.clear();
-        vertices.clear();
-        indices.clear();
-    }
-    int draws() const {
-        int n = 0;
-        for (const Op& o : ops) n += o.kind == Kind::Geometry;
-        return n;
-    }
-};
-
 class Renderer {
 public:
-    // sdl may be null: then nothing is drawn, but everything else works.
-    Renderer(SDL_Renderer* sdl, int outputWidth, int outputHeight);
-    SDL_Renderer* sdl() const { return sdl_; }
-    bool drawsPixels() const { return sdl_ != nullptr; }
+    // backend may be null: then nothing is drawn, but everything else works.
+    Renderer(std::shared_ptr<RenderBackend> backend, int outputWidth, int outputHeight);
+    RenderBackend* backend() const { return backend_.get(); }
+    bool drawsPixels() const { return backend_ != nullptr; }
     void setOutputSize(int w, int h);
     int outputWidth() const { return outW_; }
     int outputHeight() const { return outH_; }
@@ -109,31 +66,35 @@ public:
     // Runs what is queued at once.
     void flush();
 
+    // Hands the backend a copy of the picture for t, which takes its size; false with why when
+    // nothing is drawn or the backend refuses it.
+    bool upload(Texture& t, const Image& image, std::string& why);
+    // Makes t, of its size, an empty transparent picture to draw into; false with why.
+    bool makeTarget(Texture& t, std::string& why);
+
     // Design/target point to output pixel.
     Vec2 toPixels(Vec2 p) const;
     // corners: bottom-left, bottom-right, top-left, top-right, in design units; uv in texture pixels.
     void drawQuad(Texture* tex, const Rect& uv, const Vec2 corners[4], Colour4 colour, BlendFunc blend,
                   bool flipX = false, bool flipY = false);
     // Triangles already in output pixels (particles batch through this).
-    void drawGeometry(Texture* tex, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
+    void drawGeometry(Texture* tex, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
                       BlendFunc blend);
     // Whether vertices in output pixels are near enough to any screen to be drawn (and finite).
-    static bool drawable(const SDL_Vertex* v, size_t n);
-    // Reads the current target (RGBA32). Empty when nothing is drawn.
-    SDL_Surface* readPixels(int w, int h);
+    static bool drawable(const Vertex* v, size_t n);
+    // Reads the current target's top-left w x h pixels; transparent when nothing is drawn.
+    Image readPixels(int w, int h);
 
     // Quads and triangle batches sent this frame (for tests and benchmarks).
     int drawCalls() const { return drawCalls_; }
     void resetCounters() { drawCalls_ = 0; }
-    // Records every SDL call that draws, clears or changes the target into `out` (null: stop).
-    void setCapture(CapturedFrame* out) { capture_ = out; }
 
 private:
     struct Target {
         Texture* tex;
         int w, h;
     };
-    SDL_Renderer* sdl_ = nullptr;
+    std::shared_ptr<RenderBackend> backend_;
     int outW_ = 0, outH_ = 0;
     Size design_{768, 1024};
     Rect viewport_{};
@@ -142,11 +103,6 @@ private:
     void clipToViewport();
     std::vector<Target> targets_;
     int drawCalls_ = 0;
-    std::vector<SDL_Vertex> scratch_;
-    CapturedFrame* capture_ = nullptr;
-    void recordTarget(SDL_Texture* t);
-    void recordClear(Colour4 c);
-    void recordGeometry(SDL_Texture* t, SDL_BlendMode b, const SDL_Vertex* v, int nv, const int* idx, int ni);
 };
 
 // Decodes each picture file once; a missing or unreadable one gives a visible placeholder and one

@@ -1,7 +1,6 @@
-// The surface the game draws on: a desktop window, or headless (real pixels in memory, or none).
+// The surface the game draws on: a desktop window, or headless (real pixels in memory, or none),
+// drawn through one of the drawing backends.
 #pragma once
-#include <SDL.h>
-
 #include <memory>
 #include <string>
 
@@ -24,17 +23,29 @@ struct GLContextAttrs {
     int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8;
 };
 
+// Which drawing backend a desktop view draws through: SDL's renderer (accelerated where there is
+// one), SDL's software renderer, or OpenGL ES 2 (the browser's WebGL code, natively).
+enum class DrawingBackend { Sdl, Software, Gles2 };
+
 class View : public Ref {
 public:
     enum class Kind { Window, HeadlessPixels, HeadlessNoDraw };
 
-    // A desktop window of the given size in pixels, with an accelerated renderer where there is one
-    // and the software renderer where not. Null (with a log line) if no window can be made.
-    static View* createWindow(const std::string& name, int width, int height, bool fullscreen);
+    // A desktop window of the given size in pixels. With Sdl, an accelerated renderer where there is
+    // one and the software renderer where not. Null (with a log line) if no window can be made.
+    static View* createWindow(const std::string& name, int width, int height, bool fullscreen,
+                              DrawingBackend drawing = DrawingBackend::Sdl);
     // No window: the software renderer into memory (pixels) or no drawing at all.
     static View* createHeadless(const std::string& name, int width, int height, bool pixels);
+    // No window shown: OpenGL ES 2 into a hidden surface, read back like the software one. Null
+    // (with a log line saying why) where no OpenGL ES 2 context can be had.
+    static View* createHeadlessGles2(const std::string& name, int width, int height);
     // A window fitted to the screen, portrait; headless without pixels if there is no display.
     static View* create(const std::string& name);
+    // A view around a backend made elsewhere (the browser's canvas, say), of the backend's output
+    // size; null backend: a view that draws nothing.
+    static View* createWithBackend(const std::string& name, Kind kind, std::shared_ptr<RenderBackend> backend,
+                                   int width, int height);
 
     static void setGLContextAttrs(const GLContextAttrs& a);
     static GLContextAttrs getGLContextAttrs();
@@ -59,7 +70,8 @@ public:
     Vec2 viewToDesign(Vec2 p) const;
     Vec2 designToView(Vec2 p) const;
     Renderer& renderer() { return *renderer_; }
-    SDL_Window* window() const { return window_; }
+    // The drawing backend's name ("sdl", "software", "gles2"; "none" when nothing is drawn).
+    const char* backendName() const;
     // Re-draws the running scene into the screen buffer and saves it as a PNG.
     bool saveScreenshot(const std::string& path);
 
@@ -72,9 +84,7 @@ private:
     ResolutionPolicy policy_ = ResolutionPolicy::ExactFit;
     Rect area_{0, 0, 768, 1024};
     void updateArea();
-    SDL_Window* window_ = nullptr;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::shared_ptr<RenderBackend> backend_;
     std::unique_ptr<Renderer> renderer_;
 };
 

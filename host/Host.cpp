@@ -11,6 +11,7 @@
 #include "app/GameApp.hpp"
 #include "app/GameConfig.hpp"
 #include "engine/Engine.hpp"
+#include "engine/sdl/SdlView.hpp"
 #include "host/Replay.hpp"
 #include "host/Script.hpp"
 #include "platform/Bridge.hpp"
@@ -76,7 +77,7 @@ public:
 private:
     Vec2 fromWindow(int x, int y) const {
         int ww = 1, wh = 1;
-        SDL_GetWindowSize(view_->window(), &ww, &wh);
+        SDL_GetWindowSize(sdlWindowOf(view_), &ww, &wh);
         Size frame = view_->getFrameSize();
         return Vec2(float(x) * frame.width / float(std::max(1, ww)), float(y) * frame.height / float(std::max(1, wh)));
     }

@@ -1,6 +1,9 @@
 #include "platform/DesktopBridge.hpp"
 
+#include <SDL.h>
+
 #include <chrono>
+#include <cstring>
 
 #include "engine/Log.hpp"
 #include "engine/Trace.hpp"
@@ -67,11 +70,29 @@ SDL_Surface* cardPicture() {
     return s;
 }
 
-SDL_Texture* upload(SDL_Renderer* r, SDL_Surface* s) {
-    if (!s) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+// The picture in the renderer's backend, whichever it is (null if it cannot be made).
+Ptr<Texture> upload(Renderer& r, SDL_Surface* s) {
+    if (!s) return {};
+    Image image(s->w, s->h);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(image.at(0, y), static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch),
+                    size_t(s->w) * 4);
     SDL_FreeSurface(s);
-    return t;
+    auto* t = new Texture;
+    Ptr<Texture> held(t);
+    t->release();
+    std::string why;
+    if (!r.upload(*t, image, why)) return {};
+    return held;
+}
+
+// A picture over a rectangle of output pixels (origin top left), tinted.
+void drawRect(Renderer& r, Texture* t, int x, int y, int w, int h, Colour4 tint) {
+    float l = float(x), top = float(y), rt = float(x + w), b = float(y + h);
+    std::vector<Vertex> v = {
+        {{l, b}, tint, {0, 1}}, {{rt, b}, tint, {1, 1}}, {{l, top}, tint, {0, 0}}, {{rt, top}, tint, {1, 0}}};
+    static const std::vector<int> idx = {0, 1, 2, 1, 3, 2};
+    r.drawGeometry(t, v, idx, kBlendAlpha);
 }
 
 }  // namespace
@@ -159,42 +180,39 @@ void DesktopBridge::installOverlay() {
 }
 
 void DesktopBridge::releaseTextures() {
-    if (bannerTexture_) SDL_DestroyTexture(bannerTexture_);
-    if (cardTexture_) SDL_DestroyTexture(cardTexture_);
-    bannerTexture_ = cardTexture_ = nullptr;
+    bannerTexture_ = cardTexture_ = veilTexture_ = Ptr<Texture>();
     textureOwner_ = nullptr;
 }
 
 void DesktopBridge::draw(Renderer& r) {
-    SDL_Renderer* sdl = r.sdl();
-    if (!sdl || (!banner_ && !fullscreen_)) return;
-    if (sdl != textureOwner_) {
+    if (!r.drawsPixels() || (!banner_ && !fullscreen_)) return;
+    if (r.backend() != textureOwner_) {
         // A new renderer: the old one took its textures with it.
-        bannerTexture_ = cardTexture_ = nullptr;
-        textureOwner_ = sdl;
+        releaseTextures();
+        textureOwner_ = r.backend();
     }
-    if (!bannerTexture_) bannerTexture_ = upload(sdl, bannerPicture());
-    if (!cardTexture_) cardTexture_ = upload(sdl, cardPicture());
-    r.flush();
+    if (!bannerTexture_) bannerTexture_ = upload(r, bannerPicture());
+    if (!cardTexture_) cardTexture_ = upload(r, cardPicture());
+    if (!veilTexture_) {
+        SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+        if (white) fill(white, 0, 0, 1, 1, 255, 255, 255);
+        veilTexture_ = upload(r, white);
+    }
     int w = r.outputWidth(), h = r.outputHeight();
     if (banner_ && bannerTexture_) {
         // Exactly the strip the squeeze frees at the bottom.
         int strip = int(float(h) * (1.0f - kBannerRatio) + 0.5f);
-        SDL_Rect dst{0, h - strip, w, strip};
-        SDL_RenderCopy(sdl, bannerTexture_, nullptr, &dst);
+        drawRect(r, bannerTexture_.get(), 0, h - strip, w, strip, Colour4{});
     }
     if (fullscreen_) {
-        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(sdl, 20, 20, 30, 190);
-        SDL_RenderFillRect(sdl, nullptr);
+        if (veilTexture_) drawRect(r, veilTexture_.get(), 0, 0, w, h, Colour4{20, 20, 30, 190});
         if (cardTexture_) {
             int cw = w * 7 / 10, ch = cw * 4 / 3;
             if (ch > h * 9 / 10) {
                 ch = h * 9 / 10;
                 cw = ch * 3 / 4;
             }
-            SDL_Rect dst{(w - cw) / 2, (h - ch) / 2, cw, ch};
-            SDL_RenderCopy(sdl, cardTexture_, nullptr, &dst);
+            drawRect(r, cardTexture_.get(), (w - cw) / 2, (h - ch) / 2, cw, ch, Colour4{});
         }
     }
 }

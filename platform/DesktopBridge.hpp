@@ -3,8 +3,6 @@
 // a full-screen ad that a tap or any key closes; sharing and store links through the desktop's
 // opener, started without a shell.
 #pragma once
-#include <SDL.h>
-
 #include <functional>
 #include <mutex>
 #include <set>
@@ -61,7 +59,7 @@ private:
     int framesToSqueeze_ = -1;
     std::set<int> adTouches_;  // fingers that went down on the full-screen ad
     std::vector<std::thread> timers_;
-    SDL_Renderer* textureOwner_ = nullptr;
-    SDL_Texture* bannerTexture_ = nullptr;
-    SDL_Texture* cardTexture_ = nullptr;
+    // The ad pictures, made in the backend they were first drawn with.
+    const engine::RenderBackend* textureOwner_ = nullptr;
+    engine::Ptr<engine::Texture> bannerTexture_, cardTexture_, veilTexture_;
 };

@@ -100,12 +100,10 @@ protected:
     Rgba screenAt(Vec2 design) {
         d.drawFrame(false);
         Renderer& r = d.renderer();
-        SDL_Surface* s = r.readPixels(r.outputWidth(), r.outputHeight());
+        Image s = r.readPixels(r.outputWidth(), r.outputHeight());
         Vec2 p = r.toPixels(design);
-        auto* px = static_cast<uint8_t*>(s->pixels) + int(p.y) * s->pitch + int(p.x) * 4;
-        Rgba out{px[0], px[1], px[2], px[3]};
-        SDL_FreeSurface(s);
-        return out;
+        const uint8_t* px = s.at(int(p.x), int(p.y));
+        return Rgba{px[0], px[1], px[2], px[3]};
     }
 };
 

@@ -64,9 +64,9 @@ TEST_F(LetterboxTest, TouchesLandWhereDrawnAndTheBarsAreNotTheGame) {
     scene->addChild(spill);
     d.drawFrame(false);
     Renderer& r = d.renderer();
-    SDL_Surface* s = r.readPixels(r.outputWidth(), r.outputHeight());
+    Image s = r.readPixels(r.outputWidth(), r.outputHeight());
     auto at = [&](int x, int y) {
-        auto* px = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+        const uint8_t* px = s.at(x, y);
         return Rgba{px[0], px[1], px[2], px[3]};
     };
     EXPECT_EQ(at(640, 360).r, 255);               // the red picture
@@ -74,7 +74,6 @@ TEST_F(LetterboxTest, TouchesLandWhereDrawnAndTheBarsAreNotTheGame) {
     EXPECT_EQ(at(380, 360).b, 255);               // the spill inside the design area
     EXPECT_EQ(at(1275, 10).g, 255);               // the far bar
     EXPECT_EQ(at(600, 30).r + at(600, 30).g, 0);  // the design area's own black
-    SDL_FreeSurface(s);
 }
 
 }  // namespace

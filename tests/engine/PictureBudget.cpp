@@ -3,6 +3,7 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/sdl/SdlRenderBackend.hpp"
 #include "tests/engine/Fixture.hpp"
 
 namespace enginetest {
@@ -87,17 +88,19 @@ TEST_F(CaptureTest, ReplayingARecordedFrameDrawsTheSamePixels) {
 
     CapturedFrame cap;
     Renderer& r = d.renderer();
-    r.setCapture(&cap);
+    SdlRenderBackend* backend = sdlBackend(r);
+    ASSERT_TRUE(backend);
+    backend->setCapture(&cap);
     r.beginScreen();
     canvas->beginWithClear(0, 1, 0, 1);
     canvas->drawNode(stamp);
     canvas->end();
     s->visit(r, Affine::identity());
-    r.setCapture(nullptr);
-    SDL_Surface* drawn = r.readPixels(768, 1024);
+    backend->setCapture(nullptr);
+    Image drawn = r.readPixels(768, 1024);
     EXPECT_EQ(cap.draws(), 4);  // the stamp, the two sprites, the canvas
 
-    SDL_Renderer* sdl = r.sdl();
+    SDL_Renderer* sdl = backend->sdl();
     SDL_SetRenderDrawColor(sdl, 9, 9, 9, 255);
     SDL_RenderClear(sdl);
     canvas->clear(1, 1, 1, 1);
@@ -114,18 +117,15 @@ TEST_F(CaptureTest, ReplayingARecordedFrameDrawsTheSamePixels) {
                                cap.indices.data() + op.firstIndex, op.indexCount);
         }
     }
-    SDL_Surface* again = r.readPixels(768, 1024);
-    ASSERT_TRUE(drawn && again);
-    EXPECT_EQ(memcmp(drawn->pixels, again->pixels, size_t(drawn->pitch) * 1024), 0);
+    Image again = r.readPixels(768, 1024);
+    EXPECT_EQ(drawn.pixels, again.pixels);
     // Something was drawn at all: the red sprite under the multiply, the canvas's blue stamp.
     auto px = [&](Vec2 p) {
         Vec2 q = r.toPixels(p);
-        return static_cast<uint8_t*>(drawn->pixels) + int(q.y) * drawn->pitch + int(q.x) * 4;
+        return drawn.at(int(q.x), int(q.y));
     };
     EXPECT_GT(px({95, 95})[0], 100);
     EXPECT_EQ(px({300, 300})[2], 255);
-    SDL_FreeSurface(drawn);
-    SDL_FreeSurface(again);
 }
 
 }  // namespace

@@ -1,0 +1,119 @@
+// The desktop's views: SDL windows drawn through SDL's renderer or OpenGL ES 2, and headless views
+// drawn by SDL's software renderer into memory.
+#include "engine/sdl/SdlView.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/Log.hpp"
+#include "engine/View.hpp"
+#include "engine/sdl/SdlGles2.hpp"
+#include "engine/sdl/SdlRenderBackend.hpp"
+
+namespace engine {
+namespace {
+
+void askForContext() {
+    GLContextAttrs a = View::getGLContextAttrs();
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, a.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, a.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, a.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, a.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, a.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, a.stencil);
+}
+
+}  // namespace
+
+View* View::createWindow(const std::string& name, int width, int height, bool fullscreen, DrawingBackend drawing) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log("engine: no display (%s)", SDL_GetError());
+        return nullptr;
+    }
+    askForContext();
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (drawing == DrawingBackend::Gles2) {
+        flags |= SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+        prepareGles2Context();
+    }
+    SDL_Window* w =
+        SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!w) {
+        log("engine: cannot open a window (%s)", SDL_GetError());
+        return nullptr;
+    }
+    std::shared_ptr<RenderBackend> backend;
+    if (drawing == DrawingBackend::Gles2) {
+        backend = makeSdlGles2Backend(w, true);
+        if (!backend) return nullptr;  // the window went with the failed context
+    } else {
+        // Smooth edges where a picture is drawn larger or smaller than it is: linear filtering for
+        // every texture the window's renderer makes (the hint is read when a texture is created).
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        bool software = drawing == DrawingBackend::Software;
+        SDL_Renderer* r =
+            software ? nullptr : SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (!r) {
+            r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+            software = true;
+        }
+        if (!r) {
+            log("engine: no renderer for the window (%s)", SDL_GetError());
+            SDL_DestroyWindow(w);
+            return nullptr;
+        }
+        backend = std::make_shared<SdlRenderBackend>(r, w, nullptr, software);
+    }
+    int ow = width, oh = height;
+    backend->outputSize(ow, oh);
+    return createWithBackend(name, Kind::Window, std::move(backend), ow, oh);
+}
+
+View* View::createHeadless(const std::string& name, int width, int height, bool pixels) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    std::shared_ptr<RenderBackend> backend;
+    if (pixels) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* r = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        if (r)
+            backend = std::make_shared<SdlRenderBackend>(r, nullptr, surface, true);
+        else {
+            log("engine: no software renderer (%s); drawing nothing", SDL_GetError());
+            if (surface) SDL_FreeSurface(surface);
+        }
+    }
+    return createWithBackend(name, backend ? Kind::HeadlessPixels : Kind::HeadlessNoDraw, std::move(backend), width,
+                             height);
+}
+
+View* View::createHeadlessGles2(const std::string& name, int width, int height) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    std::shared_ptr<RenderBackend> backend = makeHeadlessGles2Backend(name, width, height);
+    if (!backend) return nullptr;
+    return createWithBackend(name, Kind::HeadlessPixels, std::move(backend), width, height);
+}
+
+View* View::create(const std::string& name) {
+    int w = 768, h = 1024;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 100) {
+            // Portrait 3:4, as tall as the screen allows.
+            h = std::min(1024, usable.h - 60);
+            w = h * 3 / 4;
+        }
+        if (View* v = createWindow(name, w, h, false)) return v;
+    }
+    return createHeadless(name, w, h, false);
+}
+
+SDL_Window* sdlWindowOf(View* view) {
+    if (!view) return nullptr;
+    if (SdlRenderBackend* b = sdlBackend(view->renderer())) return b->window();
+    return gles2WindowOf(view->renderer());
+}
+
+}  // namespace engine
