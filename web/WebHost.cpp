@@ -238,7 +238,8 @@ void paint() {
     }
 }
 
-// The game's world box of the first shown node by that label, in the page's CSS pixels.
+// The game's world box of the first shown node by that label, in the page's CSS pixels, and its
+// centre in design units.
 std::string boxOf(const Node* n, const std::string& label) {
     if (!n || !n->isVisible()) return "";
     if (n->label() == label) {
@@ -255,9 +256,10 @@ std::string boxOf(const Node* n, const std::string& label) {
             float x = float(box[0] + px.x * box[2] / frame.width), y = float(box[1] + px.y * box[3] / frame.height);
             minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
         }
-        char buf[128];
-        std::snprintf(buf, sizeof buf, "%.2f %.2f %.2f %.2f", double(minX), double(minY), double(maxX - minX),
-                      double(maxY - minY));
+        Vec2 centre = w.apply(Vec2(s.width / 2, s.height / 2));
+        char buf[160];
+        std::snprintf(buf, sizeof buf, "%.2f %.2f %.2f %.2f %.2f %.2f", double(minX), double(minY),
+                      double(maxX - minX), double(maxY - minY), double(centre.x), double(centre.y));
         return buf;
     }
     for (const Node* child : n->getChildren()) {
@@ -284,12 +286,15 @@ EMSCRIPTEN_KEEPALIVE void pomelune_command(const char* line) {
 }
 
 // Where the first shown node of that label (a sprite's picture) is drawn on the page: "left top
-// width height" in CSS pixels, empty when none shows.
+// width height" in CSS pixels, then its centre "x y" in design units; empty when none shows.
 EMSCRIPTEN_KEEPALIVE const char* pomelune_where(const char* label) {
     static std::string answer;
     answer = g_page.view ? boxOf(Director::instance().getRunningScene(), label ? label : "") : "";
     return answer.c_str();
 }
+
+// The game's clock: seconds of game time played so far.
+EMSCRIPTEN_KEEPALIVE double pomelune_time() { return Director::instance().time(); }
 }
 
 int main(int argc, char** argv) {

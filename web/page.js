@@ -120,15 +120,17 @@
   window.Module = Module;
 
   // For the console and for tests: "dump" and "state" print at once; where(PICTURE) is the
-  // picture's box on the page.
+  // picture's box on the page (and its centre in design units); time() is the game's clock.
   window.pomelune = {
     command: function (line) { Module.ccall("pomelune_command", null, ["string"], [line]); },
     where: function (label) {
       var s = Module.ccall("pomelune_where", "string", ["string"], [label]);
       if (!s) return null;
       var v = s.split(" ").map(Number);
-      return { left: v[0], top: v[1], width: v[2], height: v[3], x: v[0] + v[2] / 2, y: v[1] + v[3] / 2 };
+      return { left: v[0], top: v[1], width: v[2], height: v[3], x: v[0] + v[2] / 2, y: v[1] + v[3] / 2,
+               designX: v[4], designY: v[5] };
     },
+    time: function () { return Module.ccall("pomelune_time", "number", [], []); },
   };
 
   var script = document.createElement("script");

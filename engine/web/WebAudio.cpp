@@ -10,21 +10,28 @@
 #include "engine/Log.hpp"
 
 // The JavaScript half keeps one AudioContext with a music gain and an effects gain, the decoded
-// buffers by path, and the effects still playing by handle.
+// buffers by path, and the effects still playing by handle. Effects asked for before the first
+// touch are not kept for later (they would all sound at once); the music is, and starts then.
 // clang-format off
 EM_JS(void, pomelune_audio_init, (), {
     if (Module.pomeluneAudio) return;
     var Ctx = window.AudioContext || window.webkitAudioContext;
-    var a = { ctx: null, buffers: {}, effects: {}, next: 1, music: null, musicFile: "", held: false };
+    var a = { ctx: null, buffers: {}, effects: {}, next: 1, music: null, musicFile: "", musicLoop: false,
+              held: false, volumes: [1, 1] };
     Module.pomeluneAudio = a;
     if (!Ctx) return;
-    a.ctx = new Ctx();
-    a.musicGain = a.ctx.createGain();
-    a.musicGain.connect(a.ctx.destination);
-    a.effectsGain = a.ctx.createGain();
-    a.effectsGain.connect(a.ctx.destination);
-    // The first touch, click or key lets the page make sound.
+    // The context is made at the first touch, click or key: browsers start none before one.
     var unlock = function() {
+        if (!a.ctx) {
+            a.ctx = new Ctx();
+            a.musicGain = a.ctx.createGain();
+            a.musicGain.gain.value = a.volumes[1];
+            a.musicGain.connect(a.ctx.destination);
+            a.effectsGain = a.ctx.createGain();
+            a.effectsGain.gain.value = a.volumes[0];
+            a.effectsGain.connect(a.ctx.destination);
+            if (a.musicFile) a.startMusic();
+        }
         if (!a.held && a.ctx.state !== "running") a.ctx.resume();
     };
     ["pointerdown", "touchstart", "touchend", "mousedown", "keydown"].forEach(function(t) {
@@ -36,6 +43,7 @@ EM_JS(void, pomelune_audio_init, (), {
         if (b !== undefined) return b;
         var bytes;
         try { bytes = FS.readFile(path); } catch (e) { a.buffers[path] = null; return null; }
+        if (!a.ctx) return true;  // there, decoded once there is a context
         var p = new Promise(function(done) {
             a.ctx.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength),
                 function(buf) { a.buffers[path] = buf; done(buf); },
@@ -49,8 +57,21 @@ EM_JS(void, pomelune_audio_init, (), {
     a.withBuffer = function(path, fn) {
         var b = a.load(path);
         if (b === null) return false;
-        if (b instanceof Promise) b.then(function(buf) { if (buf) fn(buf); }); else fn(b);
+        if (b instanceof Promise) b.then(function(buf) { if (buf) fn(buf); }); else if (b !== true) fn(b);
         return true;
+    };
+    a.startMusic = function() {
+        var file = a.musicFile;
+        return a.withBuffer(file, function(buf) {
+            if (a.musicFile !== file || a.music) return;  // another piece was asked for meanwhile
+            var s = a.ctx.createBufferSource();
+            s.buffer = buf;
+            s.loop = a.musicLoop;
+            s.connect(a.musicGain);
+            s.onended = function() { if (a.music === s) a.music = null; };
+            a.music = s;
+            s.start();
+        });
     };
 });
 
@@ -60,33 +81,22 @@ EM_JS(int, pomelune_audio_running, (), {
 });
 
 EM_JS(int, pomelune_audio_preload, (const char* path), {
-    var a = Module.pomeluneAudio;
-    if (!a.ctx) return 0;
-    return a.load(UTF8ToString(path)) === null ? 0 : 1;
+    return Module.pomeluneAudio.load(UTF8ToString(path)) === null ? 0 : 1;
 });
 
 EM_JS(int, pomelune_audio_music, (const char* path, int loop), {
     var a = Module.pomeluneAudio;
-    if (!a.ctx) return 0;
-    var file = UTF8ToString(path);
     if (a.music) { try { a.music.stop(); } catch (e) {} a.music = null; }
-    a.musicFile = file;
-    return a.withBuffer(file, function(buf) {
-        if (a.musicFile !== file || a.music) return;  // another piece was asked for meanwhile
-        var s = a.ctx.createBufferSource();
-        s.buffer = buf;
-        s.loop = !!loop;
-        s.connect(a.musicGain);
-        s.onended = function() { if (a.music === s) a.music = null; };
-        a.music = s;
-        s.start();
-    }) ? 1 : 0;
+    a.musicFile = UTF8ToString(path);
+    a.musicLoop = !!loop;
+    if (!a.ctx) return a.load(a.musicFile) === null ? 0 : 1;  // starts with the first touch
+    return a.startMusic() ? 1 : 0;
 });
 
 EM_JS(void, pomelune_audio_volume, (int music, double v), {
     var a = Module.pomeluneAudio;
-    if (!a.ctx) return;
-    (music ? a.musicGain : a.effectsGain).gain.value = v;
+    a.volumes[music ? 1 : 0] = v;
+    if (a.ctx) (music ? a.musicGain : a.effectsGain).gain.value = v;
 });
 
 EM_JS(int, pomelune_audio_effect, (const char* path, int loop, double pitch, double pan, double gain), {

@@ -1,0 +1,353 @@
+// The browser build, end to end, in headless Chromium: a player's way to the spa by real mouse
+// and touch events at the places the pictures are drawn, the shampoo finished by a drag, the scene
+// changes and the state read from the console, no console error, and the page's pictures at three
+// moments against the desktop's headless shots at the same game times. Then replay scripts play in
+// the browser and on the desktop, and must change scenes, dump the trees and end in the state alike.
+//
+//   node e2e.mjs --page DIR --native PROGRAM --assets DIR --work DIR
+//
+// PAGE is the built page (index.html, pomelune.js, .wasm, .data); PROGRAM the native pomelune.
+// Exits 0 when every check passes; prints "N passed, M failed" last.
+import { spawnSync } from "node:child_process";
+import fs from "node:fs";
+import http from "node:http";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+import puppeteer from "puppeteer-core";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const args = Object.fromEntries(
+  process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith("--") ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []),
+);
+const PAGE = path.resolve(args.page ?? path.join(here, "../../build-web/web"));
+const NATIVE = path.resolve(args.native ?? path.join(here, "../../build/host/pomelune"));
+const ASSETS = path.resolve(args.assets ?? path.join(here, "../../build/assets"));
+const WORK = path.resolve(args.work ?? "/tmp/pomelune-web-e2e");
+const REPLAYS = path.join(here, "../../scripts/replays");
+const CHROMIUM = process.env.CHROMIUM ?? "/usr/bin/chromium";
+fs.rmSync(WORK, { recursive: true, force: true });
+fs.mkdirSync(WORK, { recursive: true });
+
+// How far the browser's pictures may be from the desktop's: the mean difference of a colour
+// channel over the screen (0..255), and the share of pixels off by more than a quarter of the
+// range in some channel. The two draw through different renderers (WebGL against SDL's software
+// renderer), so edges, filtering and particles differ a little; a missing or misplaced picture
+// costs far more than this.
+export const BOUND = { meanChannel: 4.0, farPixels: 0.03 };
+// A moment that a burst of particles fills (the celebration's confetti): the engine seeds each
+// effect's generator alike on both sides, but the two C++ libraries turn its numbers into
+// different spreads, so the confetti lies elsewhere; the rest of the picture must still agree.
+export const BURST_BOUND = { meanChannel: 12.0, farPixels: 0.12 };
+const BURSTS = new Set(["spa_after.png"]);
+const FAR = 64;
+
+let passed = 0, failed = 0;
+function check(ok, what, detail = "") {
+  if (ok) passed++;
+  else failed++;
+  console.log(`${ok ? "ok  " : "FAIL"} ${what}${detail ? ": " + detail : ""}`);
+  return ok;
+}
+
+// --- a static server for the page, the work folder at /work/ -----------------------------------
+const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".png": "image/png",
+                ".txt": "text/plain", ".data": "application/octet-stream" };
+const server = http.createServer((req, res) => {
+  const url = new URL(req.url, "http://x");
+  if (url.pathname === "/blank") {
+    res.writeHead(200, { "Content-Type": "text/html" });
+    res.end("<!doctype html><title>pictures</title>");
+    return;
+  }
+  let file = url.pathname.startsWith("/work/") ? path.join(WORK, url.pathname.slice(6)) : path.join(PAGE, url.pathname);
+  if (url.pathname === "/") file = path.join(PAGE, "index.html");
+  if (!file.startsWith(PAGE) && !file.startsWith(WORK)) file = "/nonexistent";
+  fs.readFile(file, (err, data) => {
+    if (err) {
+      res.writeHead(404);
+      res.end();
+      return;
+    }
+    res.writeHead(200, { "Content-Type": types[path.extname(file)] ?? "application/octet-stream" });
+    res.end(data);
+  });
+});
+await new Promise((r) => server.listen(0, "127.0.0.1", r));
+const ORIGIN = `http://127.0.0.1:${server.address().port}`;
+
+const browser = await puppeteer.launch({
+  executablePath: CHROMIUM,
+  headless: true,
+  args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=user-gesture-required"],
+});
+
+// A page of the game with its console kept: every line, and the errors apart.
+async function openGame(query, size = { width: 768, height: 1024 }) {
+  const page = await browser.newPage();
+  await page.setViewport({ ...size, deviceScaleFactor: 1 });
+  const game = { page, lines: [], errors: [] };
+  page.on("console", (m) => {
+    for (const line of m.text().split("\n")) game.lines.push(line);
+    if (m.type() === "error") game.errors.push(m.text());
+  });
+  page.on("pageerror", (e) => game.errors.push("page error: " + e.message));
+  page.on("requestfailed", (r) => game.errors.push("request failed: " + r.url()));
+  await page.goto(`${ORIGIN}/${query}`);
+  return game;
+}
+
+async function waitFor(game, test, what, seconds = 60) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const i = game.lines.findIndex(test);
+    if (i >= 0) return game.lines[i];
+    if (Date.now() > end) throw new Error(`no ${what} within ${seconds} s`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+const sleep = (s) => new Promise((r) => setTimeout(r, s * 1000));
+const gameTime = (game) => game.page.evaluate(() => window.pomelune.time());
+const where = (game, picture) => game.page.evaluate((p) => window.pomelune.where(p), picture);
+
+// The state block the last `state` printed: "name value" lines from whichLevel on.
+function lastState(lines) {
+  const at = lines.lastIndexOf(lines.filter((l) => l.startsWith("whichLevel ")).pop());
+  return at < 0 ? [] : lines.slice(at, at + 23);
+}
+const sceneLines = (lines) => lines.filter((l) => l.startsWith("[scene] "));
+
+// Mean channel difference and share of far-off pixels between two PNGs of one size, measured in
+// a page of the test's own origin.
+async function difference(a, b) {
+  const page = await browser.newPage();
+  await page.goto(`${ORIGIN}/blank`);
+  const d = await page.evaluate(async (a, b, far_) => {
+    const load = (src) => new Promise((ok, bad) => {
+      const img = new Image();
+      img.onload = () => ok(img);
+      img.onerror = () => bad(new Error("cannot load " + src));
+      img.src = src;
+    });
+    const [ia, ib] = await Promise.all([load(a), load(b)]);
+    if (ia.width !== ib.width || ia.height !== ib.height)
+      return { error: `sizes differ: ${ia.width}x${ia.height} against ${ib.width}x${ib.height}` };
+    const pixels = (img) => {
+      const c = document.createElement("canvas");
+      c.width = img.width;
+      c.height = img.height;
+      const g = c.getContext("2d");
+      g.drawImage(img, 0, 0);
+      return g.getImageData(0, 0, img.width, img.height).data;
+    };
+    const pa = pixels(ia), pb = pixels(ib);
+    let sum = 0, far = 0;
+    for (let i = 0; i < pa.length; i += 4) {
+      let worst = 0;
+      for (let c = 0; c < 3; c++) {
+        const v = Math.abs(pa[i + c] - pb[i + c]);
+        sum += v;
+        if (v > worst) worst = v;
+      }
+      if (worst > far_) far++;
+    }
+    const n = pa.length / 4;
+    return { meanChannel: sum / (n * 3), farPixels: far / n };
+  }, `/work/${a}`, `/work/${b}`, FAR);
+  await page.close();
+  return d;
+}
+
+function compareShot(name, browserPng, desktopPng, d, bound = BOUND) {
+  if (d.error) return check(false, `${name} picture`, d.error);
+  return check(d.meanChannel <= bound.meanChannel && d.farPixels <= bound.farPixels, `${name}: browser against desktop`,
+               `mean channel difference ${d.meanChannel.toFixed(2)} (at most ${bound.meanChannel}), ` +
+               `far-off pixels ${(100 * d.farPixels).toFixed(2)}% (at most ${100 * bound.farPixels}%)`);
+}
+
+// The desktop program playing a script headless without ads (the page shows none): its output lines.
+function desktop(scriptFile, name) {
+  const r = spawnSync(NATIVE, ["--headless", "--ads", "off", "--trace", "--assets", ASSETS, "--data-dir",
+                               path.join(WORK, "data-" + name), "--replay", scriptFile],
+                      { cwd: WORK, encoding: "utf8", env: { ...process.env, SDL_AUDIODRIVER: "dummy" } });
+  if (r.status !== 0) throw new Error(`desktop replay ${name} ended with ${r.status}: ${r.stderr}`);
+  return r.stdout.split("\n");
+}
+
+// --- 1. a player's way to the spa ------------------------------------------------------------
+async function playToTheSpa() {
+  const game = await openGame("?trace=1");
+  const script = ["# the browser test's own play, at the game times it happened in the browser"];
+  let last = 0;
+  const at = async () => {
+    const t = await gameTime(game);
+    script.push(`wait ${Math.max(0, t - last).toFixed(4)}`);
+    last = t;
+  };
+  const shots = [];
+  const shoot = async (name) => {
+    const canvas = await game.page.$("#canvas");
+    await at();
+    await canvas.screenshot({ path: path.join(WORK, `browser_${name}.png`) });
+    script.push(`shot desktop_${name}.png`);
+    shots.push(name);
+  };
+  // Taps by the mouse and by a finger, in turn: both are the player's.
+  const tap = async (picture, how) => {
+    const box = await where(game, picture);
+    if (!check(box !== null, `${picture} is on screen`)) throw new Error(`${picture} not drawn`);
+    await at();
+    if (how === "touch") await game.page.touchscreen.tap(box.x, box.y);
+    else await game.page.mouse.click(box.x, box.y);
+    script.push(`tap ${box.designX.toFixed(2)} ${box.designY.toFixed(2)}`);
+  };
+
+  await waitFor(game, (l) => l.startsWith("[scene] replace Main_screen"), "menu");
+  await sleep(2.6);  // the menu takes touches 2 s after it shows
+  await shoot("menu");
+  await tap("MS_play.png", "mouse");
+  await waitFor(game, (l) => l.startsWith("[scene] replace Charecter_Selection"), "girl choice");
+  await sleep(2.4);
+  await tap("Ch_2.png", "touch");
+  await waitFor(game, (l) => l.startsWith("[scene] replace Level_screen"), "level choice");
+  await sleep(2.4);
+  await tap("LS_Level1.png", "mouse");
+  await waitFor(game, (l) => l.startsWith("[scene] replace SpaView"), "spa");
+  await sleep(3);
+  await shoot("spa");
+
+  // The shampoo: from its place in the bar onto the head, rubbed over the top of the hair until the
+  // foam is full (the game names the next task's bubble then).
+  const tool = await where(game, "Spa_BottomTool1.png");
+  const hair = await where(game, "Spa_Hair2.png");  // girl two's
+  if (!check(tool !== null && hair !== null, "the shampoo and the hair are on screen", JSON.stringify([tool, hair])))
+    throw new Error("the spa's pictures are not drawn");
+  const design = (x, y) => {
+    // CSS pixels of this page to design units: the canvas fills the window, the design area with it.
+    const scale = 1024 / game.viewportHeight;
+    return [x * scale, 1024 - y * scale];
+  };
+  game.viewportHeight = 1024;
+  const mouse = game.page.mouse;
+  await at();
+  await mouse.move(tool.x, tool.y);
+  await mouse.down();
+  script.push(`down 0 ${design(tool.x, tool.y).map((v) => v.toFixed(2)).join(" ")}`);
+  // A finished task is cheered with its sound and the next task's bubble.
+  const from = game.lines.length;
+  const finished = () => game.lines.slice(from).some((l) => l.startsWith("[audio] effect play particle sound"));
+  // Rubbed to and fro on the crown, a little right of the hair picture's middle, where the foam grows.
+  const crownX = hair.x + hair.width * 0.11, crownY = hair.y + hair.height * 0.06;
+  let x = tool.x, y = tool.y;
+  for (let i = 0; i < 400 && !finished(); i++) {
+    // The first moves carry the shampoo up from the bar; then it rubs.
+    const t = Math.min(1, (i + 1) / 10);
+    x = tool.x + (crownX - tool.x) * t + (i >= 10 ? (i % 2 ? 3 : -3) : 0);
+    y = tool.y + (crownY - tool.y) * t;
+    await at();
+    await mouse.move(x, y);
+    script.push(`move 0 ${design(x, y).map((v) => v.toFixed(2)).join(" ")}`);
+    await sleep(1 / 60);
+  }
+  await at();
+  await mouse.up();
+  script.push(`up 0 ${design(x, y).map((v) => v.toFixed(2)).join(" ")}`);
+  check(finished(), "the shampoo is done by the drag", game.lines.slice(from).filter((l) => l.startsWith("[audio]")).slice(0, 3).join(", "));
+  await sleep(1.5);
+  await shoot("shampoo_done");
+  await game.page.evaluate(() => window.pomelune.command("state"));
+  await sleep(0.3);
+
+  const scenes = sceneLines(game.lines).map((l) => l.split(" ")[2]);
+  check(JSON.stringify(scenes) === JSON.stringify(["SplashScene", "Main_screen", "Charecter_Selection", "Level_screen", "SpaView"]),
+        "scene changes to the spa", scenes.join(" "));
+  const state = lastState(game.lines);
+  check(state.includes("whichLevel 1") && state.includes("whichCharecter 2"), "the state names the spa and girl two",
+        state.slice(0, 2).join(", "));
+  check(game.errors.length === 0, "no console error on the way", game.errors.join(" | "));
+  await game.page.close();
+
+  // The desktop plays what the browser did, at the same game times, and shoots the same moments.
+  const file = path.join(WORK, "pointer_play.txt");
+  fs.writeFileSync(file, script.join("\n") + "\n");
+  desktop(file, "pointer");
+  for (const name of shots)
+    compareShot(`the ${name.replace("_", " ")} picture`, `browser_${name}.png`, `desktop_${name}.png`,
+                await difference(`browser_${name}.png`, `desktop_${name}.png`));
+}
+
+// --- 2. replays on both ----------------------------------------------------------------------
+// The desktop's scripts were written with its simulated banner squeezing the picture to 0.9 and a
+// full-screen ad closed by a tap; the page shows no ads. The same play without them: every touch
+// where the unsqueezed picture has that place, and no tap for the ad.
+export function withoutAds(text) {
+  const out = [];
+  const unsqueeze = (y) => (1024 - (1024 - Number(y)) / 0.9).toFixed(2);
+  let skipTap = false;
+  for (const line of text.split("\n")) {
+    const w = line.trim().split(/\s+/);
+    if (line.startsWith("#") && /full-screen ad/.test(line)) skipTap = true;
+    if (skipTap && w[0] === "tap") {
+      skipTap = false;
+      out.push("# (no ad to close)");
+      continue;
+    }
+    if (w[0] === "tap") out.push(`tap ${w[1]} ${unsqueeze(w[2])}`);
+    else if (w[0] === "drag") out.push(`drag ${w[1]} ${unsqueeze(w[2])} ${w[3]} ${unsqueeze(w[4])}${w[5] ? " " + w[5] : ""}`);
+    else if (["down", "move", "up", "cancel"].includes(w[0])) out.push(`${w[0]} ${w[1]} ${w[2]} ${unsqueeze(w[3])}`);
+    else if (w[0] === "scale-up" || w[0] === "scale-down") out.push("# (no banner)");
+    else out.push(line);
+  }
+  return out.join("\n");
+}
+
+// What both sides must print alike: scene changes, trees, state, the calls that leave the game.
+const comparable = (lines) =>
+  lines.filter((l) => l.length && !/^(pomelune:|D\/main:|engine: the browser holds)/.test(l));
+
+async function replayOnBoth(name, source, fromUrl) {
+  const text = fs.readFileSync(path.join(REPLAYS, source), "utf8");
+  const script = fromUrl ? withoutAds(text) : text;
+  const file = path.join(WORK, `${name}.txt`);
+  fs.writeFileSync(file, script);
+  const native = comparable(desktop(file, name));
+  const query = fromUrl ? `?replay=/work/${name}.txt&pace=8` : `?replay=${source}&pace=8`;
+  const game = await openGame(query);
+  await waitFor(game, (l) => l.startsWith("pomelune: the replay is over"), `end of ${name}`, 600);
+  const web = comparable(game.lines);
+  check(JSON.stringify(sceneLines(web)) === JSON.stringify(sceneLines(native)), `${name}: the same scene changes`,
+        sceneLines(web).map((l) => l.split(" ")[2]).join(" "));
+  check(JSON.stringify(lastState(web)) === JSON.stringify(lastState(native)) && lastState(web).length === 23,
+        `${name}: the same final state`);
+  // The desktop program ends with the script and stops the sounds still playing as it closes; the
+  // page plays on. Beyond that, line for line.
+  const closing = native.slice(web.length);
+  let first = web.findIndex((l, i) => l !== native[i]);
+  check(first < 0 && closing.every((l) => /^\[audio\] effect stop \d+$/.test(l)), `${name}: every dump, state and trace line alike (${web.length})`,
+        first < 0 ? (closing.length ? `the desktop's closing lines: ${closing.join(", ")}` : "") : `line ${first + 1}: browser "${web[first]}", desktop "${native[first]}"`);
+  check(game.errors.length === 0, `${name}: no console error`, game.errors.join(" | "));
+  // The replay's own shots, taken by the engine at the same script times on both sides.
+  const shots = script.split("\n").filter((l) => l.startsWith("shot ")).map((l) => l.slice(5).trim());
+  for (const shot of shots) {
+    const bytes = await game.page.evaluate((f) => Array.from(window.FS.readFile(f)), shot);
+    fs.writeFileSync(path.join(WORK, `browser_${name}_${shot}`), Buffer.from(bytes));
+    compareShot(`${name} ${shot}`, `browser_${name}_${shot}`, shot, await difference(`browser_${name}_${shot}`, shot),
+                BURSTS.has(shot) ? BURST_BOUND : BOUND);
+  }
+  await game.page.close();
+  return game;
+}
+
+try {
+  await playToTheSpa();
+  // The front tour as the package holds it; the spa treatment fetched from this site.
+  await replayOnBoth("front_tour", "front_tour.txt", false);
+  await replayOnBoth("spa_treatment", "spa_treatment.txt", true);
+} catch (e) {
+  check(false, "the run", e.stack);
+} finally {
+  await browser.close();
+  server.close();
+}
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
