@@ -300,7 +300,15 @@ int run(const Options& o, const std::string& exePath) {
     View* view = nullptr;
     if (o.headless) {
         int w = o.width ? o.width : 768, h = o.height ? o.height : 1024;
-        view = View::createHeadless(kViewName, w, h, true);
+        if (o.renderer == Options::Drawing::Gles2) {
+            view = View::createHeadlessGles2(kViewName, w, h);
+            if (!view) {
+                fail("no OpenGL ES 2 context without a display (the log says why); try another --renderer");
+                return 1;
+            }
+        } else {
+            view = View::createHeadless(kViewName, w, h, true);
+        }
     } else {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             fail(std::string("cannot reach a display (") + SDL_GetError() + "); try --headless with --replay");
@@ -316,7 +324,8 @@ int run(const Options& o, const std::string& exePath) {
         }
         int w = o.width, h = o.height;
         if (!w) fittedWindowSize(w, h);
-        view = View::createWindow(kViewName, w, h, o.fullscreen);
+        constexpr DrawingBackend kDrawing[] = {DrawingBackend::Sdl, DrawingBackend::Software, DrawingBackend::Gles2};
+        view = View::createWindow(kViewName, w, h, o.fullscreen, kDrawing[int(o.renderer)]);
         if (!view) {
             fail(std::string("cannot open a window (") + SDL_GetError() + "); try --headless with --replay");
             SDL_Quit();

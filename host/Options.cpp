@@ -26,6 +26,8 @@ std::string usageText() {
            "                     768x1024 with --headless)\n"
            "  --fullscreen       fill the screen (the picture stretches to fit)\n"
            "  --headless         no window: draw in memory (needs --replay)\n"
+           "  --renderer NAME    sdl (default), software or gles2 (OpenGL ES 2; headless too,\n"
+           "                     through SDL's offscreen driver)\n"
            "  --replay FILE      play a script of timed input (see below)\n"
            "  --assets DIR       the asset folder (default: assets/ next to the program,\n"
            "                     ../share/pomelune/assets, then the build's asset folder)\n"
@@ -84,6 +86,18 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
                 o.ads = Options::Ads::Simulated;
             } else {
                 out.error = "--ads is off or sim, not \"" + v + "\"";
+                return out;
+            }
+        } else if (a == "--renderer") {
+            if (!value(v)) return out;
+            if (v == "sdl") {
+                o.renderer = Options::Drawing::Sdl;
+            } else if (v == "software") {
+                o.renderer = Options::Drawing::Software;
+            } else if (v == "gles2") {
+                o.renderer = Options::Drawing::Gles2;
+            } else {
+                out.error = "--renderer is sdl, software or gles2, not \"" + v + "\"";
                 return out;
             }
         } else if (a == "--assets") {

@@ -7,6 +7,9 @@ namespace host {
 
 struct Options {
     enum class Ads { Off, Simulated };
+    // What draws: SDL's renderer (software where nothing faster is, and always headless), SDL's
+    // software renderer, or OpenGL ES 2.
+    enum class Drawing { Sdl, Software, Gles2 };
     bool help = false;
     bool version = false;
     bool headless = false;
@@ -14,6 +17,7 @@ struct Options {
     bool trace = false;
     int width = 0, height = 0;  // 0: a portrait window fitted to the screen (768x1024 headless)
     Ads ads = Ads::Simulated;
+    Drawing renderer = Drawing::Sdl;
     std::string assets;   // empty: look next to the executable, then the build's folder
     std::string dataDir;  // empty: the XDG data folder
     std::string replay;

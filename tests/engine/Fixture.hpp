@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -51,9 +52,13 @@ protected:
     std::vector<std::string> logs;
     fs::path assets, writable;
 
-    // Views are 768 x 1024 design units; pixels = true draws for real into memory.
+    // Views are 768 x 1024 design units; pixels = true draws for real into memory, through the
+    // software renderer, or through OpenGL ES 2 when POMELUNE_TEST_DRAWING=gles2 says so.
     void startView(int w, int h, bool pixels) {
-        View* v = View::createHeadless("t", w, h, pixels);
+        const char* drawing = std::getenv("POMELUNE_TEST_DRAWING");
+        bool gl = pixels && drawing && std::string(drawing) == "gles2";
+        View* v = gl ? View::createHeadlessGles2("t", w, h) : View::createHeadless("t", w, h, pixels);
+        ASSERT_NE(v, nullptr) << "no OpenGL ES 2 context";
         d.setOpenGLView(v);
         v->setDesignResolutionSize(768, 1024, ResolutionPolicy::ExactFit);
     }

@@ -10,9 +10,10 @@ using host::Options;
 using host::parseOptions;
 
 TEST(HostOptions, ReadsEveryFlag) {
-    auto p = parseOptions({"--size", "600x800", "--fullscreen", "--headless", "--replay", "s.txt", "--assets", "A",
-                           "--data-dir", "D", "--ads", "off", "--trace", "--publisher", "Some One", "--store-web",
-                           "https://x/?q=", "--opener", "/bin/true"});
+    auto p = parseOptions({"--size",    "600x800",     "--fullscreen", "--headless",  "--replay",      "s.txt",
+                           "--assets",  "A",           "--data-dir",   "D",           "--ads",         "off",
+                           "--trace",   "--publisher", "Some One",     "--store-web", "https://x/?q=", "--opener",
+                           "/bin/true", "--renderer",  "gles2"});
     ASSERT_EQ(p.error, "");
     const Options& o = p.options;
     EXPECT_EQ(o.width, 600);
@@ -25,11 +26,14 @@ TEST(HostOptions, ReadsEveryFlag) {
     EXPECT_EQ(o.publisher, "Some One");
     EXPECT_EQ(o.storeWeb, "https://x/?q=");
     EXPECT_EQ(o.opener, "/bin/true");
+    EXPECT_EQ(o.renderer, Options::Drawing::Gles2);
+    EXPECT_EQ(parseOptions({"--renderer", "software"}).options.renderer, Options::Drawing::Software);
 
     Options defaults = parseOptions({}).options;
     EXPECT_EQ(defaults.ads, Options::Ads::Simulated);
     EXPECT_EQ(defaults.width, 0);
     EXPECT_EQ(defaults.opener, "xdg-open");
+    EXPECT_EQ(defaults.renderer, Options::Drawing::Sdl);
 }
 
 TEST(HostOptions, RefusesWhatItCannotUse) {
@@ -42,6 +46,8 @@ TEST(HostOptions, RefusesWhatItCannotUse) {
         {"--size"},
         {"--ads", "on"},
         {"--ads"},
+        {"--renderer", "opengl"},
+        {"--renderer"},
         {"--replay"},
         {"--frobnicate"},
         {"-x"},
