@@ -258,8 +258,8 @@ std::string boxOf(const Node* n, const std::string& label) {
         }
         Vec2 centre = w.apply(Vec2(s.width / 2, s.height / 2));
         char buf[160];
-        std::snprintf(buf, sizeof buf, "%.2f %.2f %.2f %.2f %.2f %.2f", double(minX), double(minY),
-                      double(maxX - minX), double(maxY - minY), double(centre.x), double(centre.y));
+        std::snprintf(buf, sizeof buf, "%.2f %.2f %.2f %.2f %.2f %.2f", double(minX), double(minY), double(maxX - minX),
+                      double(maxY - minY), double(centre.x), double(centre.y));
         return buf;
     }
     for (const Node* child : n->getChildren()) {
@@ -347,7 +347,9 @@ int main(int argc, char** argv) {
     p.view = createWebView("pomelune", kCanvas);
     if (!p.view) {
         std::printf("pomelune: this browser cannot draw the game (no WebGL)\n");
-        EM_ASM({ if (Module.onNoWebGL) Module.onNoWebGL(); });
+        EM_ASM({
+            if (Module.onNoWebGL) Module.onNoWebGL();
+        });
         return 1;
     }
     Director& d = Director::instance();

@@ -47,6 +47,17 @@
       canvas.height = h;
     }
   }
+  // A window moved to another screen, or a zoom, changes the pixel ratio without a resize event
+  // everywhere: the ratio and the window's size are looked at once a frame.
+  var seen = "";
+  (function watch() {
+    var now = (window.devicePixelRatio || 1) + " " + window.innerWidth + " " + window.innerHeight;
+    if (now !== seen) {
+      seen = now;
+      fit();
+    }
+    requestAnimationFrame(watch);
+  })();
   window.addEventListener("resize", fit);
   window.addEventListener("orientationchange", fit);
   if (window.visualViewport) window.visualViewport.addEventListener("resize", fit);

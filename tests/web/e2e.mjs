@@ -7,7 +7,7 @@
 //   node e2e.mjs --page DIR --native PROGRAM --assets DIR --work DIR
 //
 // PAGE is the built page (index.html, pomelune.js, .wasm, .data); PROGRAM the native pomelune.
-// Exits 0 when every check passes; prints "N passed, M failed" last.
+// Exits 0 when every check passes; prints "browser: N passed, M failed" last.
 import { spawnSync } from "node:child_process";
 import fs from "node:fs";
 import http from "node:http";
@@ -97,10 +97,11 @@ async function openGame(query, size = { width: 768, height: 1024 }) {
   return game;
 }
 
-async function waitFor(game, test, what, seconds = 60) {
+// The first console line from line `from` on that passes the test, once it comes.
+async function waitFor(game, test, what, seconds = 60, from = 0) {
   const end = Date.now() + seconds * 1000;
   for (;;) {
-    const i = game.lines.findIndex(test);
+    const i = game.lines.findIndex((l, at) => at >= from && test(l));
     if (i >= 0) return game.lines[i];
     if (Date.now() > end) throw new Error(`no ${what} within ${seconds} s`);
     await new Promise((r) => setTimeout(r, 50));
@@ -205,9 +206,20 @@ async function playToTheSpa() {
   await waitFor(game, (l) => l.startsWith("[scene] replace Main_screen"), "menu");
   await sleep(2.6);  // the menu takes touches 2 s after it shows
   await shoot("menu");
+  // Sound: held (and said once) until the first touch, then the music and the effects play.
+  const audio = () => game.page.evaluate(() => {
+    const a = window.Module.pomeluneAudio;
+    return { context: a.ctx ? a.ctx.state : "none", music: !!a.music, effects: a.next - 1 };
+  });
+  check((await audio()).context === "none", "no sound before the first touch");
   await tap("MS_play.png", "mouse");
   await waitFor(game, (l) => l.startsWith("[scene] replace Charecter_Selection"), "girl choice");
   await sleep(2.4);
+  const heard = await audio();
+  check(heard.context === "running" && heard.music && heard.effects >= 1, "sound from the first touch on",
+        JSON.stringify(heard));
+  check(game.lines.filter((l) => l.includes("holds sound until the first touch")).length === 1,
+        "one log line says the sound waits for a touch");
   await tap("Ch_2.png", "touch");
   await waitFor(game, (l) => l.startsWith("[scene] replace Level_screen"), "level choice");
   await sleep(2.4);
@@ -338,8 +350,74 @@ async function replayOnBoth(name, source, fromUrl) {
   return game;
 }
 
+// --- 3. the page: storage across reloads, the back key, any window shape ------------------------
+async function thePage() {
+  const kept = "pomelune:settings.ini";
+  const game = await openGame("?trace=1");
+  const storage = () => game.page.evaluate((k) => localStorage.getItem(k), kept);
+  const reload = async () => {
+    const from = game.lines.length;
+    await game.page.reload();
+    await waitFor(game, (l) => l.startsWith("[scene] replace Main_screen"), "menu after the reload", 60, from);
+    return from;
+  };
+  await waitFor(game, (l) => l.startsWith("[scene] replace Main_screen"), "menu");
+  check((await storage()) === "# pomelune settings 1\nadScaleRatio=1\n", "the settings file is in the browser's storage",
+        JSON.stringify(await storage()));
+  // What an earlier visit kept comes back: the game reads it and writes it out again with its own.
+  await game.page.evaluate((k) => localStorage.setItem(k, "# pomelune settings 1\nadScaleRatio=0.9\nkeptByTheBrowser=0.5\n"), kept);
+  await reload();
+  check((await storage()) === "# pomelune settings 1\nadScaleRatio=1\nkeptByTheBrowser=0.5\n", "settings survive a reload",
+        JSON.stringify(await storage()));
+  // A damaged copy reads as empty with one warning, and a whole file replaces it.
+  await game.page.evaluate((k) => localStorage.setItem(k, "# pomelune settings 1\nadScale"), kept);
+  const from = await reload();
+  check(game.lines.slice(from).filter((l) => /settings file .* is not valid/.test(l)).length === 1,
+        "a damaged copy is said once");
+  check((await storage()) === "# pomelune settings 1\nadScaleRatio=1\n", "and replaced by a whole file");
+
+  // Escape is the back key.
+  await sleep(2.6);
+  const play = await where(game, "MS_play.png");
+  const chosen = game.lines.length;
+  await game.page.touchscreen.tap(play.x, play.y);
+  await waitFor(game, (l) => l.startsWith("[scene] replace Charecter_Selection"), "girl choice", 10, chosen);
+  await sleep(2.4);
+  const back = game.lines.length;
+  await game.page.keyboard.press("Escape");
+  await waitFor(game, (l) => l.startsWith("[scene] replace Main_screen"), "menu after Escape", 10, back);
+  check(true, "Escape goes back to the menu");
+  check(game.errors.length === 0, "no console error over reloads", game.errors.join(" | "));
+  await game.page.close();
+
+  // A wide window on a dense screen: sharp (the canvas has the screen's pixels), letterboxed, and
+  // touches land through the box; a touch on a bar touches nothing.
+  const wide = await openGame("?trace=1", { width: 1200, height: 700 });
+  await wide.page.setViewport({ width: 1200, height: 700, deviceScaleFactor: 2 });
+  await waitFor(wide, (l) => l.startsWith("[scene] replace Main_screen"), "menu");
+  await sleep(2.6);
+  const size = await wide.page.evaluate(() => [canvas.width, canvas.height]);
+  check(size[0] === 2400 && size[1] === 1400, "the canvas has the screen's pixels", size.join("x"));
+  const button = await where(wide, "MS_play.png");
+  const area = 700 * 768 / 1024;
+  check(Math.abs(button.x - 600) < area / 2 && button.designX > 0, "the design area is in the middle", JSON.stringify(button));
+  await wide.page.mouse.click(20, button.y);  // on the left bar, level with the button
+  await sleep(1);
+  check(!wide.lines.some((l) => l.startsWith("[scene] replace Charecter_Selection")), "a touch on a bar touches nothing");
+  await wide.page.touchscreen.tap(button.x, button.y);
+  await waitFor(wide, (l) => l.startsWith("[scene] replace Charecter_Selection"), "girl choice", 10);
+  check(true, "a touch through the letterbox plays");
+  const scroll = await wide.page.evaluate(() => [document.documentElement.scrollHeight <= innerHeight,
+                                                 getComputedStyle(document.body).userSelect,
+                                                 getComputedStyle(canvas).touchAction]);
+  check(scroll[0] && scroll[1] === "none" && scroll[2] === "none", "no scrolling, selecting or zooming", scroll.join(" "));
+  check(wide.errors.length === 0, "no console error in the wide window", wide.errors.join(" | "));
+  await wide.page.close();
+}
+
 try {
   await playToTheSpa();
+  await thePage();
   // The front tour as the package holds it; the spa treatment fetched from this site.
   await replayOnBoth("front_tour", "front_tour.txt", false);
   await replayOnBoth("spa_treatment", "spa_treatment.txt", true);
@@ -349,5 +427,5 @@ try {
   await browser.close();
   server.close();
 }
-console.log(`${passed} passed, ${failed} failed`);
+console.log(`browser: ${passed} passed, ${failed} failed`);
 process.exit(failed ? 1 : 0);
