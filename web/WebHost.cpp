@@ -3,6 +3,7 @@
 // visibility events into touches, the back key and the lifecycle, keeps the settings in the
 // browser's storage, and plays the desktop's replay scripts (`?replay=NAME`).
 #include <emscripten.h>
+#include <GLES2/gl2.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
@@ -295,6 +296,19 @@ EMSCRIPTEN_KEEPALIVE const char* pomelune_where(const char* label) {
 
 // The game's clock: seconds of game time played so far.
 EMSCRIPTEN_KEEPALIVE double pomelune_time() { return Director::instance().time(); }
+
+// For benchmarks: plays n frames of 1/60 s at once, each drawn and finished by the GPU, and says
+// how many milliseconds one took on average.
+EMSCRIPTEN_KEEPALIVE double pomelune_time_frames(int n) {
+    Director& d = Director::instance();
+    d.setScreenDrawing(true);
+    double start = emscripten_get_now();
+    for (int i = 0; i < n; ++i) {
+        d.mainLoop(kReplayFrame);
+        glFinish();
+    }
+    return n > 0 ? (emscripten_get_now() - start) / n : 0;
+}
 }
 
 int main(int argc, char** argv) {
@@ -398,7 +412,10 @@ int main(int argc, char** argv) {
     p.view->setDesignResolutionSize(768, 1024, ResolutionPolicy::ShowAll);
     p.view->setFrameSize(w, h);
 
+    // The first frame at once, as the page starts: the splash shows without waiting for the
+    // browser's next paint; from then on a frame every paint.
     p.last = emscripten_get_now() / 1000.0;
+    paint();
     emscripten_set_main_loop(paint, 0, false);
     return 0;
 }

@@ -18,13 +18,11 @@
     message.style.display = "flex";
   }
 
+  // A browser without WebGL at all is told here; one that has it but cannot start it (switched off,
+  // no GPU allowed) is told by the game when it asks for its context (onNoWebGL below). A trial
+  // context here would cost the start-up as long as a whole frame.
   function hasWebGL() {
-    try {
-      var c = document.createElement("canvas");
-      return !!(window.WebGLRenderingContext && (c.getContext("webgl") || c.getContext("experimental-webgl")));
-    } catch (e) {
-      return false;
-    }
+    return typeof window.WebGLRenderingContext === "function" || typeof window.WebGLRenderingContext === "object";
   }
 
   if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
@@ -96,11 +94,12 @@
   if (params.get("pace")) args.push("--frames-per-paint", params.get("pace"));
 
   var Module = {
+    // Progress is only for the download: once the game starts, nothing waits for a status line.
+    preRun: [function () { delete Module.setStatus; }],
     canvas: canvas,
     arguments: args,
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
-    preRun: [],
     // "Downloading data... (loaded/total)" while the package comes.
     setStatus: function (text) {
       var m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || "");
