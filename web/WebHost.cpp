@@ -2,8 +2,8 @@
 // the page's canvas, feeds it a frame each time the browser paints, turns mouse, touch, key and
 // visibility events into touches, the back key and the lifecycle, keeps the settings in the
 // browser's storage, and plays the desktop's replay scripts (`?replay=NAME`).
-#include <emscripten.h>
 #include <GLES2/gl2.h>
+#include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
@@ -64,7 +64,10 @@ EM_JS(int, pomelune_storage_keep, (const char* name, const char* data, int size)
     try { localStorage.setItem("pomelune:" + UTF8ToString(name), text); return 1; } catch (e) { return 0; }
 });
 
-// The page learns that the game's first frame is on screen (the loading bar goes).
+// Whether the page has the second asset package in (everything but what the splash needs).
+EM_JS(int, pomelune_assets_in, (), { return Module.pomeluneAssetsIn ? 1 : 0; });
+
+// The page learns that the game's first frame is on screen.
 EM_JS(void, pomelune_first_frame, (), {
     if (Module.onFirstFrame) Module.onFirstFrame();
 });
@@ -86,7 +89,7 @@ struct Page {
     std::unique_ptr<host::ReplayPlayer> player;
     int framesPerPaint = 1;  // replay frames played per browser paint
     double last = 0;
-    bool background = false, firstFrame = true;
+    bool background = false, firstFrame = true, assetsIn = false;
     bool mouseDown = false;
     Vec2 lastPoint;
     std::map<long, int> fingers;  // the browser's touch identifiers to ours
@@ -195,15 +198,17 @@ EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
     return EM_FALSE;
 }
 
-// The page sizes the canvas (its CSS size times the screen's pixel ratio); the view follows.
-void followCanvasSize() {
+// The page sizes the canvas (its CSS size times the screen's pixel ratio); the view follows. True
+// when the size changed.
+bool followCanvasSize() {
     Page& p = g_page;
     int w = 0, h = 0;
     emscripten_get_canvas_element_size(kCanvas, &w, &h);
-    if (w <= 0 || h <= 0 || (w == p.canvasW && h == p.canvasH)) return;
+    if (w <= 0 || h <= 0 || (w == p.canvasW && h == p.canvasH)) return false;
     p.canvasW = w;
     p.canvasH = h;
     p.view->setFrameSize(w, h);
+    return true;
 }
 
 void paint() {
@@ -213,8 +218,18 @@ void paint() {
         emscripten_cancel_main_loop();
         return;
     }
-    followCanvasSize();
+    bool resized = followCanvasSize();
     double now = emscripten_get_now() / 1000.0;
+    // After the first frame the splash stays as it is until the rest of the assets are in (the
+    // game's second frame looks at all of them); a resized canvas gets the same picture again.
+    if (!p.firstFrame && !p.assetsIn) {
+        p.assetsIn = pomelune_assets_in() != 0;
+        if (!p.assetsIn) {
+            if (resized) d.drawFrame(true);
+            p.last = now;
+            return;
+        }
+    }
     if (p.player) {
         // A replay plays 1/60 s of game time a frame, whatever the browser's pace; the screen shows
         // the last of the frames played for this paint.
@@ -297,17 +312,20 @@ EMSCRIPTEN_KEEPALIVE const char* pomelune_where(const char* label) {
 // The game's clock: seconds of game time played so far.
 EMSCRIPTEN_KEEPALIVE double pomelune_time() { return Director::instance().time(); }
 
-// For benchmarks: plays n frames of 1/60 s at once, each drawn and finished by the GPU, and says
-// how many milliseconds one took on average.
+// For benchmarks: plays n frames of 1/60 s at once, each drawn to the end by the GPU (reading a
+// pixel back waits for it), and says how many milliseconds one took on average.
 EMSCRIPTEN_KEEPALIVE double pomelune_time_frames(int n) {
     Director& d = Director::instance();
     d.setScreenDrawing(true);
     double start = emscripten_get_now();
     for (int i = 0; i < n; ++i) {
         d.mainLoop(kReplayFrame);
-        glFinish();
+        unsigned char pixel[4];
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     }
-    return n > 0 ? (emscripten_get_now() - start) / n : 0;
+    double ms = n > 0 ? (emscripten_get_now() - start) / n : 0;
+    log("pomelune: %d frames, %.3f ms each, %d draw calls in the last", n, ms, d.renderer().drawCalls());
+    return ms;
 }
 }
 

@@ -25,6 +25,12 @@
     return typeof window.WebGLRenderingContext === "function" || typeof window.WebGLRenderingContext === "object";
   }
 
+  // A share of the bar for a package's download ("... (loaded/total)").
+  function progress(text, from, share) {
+    var m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || "");
+    if (m && +m[2] > 0) bar.style.width = (100 * (from + share * Math.min(1, m[1] / m[2]))).toFixed(1) + "%";
+  }
+
   if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
     say("Pomelune cannot run in this browser: it needs WebAssembly. Please open this page in an up-to-date browser.");
     return;
@@ -100,17 +106,29 @@
     arguments: args,
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
-    // "Downloading data... (loaded/total)" while the package comes.
-    setStatus: function (text) {
-      var m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || "");
-      if (m && +m[2] > 0) bar.style.width = Math.min(100, (100 * m[1]) / m[2]).toFixed(1) + "%";
-    },
+    // "Downloading data... (loaded/total)" while the first package comes: the first tenth of the bar.
+    setStatus: function (text) { progress(text, 0, 0.1); },
+    // The splash is up: the bar stays over it while the rest of the assets come, then goes.
     onFirstFrame: function () {
-      bar.style.width = "100%";
-      loading.style.display = "none";
-      showButton();
       window.pomeluneFirstFrameAt = performance.now();
+      loading.className = "over";
     },
+    postRun: [function () {
+      Module.setStatus = function (text) { progress(text, 0.1, 0.9); };
+      var waiting = false;
+      Module.monitorRunDependencies = function (left) {
+        if (left > 0) waiting = true;
+        if (left !== 0 || !waiting) return;
+        Module.pomeluneAssetsIn = true;
+        delete Module.setStatus;
+        loading.style.display = "none";
+        showButton();
+      };
+      var rest = document.createElement("script");
+      rest.src = "pomelune-assets.js";
+      rest.onerror = function () { say("Pomelune could not load its pictures. Check the connection and reload the page."); };
+      document.body.appendChild(rest);
+    }],
     onNoWebGL: function () { say("Pomelune cannot draw in this browser: WebGL could not be started."); },
     onAbort: function (what) {
       console.error("pomelune: the game stopped: " + what);

@@ -31,14 +31,14 @@ const REPLAYS = path.join(here, "../../scripts/replays");
 const kib = (n) => (n / 1024).toFixed(1) + " KiB";
 let raw = 0, packed = 0;
 console.log("download (gzip -6, as a web server compresses):");
-for (const f of ["pomelune.wasm", "pomelune.js", "pomelune.data", "index.html", "page.js"]) {
+for (const f of ["pomelune.wasm", "pomelune.js", "pomelune.data", "pomelune-assets.js", "pomelune-assets.data", "index.html", "page.js"]) {
   const bytes = fs.readFileSync(path.join(PAGE, f));
   const gz = zlib.gzipSync(bytes, { level: 6 }).length;
   raw += bytes.length;
   packed += gz;
-  console.log(`  ${f.padEnd(14)} ${kib(bytes.length).padStart(11)} -> ${kib(gz).padStart(11)}`);
+  console.log(`  ${f.padEnd(20)} ${kib(bytes.length).padStart(11)} -> ${kib(gz).padStart(11)}`);
 }
-console.log(`  ${"total".padEnd(14)} ${kib(raw).padStart(11)} -> ${kib(packed).padStart(11)}`);
+console.log(`  ${"total".padEnd(20)} ${kib(raw).padStart(11)} -> ${kib(packed).padStart(11)}`);
 
 // --- a server for both pages, gzip-compressed as a web server would send them -----------------
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".txt": "text/plain",

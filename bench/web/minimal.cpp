@@ -61,6 +61,8 @@ int main() {
     glViewport(0, 0, w, h);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glFinish();
-    EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
+    EM_ASM({
+        if (Module.onFirstFrame) Module.onFirstFrame();
+    });
     return 0;
 }

@@ -389,8 +389,33 @@ async function thePage() {
                                                  getComputedStyle(document.body).userSelect,
                                                  getComputedStyle(canvas).touchAction]);
   check(scroll[0] && scroll[1] === "none" && scroll[2] === "none", "no scrolling, selecting or zooming", scroll.join(" "));
+  const chrome = await wide.page.evaluate(() => [getComputedStyle(document.getElementById("loading")).display,
+                                                 getComputedStyle(document.getElementById("fullscreen")).display]);
+  check(chrome[0] === "none" && chrome[1] === "block", "the loading bar has gone, the full-screen button shows", chrome.join(" "));
   check(wide.errors.length === 0, "no console error in the wide window", wide.errors.join(" | "));
   await wide.page.close();
+
+  // Browsers that cannot run the game say so instead of showing a blank page.
+  const cases = [
+    ["no WebAssembly", () => { delete window.WebAssembly; }, /needs WebAssembly/],
+    ["no WebGL at all", () => { delete window.WebGLRenderingContext; }, /needs WebGL/],
+    ["WebGL that will not start", () => {
+      const real = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return /webgl/.test(kind) ? null : real.call(this, kind, ...rest);
+      };
+    }, /WebGL could not be started/],
+  ];
+  for (const [what, breakIt, said] of cases) {
+    const page = await browser.newPage();
+    await page.evaluateOnNewDocument(breakIt);
+    await page.goto(`${ORIGIN}/`);
+    await page.waitForFunction(() => getComputedStyle(document.getElementById("message")).display !== "none",
+                               { timeout: 20000 }).catch(() => {});
+    const text = await page.evaluate(() => document.getElementById("message").textContent);
+    check(said.test(text), `${what}: the page says so`, text);
+    await page.close();
+  }
 }
 
 try {
