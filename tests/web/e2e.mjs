@@ -41,7 +41,7 @@ export const BOUND = { meanChannel: 4.0, farPixels: 0.03 };
 // effect's generator alike on both sides, but the two C++ libraries turn its numbers into
 // different spreads, so the confetti lies elsewhere; the rest of the picture must still agree.
 export const BURST_BOUND = { meanChannel: 12.0, farPixels: 0.12 };
-const BURSTS = new Set(["spa_after.png"]);
+const BURSTS = new Set(["spa_after.png", "whole_spa_done.png"]);
 const FAR = 64;
 
 let passed = 0, failed = 0;
@@ -424,6 +424,8 @@ try {
   // The front tour as the package holds it; the spa treatment fetched from this site.
   await replayOnBoth("front_tour", "front_tour.txt", false);
   await replayOnBoth("spa_treatment", "spa_treatment.txt", true);
+  // And the whole game, launch to the dressed-up girl, through all three activities.
+  await replayOnBoth("whole_game", "whole_game.txt", true);
 } catch (e) {
   check(false, "the run", e.stack);
 } finally {
