@@ -365,6 +365,25 @@ async function thePage() {
   await game.page.keyboard.press("Escape");
   await waitFor(game, (l) => l.startsWith("[scene] replace Main_screen"), "menu after Escape", 10, back);
   check(true, "Escape goes back to the menu");
+
+  // A hidden tab is the game in the background: silent and still; shown again, it goes on.
+  const hiddenFrom = game.lines.length;
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await sleep(0.3);
+  const before = await gameTime(game);
+  await sleep(0.5);
+  const still = (await gameTime(game)) === before;
+  const state = await game.page.evaluate(() => [document.visibilityState, window.Module.pomeluneAudio.ctx.state]);
+  await game.page.bringToFront();
+  await waitFor(game, (l) => l === "[audio] music volume 1.00", "music after the tab came back", 10, hiddenFrom);
+  await sleep(0.3);
+  const after = game.lines.slice(hiddenFrom);
+  check(state[0] === "hidden" && still && after.includes("[audio] music volume 0.00") && state[1] === "suspended",
+        "a hidden tab holds the game and its sound", `${state.join(" ")}, game clock still: ${still}`);
+  check((await gameTime(game)) > before && (await game.page.evaluate(() => window.Module.pomeluneAudio.ctx.state)) === "running",
+        "shown again, it plays on");
+  await other.close();
   check(game.errors.length === 0, "no console error over reloads", game.errors.join(" | "));
   await game.page.close();
 
