@@ -4,7 +4,8 @@
 //  - page load to the splash's first frame in headless Chromium, against a minimal page that loads
 //    a WebAssembly module and draws one picture with WebGL (runs alternate, medians compared);
 //  - frame cost of the busiest spa and make-up moments in the browser against the same frames
-//    natively (the software renderer into memory, as the desktop's headless view draws).
+//    natively (the software renderer into memory, as the desktop's headless view draws, and the
+//    same OpenGL ES 2 code natively where the build and the machine have it).
 //
 //   node bench.mjs --page DIR --minimal DIR --native PROGRAM --assets DIR [--runs N]
 import { spawnSync } from "node:child_process";
@@ -116,8 +117,10 @@ async function webFrames(name) {
   for (let i = 0; i < 1200 && !seen.some((l) => l.startsWith("pomelune: the replay is over")); i++)
     await new Promise((r) => setTimeout(r, 100));
   const ms = await page.evaluate((n) => Module.ccall("pomelune_time_frames", "number", ["number"], [n]), FRAMES);
+  await new Promise((r) => setTimeout(r, 100));
+  const said = seen.map((l) => /(\d+) draw calls in the last/.exec(l)).filter(Boolean).pop();
   await page.close();
-  return ms;
+  return { ms, draws: said ? said[1] : "?" };
 }
 console.log(`frame cost of the busiest moments (${FRAMES} frames of 1/60 s each, mean; best of 3):`);
 for (const [name, script] of Object.entries(moments)) {
@@ -126,17 +129,29 @@ for (const [name, script] of Object.entries(moments)) {
   // Each try from a fresh page that replays to the moment.
   const web = [];
   for (let t = 0; t < 3; t++) web.push(await webFrames(name));
-  const native = [];
-  let draws = "";
-  for (let t = 0; t < 3; t++) {
-    const r = spawnSync(NATIVE, [ASSETS, file, String(FRAMES)], { encoding: "utf8", env: { ...process.env, SDL_VIDEODRIVER: "dummy", SDL_AUDIODRIVER: "dummy" } });
-    const m = /native_ms_per_frame ([\d.]+) draws (\d+)/.exec(r.stdout);
-    if (!m) throw new Error(`native frames for ${name}: ${r.stdout} ${r.stderr}`);
-    native.push(Number(m[1]));
-    draws = m[2];
+  const native = (renderer) => {
+    let best = Infinity, draws = "";
+    for (let t = 0; t < 3; t++) {
+      const r = spawnSync(NATIVE, [ASSETS, file, String(FRAMES), renderer],
+                          { encoding: "utf8", env: { ...process.env, SDL_AUDIODRIVER: "dummy" } });
+      if (/native_unavailable/.test(r.stdout)) return null;
+      const m = /native_ms_per_frame ([\d.]+) draws (\d+)/.exec(r.stdout);
+      if (!m) throw new Error(`native frames for ${name}: ${r.stdout} ${r.stderr}`);
+      best = Math.min(best, Number(m[1]));
+      draws = m[2];
+    }
+    return { ms: best, draws };
+  };
+  const w = Math.min(...web.map((x) => x.ms));
+  console.log(`  ${name.padEnd(7)} browser (WebGL) ${w.toFixed(2)} ms, ${web[0].draws} draw calls a frame`);
+  for (const renderer of ["software", "gles2"]) {
+    const n = native(renderer);
+    if (!n) {
+      console.log(`          native ${renderer}: not in this build or on this machine`);
+      continue;
+    }
+    console.log(`          native ${renderer} ${n.ms.toFixed(2)} ms, ${n.draws} draw calls; browser / native ${(w / n.ms).toFixed(2)}`);
   }
-  const w = Math.min(...web), n = Math.min(...native);
-  console.log(`  ${name.padEnd(7)} browser ${w.toFixed(2)} ms, native ${n.toFixed(2)} ms (${draws} draw calls a frame natively), ratio ${(w / n).toFixed(2)}`);
 }
 
 await browser.close();

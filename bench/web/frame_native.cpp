@@ -1,7 +1,8 @@
 // The frames the browser benchmark times, timed natively: plays a replay script headless without
-// ads (as the page shows none), then plays n more frames of 1/60 s, each drawn through the
-// software renderer into memory as the desktop's headless view does, and prints the mean cost.
-//   frame_native ASSETS SCRIPT [FRAMES]     prints "native_ms_per_frame X"
+// ads (as the page shows none), then plays n more frames of 1/60 s, each drawn into memory through
+// the software renderer as the desktop's headless view does (or through OpenGL ES 2, the browser's
+// own drawing code, with "gles2"), and prints the mean cost.
+//   frame_native ASSETS SCRIPT [FRAMES [gles2]]     prints "native_ms_per_frame X draws N"
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -33,7 +34,14 @@ int main(int argc, char** argv) {
     GameApp* app = pomeluneStartup(nullptr);
     app->initGLContextAttrs();
     Director& d = Director::instance();
-    d.setOpenGLView(View::createHeadless("pomelune", 768, 1024, true));
+    bool gles2 = argc > 4 && std::string(argv[4]) == "gles2";
+    View* view =
+        gles2 ? View::createHeadlessGles2("pomelune", 768, 1024) : View::createHeadless("pomelune", 768, 1024, true);
+    if (!view) {
+        std::printf("native_unavailable\n");
+        return 0;
+    }
+    d.setOpenGLView(view);
     Files::setAssetFolder(argv[1]);
     std::string data = (std::filesystem::temp_directory_path() / "pomelune-frame-native").string();
     Files::setWritableFolder(data);
@@ -47,7 +55,12 @@ int main(int argc, char** argv) {
     while (player.beforeFrame()) d.mainLoop(1.0 / 60.0);
     d.setScreenDrawing(true);
     auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) d.mainLoop(1.0 / 60.0);
+    Image pixel;
+    for (int i = 0; i < frames; ++i) {
+        d.mainLoop(1.0 / 60.0);
+        // Waits for the GPU as the browser's side does (a no-op cost for the software renderer).
+        if (gles2) pixel = d.renderer().readPixels(1, 1);
+    }
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("native_ms_per_frame %.3f draws %d\n", ms / frames, d.renderer().drawCalls());
     std::fclose(quiet);
