@@ -60,10 +60,13 @@ Motion motion(int i) {
 // The engine: a scene of n sprites animated by actions, one mainLoop per frame.
 class EngineLoop {
 public:
-    explicit EngineLoop(int n) {
+    // gles2: drawn through OpenGL ES 2 in a hidden surface instead of the software renderer.
+    explicit EngineLoop(int n, bool gles2 = false) {
         Files::setAssetFolder(assetFolder());
         Director& d = Director::instance();
-        View* v = View::createHeadless("bench", kW, kH, true);
+        View* v = gles2 ? View::createHeadlessGles2("bench", kW, kH) : View::createHeadless("bench", kW, kH, true);
+        if (!v) return;
+        ok_ = true;
         d.setOpenGLView(v);
         v->setDesignResolutionSize(kW, kH, ResolutionPolicy::ExactFit);
         Scene* scene = Scene::create();
@@ -82,7 +85,13 @@ public:
         d.mainLoop(kDt);
     }
     ~EngineLoop() { Director::instance().reset(); }
+    bool ok() const { return ok_; }
     void frame() { Director::instance().mainLoop(kDt); }
+    // Waits until what the frame drew has really been drawn (the GL works behind the caller's back).
+    void finish() { Director::instance().renderer().readPixels(1, 1); }
+
+private:
+    bool ok_ = false;
 };
 
 // The same quads by hand: the same textures, sizes, turns and sways, one SDL_RenderGeometry each.
@@ -158,6 +167,35 @@ void BM_FrameAgainstPlainSdl(benchmark::State& state) {
     state.counters["ratio"] = plainSeconds > 0 ? engineSeconds / plainSeconds : 0;
 }
 BENCHMARK(BM_FrameAgainstPlainSdl)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
+
+// The same engine frame drawn through OpenGL ES 2 (here Mesa's llvmpipe, a CPU rasteriser, so it
+// says what batching and the GL path cost rather than what a GPU would do) against the plain
+// software loop.
+void BM_Gles2FrameAgainstPlainSdl(benchmark::State& state) {
+    const int n = int(state.range(0));
+    EngineLoop engineLoop(n, true);
+    if (!engineLoop.ok()) {
+        state.SkipWithError("no OpenGL ES 2 context");
+        return;
+    }
+    PlainLoop plain(n);
+    double engineSeconds = 0, plainSeconds = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        engineLoop.frame();
+        engineLoop.finish();
+        auto t1 = Clock::now();
+        plain.frame();
+        auto t2 = Clock::now();
+        engineSeconds += std::chrono::duration<double>(t1 - t0).count();
+        plainSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    double frames = double(state.iterations());
+    state.counters["gles2_us"] = engineSeconds / frames * 1e6;
+    state.counters["plain_us"] = plainSeconds / frames * 1e6;
+    state.counters["ratio"] = plainSeconds > 0 ? engineSeconds / plainSeconds : 0;
+}
+BENCHMARK(BM_Gles2FrameAgainstPlainSdl)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
