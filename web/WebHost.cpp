@@ -215,7 +215,11 @@ void paint() {
     Page& p = g_page;
     Director& d = Director::instance();
     if (d.hasEnded()) {
+        // The game closed itself (the back key on the menu): the page offers it again.
         emscripten_cancel_main_loop();
+        EM_ASM({
+            if (Module.onGameEnded) Module.onGameEnded();
+        });
         return;
     }
     bool resized = followCanvasSize();

@@ -129,6 +129,11 @@
       rest.onerror = function () { say("Pomelune could not load its pictures. Check the connection and reload the page."); };
       document.body.appendChild(rest);
     }],
+    onGameEnded: function () {
+      say("Pomelune has closed. Tap here to play again.");
+      message.style.cursor = "pointer";
+      message.addEventListener("click", function () { location.reload(); });
+    },
     onNoWebGL: function () { say("Pomelune cannot draw in this browser: WebGL could not be started."); },
     onAbort: function (what) {
       console.error("pomelune: the game stopped: " + what);

@@ -384,6 +384,45 @@ async function thePage() {
   check((await gameTime(game)) > before && (await game.page.evaluate(() => window.Module.pomeluneAudio.ctx.state)) === "running",
         "shown again, it plays on");
   await other.close();
+
+  // Sharing downloads the picture (this browser has no share sheet); the store link opens a tab.
+  const downloads = path.join(WORK, "downloads");
+  fs.mkdirSync(downloads, { recursive: true });
+  const cdp = await game.page.createCDPSession();
+  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+  await sleep(2.2);
+  const shareFrom = game.lines.length;
+  const share = await where(game, "MS_share.png");
+  await game.page.mouse.click(share.x, share.y);
+  const shared = await waitFor(game, (l) => l.startsWith("[bridge] shareImage "), "a shared picture", 10, shareFrom);
+  const name = path.basename(shared.split(" ").pop());
+  for (let i = 0; i < 50 && !fs.existsSync(path.join(downloads, name)); i++) await sleep(0.1);
+  const png = fs.existsSync(path.join(downloads, name)) ? fs.readFileSync(path.join(downloads, name)) : Buffer.alloc(0);
+  check(png.length > 1000 && png.subarray(1, 4).toString() === "PNG", "sharing downloads the picture as a PNG",
+        `${name}, ${png.length} bytes`);
+  await sleep(0.5);
+  const tab = browser.waitForTarget((t) => t.opener() === game.page.target() && t.type() === "page", { timeout: 10000 })
+    .catch(() => browser.waitForTarget((t) => t.type() === "page" && /^https?:/.test(t.url()) && !t.url().startsWith(ORIGIN),
+                                       { timeout: 10000 }))
+    .catch(() => null);
+  const more = await where(game, "MS_more-apps.png");
+  const urlFrom = game.lines.length;
+  await game.page.mouse.click(more.x, more.y);
+  const opened = await waitFor(game, (l) => l.startsWith("[url] open "), "the store link", 10, urlFrom);
+  const target = await tab;
+  check(target !== null && /^https:\/\/.*q=pub:/.test(target.url()), "the store link opens in a new tab, as the store's web page", `${opened} -> ${target ? target.url() : "no tab"}`);
+  if (target) {
+    const p = await target.page().catch(() => null);
+    if (p) await p.close();
+  }
+
+  // The back key on the menu closes the game, as on a phone; the page offers it again.
+  await game.page.bringToFront();
+  await game.page.keyboard.press("Escape");
+  await game.page.waitForFunction(() => getComputedStyle(document.getElementById("message")).display !== "none",
+                                  { timeout: 10000 }).catch(() => {});
+  check(/closed\. Tap here to play again/.test(await game.page.evaluate(() => document.getElementById("message").textContent)),
+        "closed by the back key, the page offers it again");
   check(game.errors.length === 0, "no console error over reloads", game.errors.join(" | "));
   await game.page.close();
 
