@@ -440,9 +440,17 @@ async function thePage() {
   await wide.page.mouse.click(20, button.y);  // on the left bar, level with the button
   await sleep(1);
   check(!wide.lines.some((l) => l.startsWith("[scene] replace Charecter_Selection")), "a touch on a bar touches nothing");
-  await wide.page.touchscreen.tap(button.x, button.y);
-  await waitFor(wide, (l) => l.startsWith("[scene] replace Charecter_Selection"), "girl choice", 10);
-  check(true, "a touch through the letterbox plays");
+  // Two fingers at once, through the letterbox: one on the sound switch, one on play. Each is
+  // its own touch: the music goes quiet and the game goes on to the girls.
+  const sound = await where(wide, "MS_sound-on.png");
+  const fingers = await wide.page.createCDPSession();
+  const twoFrom = wide.lines.length;
+  await fingers.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [
+    { x: button.x, y: button.y, id: 1 }, { x: sound.x, y: sound.y, id: 2 }] });
+  await sleep(0.1);
+  await fingers.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await waitFor(wide, (l) => l.startsWith("[scene] replace Charecter_Selection"), "girl choice", 10, twoFrom);
+  check(wide.lines.slice(twoFrom).includes("[audio] music volume 0.00"), "two fingers at once are two touches, through the letterbox");
   const scroll = await wide.page.evaluate(() => [document.documentElement.scrollHeight <= innerHeight,
                                                  getComputedStyle(document.body).userSelect,
                                                  getComputedStyle(canvas).touchAction]);
