@@ -67,6 +67,11 @@ EM_JS(int, pomelune_storage_keep, (const char* name, const char* data, int size)
 // Whether the page has the second asset package in (everything but what the splash needs).
 EM_JS(int, pomelune_assets_in, (), { return Module.pomeluneAssetsIn ? 1 : 0; });
 
+// The page shows why the game did not start (a bad replay script, say), instead of a blank canvas.
+EM_JS(void, pomelune_start_failed, (const char* why), {
+    if (Module.onStartFailed) Module.onStartFailed(UTF8ToString(why));
+});
+
 // The page learns that the game's first frame is on screen.
 EM_JS(void, pomelune_first_frame, (), {
     if (Module.onFirstFrame) Module.onFirstFrame();
@@ -346,6 +351,7 @@ int main(int argc, char** argv) {
     host::ParsedOptions parsed = host::parseOptions(args);
     if (!parsed.error.empty()) {
         std::printf("pomelune: %s\n", parsed.error.c_str());
+        pomelune_start_failed(parsed.error.c_str());
         return 2;
     }
     const host::Options& o = parsed.options;
@@ -354,12 +360,16 @@ int main(int argc, char** argv) {
     if (!o.replay.empty()) {
         std::string text;
         if (!Files::readFile(o.replay, text, 16u << 20)) {
-            std::printf("pomelune: cannot read the replay script \"%s\"\n", o.replay.c_str());
+            std::string why = "cannot read the replay script \"" + o.replay + "\"";
+            std::printf("pomelune: %s\n", why.c_str());
+            pomelune_start_failed(why.c_str());
             return 2;
         }
         script = host::readScript(text);
         if (!script.ok()) {
-            std::printf("%s:%d: %s\n", o.replay.c_str(), script.errorLine, script.error.c_str());
+            std::string why = o.replay + ":" + std::to_string(script.errorLine) + ": " + script.error;
+            std::printf("%s\n", why.c_str());
+            pomelune_start_failed(why.c_str());
             return 2;
         }
     }

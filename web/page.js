@@ -86,9 +86,11 @@
   var params = new URLSearchParams(location.search);
   var args = [];
   var replay = params.get("replay");
-  var fetched = "/replay-from-url.txt";
+  var fetched = "";
   if (replay) {
     var fromUrl = replay.indexOf("/") >= 0 || replay.indexOf(":") >= 0;
+    // A fetched script keeps its file name, so messages about its lines name it.
+    if (fromUrl) fetched = "/fetched/" + (new URL(replay, location.href).pathname.split("/").pop() || "replay.txt");
     if (fromUrl && new URL(replay, location.href).origin !== location.origin) {
       say("A replay can only come from this site: " + replay);
       return;
@@ -129,6 +131,7 @@
       rest.onerror = function () { say("Pomelune could not load its pictures. Check the connection and reload the page."); };
       document.body.appendChild(rest);
     }],
+    onStartFailed: function (why) { say("Pomelune did not start: " + why); },
     onGameEnded: function () {
       say("Pomelune has closed. Tap here to play again.");
       message.style.cursor = "pointer";
@@ -140,12 +143,12 @@
       say("Pomelune stopped unexpectedly. Reloading the page starts it again.");
     },
   };
-  if (replay && args[1] === fetched) {
+  if (fetched) {
     Module.preRun.push(function () {
       addRunDependency("replay");
       fetch(replay, { credentials: "same-origin" })
         .then(function (r) { if (!r.ok) throw new Error("HTTP " + r.status); return r.text(); })
-        .then(function (text) { FS.writeFile(fetched, text); })
+        .then(function (text) { FS.mkdirTree("/fetched"); FS.writeFile(fetched, text); })
         .catch(function (e) { console.log("pomelune: cannot fetch the replay script \"" + replay + "\" (" + e.message + ")"); })
         .then(function () { removeRunDependency("replay"); });
     });

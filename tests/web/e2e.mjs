@@ -472,6 +472,17 @@ async function thePage() {
       };
     }, /WebGL could not be started/],
   ];
+  // A replay the package does not hold, or a bad line, is said on the page and on the console.
+  for (const [query, said] of [["?replay=no_such_script.txt", /cannot read the replay script/],
+                               ["?replay=/work/bad_script.txt", /bad_script\.txt:2: /]]) {
+    fs.writeFileSync(path.join(WORK, "bad_script.txt"), "wait 1\nhop 3 4\n");
+    const bad = await openGame(query);
+    await bad.page.waitForFunction(() => getComputedStyle(document.getElementById("message")).display !== "none",
+                                   { timeout: 20000 }).catch(() => {});
+    const text = await bad.page.evaluate(() => document.getElementById("message").textContent);
+    check(said.test(text) && bad.lines.some((l) => said.test(l)), `${query}: the page and the console say why`, text);
+    await bad.page.close();
+  }
   for (const [what, breakIt, said] of cases) {
     const page = await browser.newPage();
     await page.evaluateOnNewDocument(breakIt);
