@@ -1,7 +1,9 @@
 #include "engine/Audio.hpp"
 
+#ifndef __EMSCRIPTEN__
 #include <SDL.h>
 #include <SDL_mixer.h>
+#endif
 
 #include <climits>
 #include <cmath>
@@ -20,6 +22,8 @@ int RecordingAudio::count(const std::string& file) const {
     return n;
 }
 
+#ifndef __EMSCRIPTEN__
+// The browser has no SDL: its sound is the WebAudio backend (engine/web).
 namespace {
 float unit(float v) { return std::isfinite(v) ? std::fmin(1.0f, std::fmax(0.0f, v)) : 0.0f; }
 
@@ -118,6 +122,7 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioBackend> makeMixerAudio() { return std::make_unique<MixerAudio>(); }
+#endif
 
 Audio::Audio() : backend_(std::make_unique<SilentAudio>()) {}
 

@@ -70,6 +70,8 @@ bool writeAll(int fd, const std::string& data) {
     }
     return true;
 }
+
+Files::WriteHook g_writeHook;
 }  // namespace
 
 void Files::setAssetFolder(const std::string& dir) { g_assets = dir; }
@@ -176,6 +178,7 @@ bool Files::writeFileAtomically(const std::string& path, const std::string& data
         ::unlink(tmp.c_str());
         return false;
     }
+    if (g_writeHook) g_writeHook(path, data);
     return true;
 }
 
@@ -226,5 +229,7 @@ bool Files::privateFolder(const std::string& dir, std::string& why) {
     }
     return true;
 }
+
+void Files::setWriteHook(WriteHook hook) { g_writeHook = std::move(hook); }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // Where the game's assets are read from and where it may write.
 #pragma once
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -41,6 +42,10 @@ public:
     // Whether a folder is ours alone: a real folder (not a link), owned by this user, mode 0700.
     // A missing one is made so. On false `why` says what is wrong.
     static bool privateFolder(const std::string& dir, std::string& why);
+    // Called with the path and contents of every file written here, once it is whole (the browser
+    // copies the writable folder into its own storage this way). Null: no one.
+    using WriteHook = std::function<void(const std::string& path, const std::string& data)>;
+    static void setWriteHook(WriteHook hook);
 };
 
 }  // namespace engine

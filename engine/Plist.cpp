@@ -1,55 +1,125 @@
 #include "engine/Plist.hpp"
 
-#include <tinyxml2.h>
-
+// The parser reports a malformed document through this hook instead of throwing, so the reader
+// builds the same with and without exceptions (the browser build has none).
+#define RAPIDXML_NO_EXCEPTIONS
 #include <cmath>
+#include <csetjmp>
 #include <cstdlib>
 #include <cstring>
+#include <rapidxml.hpp>
+#include <vector>
+
+namespace {
+// Where a parse error jumps back to; the document being read lives in the frame that set it.
+thread_local std::jmp_buf* g_parseFailed = nullptr;
+}  // namespace
+
+namespace rapidxml {
+void parse_error_handler(const char*, void*) {
+    if (g_parseFailed) std::longjmp(*g_parseFailed, 1);
+    std::abort();
+}
+}  // namespace rapidxml
 
 namespace engine {
 namespace {
 constexpr int kMaxDepth = 64;
+// The parser descends one call per element level: deeper text is refused before it starts.
+constexpr int kMaxNesting = 256;
 
-bool readValue(const tinyxml2::XMLElement* e, PlistValue& out, int depth) {
+using Element = rapidxml::xml_node<char>;
+
+// How deeply the text's elements nest, read the way the parser will read them (comments, CDATA,
+// declarations and quoted attribute values cannot open or close an element); past the limit the
+// count stops.
+int nesting(const std::string& t) {
+    int depth = 0, deepest = 0;
+    size_t i = 0, n = t.size();
+    auto skipPast = [&](const char* end) {
+        size_t at = t.find(end, i);
+        i = at == std::string::npos ? n : at + std::strlen(end);
+    };
+    while (i < n) {
+        if (t[i] != '<') {
+            ++i;
+            continue;
+        }
+        if (t.compare(i, 4, "<!--") == 0) {
+            skipPast("-->");
+        } else if (t.compare(i, 9, "<![CDATA[") == 0) {
+            skipPast("]]>");
+        } else if (t.compare(i, 2, "<?") == 0) {
+            skipPast("?>");
+        } else if (t.compare(i, 2, "<!") == 0) {
+            skipPast(">");
+        } else if (t.compare(i, 2, "</") == 0) {
+            --depth;
+            skipPast(">");
+        } else {
+            // An opening tag: to its '>' outside quotes; "/>" closes it at once.
+            char quote = 0;
+            bool selfClosing = false;
+            for (++i; i < n; ++i) {
+                char c = t[i];
+                if (quote) {
+                    if (c == quote) quote = 0;
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                } else if (c == '>') {
+                    selfClosing = t[i - 1] == '/';
+                    ++i;
+                    break;
+                }
+            }
+            if (!selfClosing && ++depth > deepest) deepest = depth;
+            if (deepest > kMaxNesting) return deepest;
+        }
+    }
+    return deepest;
+}
+
+bool named(const Element* e, const char* name) { return std::strcmp(e->name(), name) == 0; }
+
+bool readValue(const Element* e, PlistValue& out, int depth) {
     if (depth > kMaxDepth) return false;
-    const char* name = e->Name();
-    const char* text = e->GetText();
-    if (std::strcmp(name, "dict") == 0) {
+    const char* text = e->value();
+    if (named(e, "dict")) {
         out.type = PlistValue::Type::Dict;
-        for (const auto* k = e->FirstChildElement(); k; k = k->NextSiblingElement()) {
-            if (std::strcmp(k->Name(), "key") != 0) return false;
-            const auto* v = k->NextSiblingElement();
+        for (const Element* k = e->first_node(); k; k = k->next_sibling()) {
+            if (!named(k, "key")) return false;
+            const Element* v = k->next_sibling();
             if (!v) return false;
             PlistValue val;
             if (!readValue(v, val, depth + 1)) return false;
-            out.dict[k->GetText() ? k->GetText() : ""] = std::move(val);
+            out.dict[k->value()] = std::move(val);
             k = v;
         }
         return true;
     }
-    if (std::strcmp(name, "array") == 0) {
+    if (named(e, "array")) {
         out.type = PlistValue::Type::Array;
-        for (const auto* c = e->FirstChildElement(); c; c = c->NextSiblingElement()) {
+        for (const Element* c = e->first_node(); c; c = c->next_sibling()) {
             PlistValue val;
             if (!readValue(c, val, depth + 1)) return false;
             out.array.push_back(std::move(val));
         }
         return true;
     }
-    if (std::strcmp(name, "string") == 0 || std::strcmp(name, "data") == 0 || std::strcmp(name, "date") == 0) {
+    if (named(e, "string") || named(e, "data") || named(e, "date")) {
         out.type = PlistValue::Type::String;
-        out.str = text ? text : "";
+        out.str = text;
         return true;
     }
-    if (std::strcmp(name, "real") == 0 || std::strcmp(name, "integer") == 0) {
-        out.type = name[0] == 'r' ? PlistValue::Type::Real : PlistValue::Type::Integer;
-        out.num = text ? std::strtod(text, nullptr) : 0;
+    if (named(e, "real") || named(e, "integer")) {
+        out.type = e->name()[0] == 'r' ? PlistValue::Type::Real : PlistValue::Type::Integer;
+        out.num = std::strtod(text, nullptr);
         if (!std::isfinite(out.num)) out.num = 0;
         return true;
     }
-    if (std::strcmp(name, "true") == 0 || std::strcmp(name, "false") == 0) {
+    if (named(e, "true") || named(e, "false")) {
         out.type = PlistValue::Type::Bool;
-        out.num = name[0] == 't' ? 1 : 0;
+        out.num = e->name()[0] == 't' ? 1 : 0;
         return true;
     }
     return false;
@@ -91,11 +161,23 @@ std::string PlistValue::string(const std::string& key, const std::string& fallba
 }
 
 bool parsePlist(const std::string& text, PlistValue& root) {
-    tinyxml2::XMLDocument doc;
-    if (doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) return false;
-    const tinyxml2::XMLElement* top = doc.RootElement();
+    if (nesting(text) > kMaxNesting) return false;
+    // The parser writes into its buffer, which must end in a zero.
+    std::vector<char> buffer(text.begin(), text.end());
+    buffer.push_back('\0');
+    rapidxml::xml_document<char> doc;
+    std::jmp_buf failed;
+    g_parseFailed = &failed;
+    if (setjmp(failed) != 0) {
+        g_parseFailed = nullptr;
+        return false;
+    }
+    // Elements only (their text is their value), closing tags checked against their opening ones.
+    doc.parse<rapidxml::parse_no_data_nodes | rapidxml::parse_validate_closing_tags>(buffer.data());
+    g_parseFailed = nullptr;
+    const Element* top = doc.first_node();
     if (!top) return false;
-    if (std::strcmp(top->Name(), "plist") == 0) top = top->FirstChildElement();
+    if (named(top, "plist")) top = top->first_node();
     if (!top) return false;
     PlistValue v;
     if (!readValue(top, v, 0)) return false;

@@ -5,14 +5,17 @@
 
 #include <cerrno>
 #include <cstring>
+
+#ifndef __EMSCRIPTEN__
 #include <thread>
+#endif
 
 #include "app/GameApp.hpp"
 #include "core/GameState.hpp"
 #include "engine/Files.hpp"
 #include "engine/Log.hpp"
 #include "engine/PngCheck.hpp"
-#include "platform/DesktopBridge.hpp"
+#include "platform/Bridge.hpp"
 
 using namespace engine;
 using Phase = EventDispatcher::TouchPhase;
@@ -197,13 +200,18 @@ void ReplayPlayer::run(const Step& s) {
             // once, so the call lands at the next frame start every time.
             float ratio = s.ratio;
             bool up = s.op == Op::ScaleUp;
-            std::thread java([ratio, up] {
+            auto post = [ratio, up] {
                 if (up)
                     postScaleUpView(ratio);
                 else
                     postScaleDownView();
-            });
+            };
+#ifdef __EMSCRIPTEN__
+            post();  // a page has one thread: the queue is the same
+#else
+            std::thread java(post);
             java.join();
+#endif
             break;
         }
         case Op::Dump: {

@@ -8,7 +8,7 @@
 #include "engine/Director.hpp"
 #include "host/Script.hpp"
 
-class DesktopBridge;
+class AdInput;
 
 namespace host {
 
@@ -17,7 +17,7 @@ namespace host {
 // shown ad hears.
 class HostInput {
 public:
-    DesktopBridge* ads = nullptr;
+    AdInput* ads = nullptr;
     void touch(engine::EventDispatcher::TouchPhase phase, int id, engine::Vec2 viewPoint);
     void key(int keyCode, bool pressed);
 };

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Events.hpp"
+
 class AdBridge {
 public:
     virtual ~AdBridge() = default;
@@ -15,6 +17,15 @@ public:
     virtual void showFullscreenAd() = 0;
     // Opens the share sheet for a written picture, by its full path.
     virtual void shareImage(const std::string& fullPath) = 0;
+};
+
+// What a shown ad takes of the host's input before the game sees it: each returns true when the
+// ad took the event.
+class AdInput {
+public:
+    virtual ~AdInput() = default;
+    virtual bool takeTouch(engine::EventDispatcher::TouchPhase phase, int id) = 0;
+    virtual bool takeKey(int keyCode, bool pressed) = 0;
 };
 
 // The bridge in use (never null: a silent one until another is set).

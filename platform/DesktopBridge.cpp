@@ -10,15 +10,12 @@
 
 #include "engine/Log.hpp"
 #include "engine/Trace.hpp"
-#include "engine/Url.hpp"
 
 extern char** environ;
 
 using namespace engine;
 
 namespace {
-
-constexpr const char* kStoreSearch = "market://search?q=pub:";
 
 // A 3x5 pixel font, just enough letters for the ad's look.
 struct Glyph {
@@ -233,19 +230,6 @@ void DesktopBridge::draw(Renderer& r) {
 UrlOpener desktopLauncher(const std::string& program, bool headless) {
     if (!program.empty()) return oneAtATimeOpener(program);
     return headless ? UrlOpener() : oneAtATimeOpener("xdg-open");
-}
-
-UrlOpener desktopUrlOpener(const std::string& storeWebSearch, UrlOpener launcher) {
-    return [storeWebSearch, launcher](const std::string& url) {
-        std::string target = url;
-        std::string prefix = kStoreSearch;
-        if (url.compare(0, prefix.size(), prefix) == 0) {
-            // The game has already encoded the name: its escapes stay as they are.
-            target = storeWebSearch + percentEncode(url.substr(prefix.size()), "%");
-            trace("[url] as web search %s", target.c_str());
-        }
-        return launcher ? launcher(target) : false;
-    };
 }
 
 UrlOpener oneAtATimeOpener(const std::string& program) {

@@ -12,8 +12,9 @@
 
 #include "engine/Director.hpp"
 #include "platform/Bridge.hpp"
+#include "platform/StoreLink.hpp"
 
-class DesktopBridge : public AdBridge {
+class DesktopBridge : public AdBridge, public AdInput {
 public:
     // How "a moment later" is measured: real time from a short-lived thread (a window), or game
     // frames (headless replays, which must play the same every time).
@@ -38,8 +39,8 @@ public:
     void frameDone();
     // While the full-screen ad shows, input goes to it: these return true when the ad took the
     // event. A finished tap or any key released closes the ad.
-    bool takeTouch(engine::EventDispatcher::TouchPhase phase, int id);
-    bool takeKey(int keyCode, bool pressed);
+    bool takeTouch(engine::EventDispatcher::TouchPhase phase, int id) override;
+    bool takeKey(int keyCode, bool pressed) override;
 
     bool bannerShown() const { return banner_; }
     bool fullscreenShown() const { return fullscreen_; }
@@ -68,11 +69,6 @@ private:
 // request is ignored with one log line (thirty quick taps on share open one viewer, not thirty).
 // Each opener made here keeps its own last request.
 engine::UrlOpener oneAtATimeOpener(const std::string& program);
-
-// The desktop's URL opener: a store search "market://search?q=pub:NAME" becomes storeWebSearch
-// followed by NAME (percent-encoded where it is not already) and goes, like any other link, to
-// the launcher (a traced "[url] open" line shows the address really opened).
-engine::UrlOpener desktopUrlOpener(const std::string& storeWebSearch, engine::UrlOpener launcher);
 
 // What starts the outside program for links and shared pictures: the program named, else the
 // desktop's opener in a window; scripted play without a program named starts nothing (an empty

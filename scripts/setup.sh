@@ -13,14 +13,17 @@ SETUP_FOR="${SETUP_FOR:-all}"
 
 # What building and running the game takes.
 GAME_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libcairo2-dev
-               libtinyxml2-dev lame optipng libgles-dev libegl-mesa0 libgl1-mesa-dri)
+               librapidxml-dev lame optipng libgles-dev libegl-mesa0 libgl1-mesa-dri)
 # What the tests, benchmarks, sanitizers and fuzzers take besides (appstreamcli checks the
 # AppStream file of the install; stb is the browser's picture codec, built and tested here too).
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang libclang-rt-dev appstream libstb-dev)
 
+# The browser build and its test in headless Chromium (scripts/web installs its own when run alone).
+WEB_PACKAGES=(emscripten libstb-dev python3 chromium)
+
 PACKAGES=("${GAME_PACKAGES[@]}")
 if [ "$SETUP_FOR" != game ]; then
-  PACKAGES+=("${TEST_PACKAGES[@]}")
+  PACKAGES+=("${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}")
 fi
 # A caller's own needs besides (scripts/window-shots: a virtual X screen and its tools).
 read -r -a extra <<<"${EXTRA_PACKAGES:-}"
@@ -32,6 +35,10 @@ for p in "${PACKAGES[@]}"; do
     missing+=("$p")
   fi
 done
+# npm may come with another Node.js than Debian's: only its command counts.
+if [ "$SETUP_FOR" != game ] && ! command -v npm >/dev/null 2>&1; then
+  missing+=(npm)
+fi
 
 if [ ${#missing[@]} -gt 0 ]; then
   # Only say "installing" when it can be done: as root, or with sudo that needs no password.

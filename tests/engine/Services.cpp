@@ -69,6 +69,30 @@ TEST_F(ServiceTest, SettingsThatCannotBeWrittenSaySo) {
     EXPECT_EQ(logs.size(), 1u);
 }
 
+TEST_F(ServiceTest, TheWriteHookSeesOnlyWholeFilesThatLanded) {
+    // The browser keeps a copy of each written file: it must get the file as it now is on disk.
+    std::vector<std::pair<std::string, std::string>> seen;
+    Files::setWriteHook([&](const std::string& path, const std::string& data) {
+        std::string onDisk;
+        ASSERT_TRUE(Files::readFile(path, onDisk));
+        EXPECT_EQ(onDisk, data);
+        seen.emplace_back(path, data);
+    });
+    Settings s;
+    s.load((writable / "settings.txt").string());
+    s.setFloat("music", 1);
+    ASSERT_TRUE(s.flush());
+    s.load((writable / "no-such-folder" / "settings.txt").string());
+    s.setFloat("music", 0);
+    EXPECT_FALSE(s.flush());
+    Files::setWriteHook(nullptr);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].first, (writable / "settings.txt").string());
+    std::map<std::string, float> back;
+    ASSERT_TRUE(Settings::parse(seen[0].second, back));
+    EXPECT_EQ(back["music"], 1);
+}
+
 TEST_F(ServiceTest, EffectIdsAreNeverReused) {
     auto rec = std::make_unique<RecordingAudio>();
     RecordingAudio* r = rec.get();
@@ -164,6 +188,31 @@ TEST_F(ServiceTest, PlistReaderReadsAParticleDefinition) {
                             "<plist><dict><key>a</key><blob/></dict></plist>"})
         EXPECT_FALSE(parsePlist(bad, untouched)) << bad;
     EXPECT_EQ(untouched.str, "kept");
+}
+
+TEST_F(ServiceTest, PlistReaderTakesWhatXmlAllowsAndRefusesWhatItDoesNot) {
+    // Declarations, comments and entities are XML's business; the values come out as written.
+    PlistValue root;
+    ASSERT_TRUE(
+        parsePlist("<?xml version=\"1.0\"?><!DOCTYPE plist><plist version=\"1.0\"><dict>"
+                   "<!-- <dict> a comment opens nothing --><key>a&amp;b</key><string>x &lt; y</string>"
+                   "<key>n</key><integer>7</integer><key>e</key><string/></dict></plist>",
+                   root));
+    EXPECT_EQ(root.string("a&b"), "x < y");
+    EXPECT_EQ(root.number("n"), 7);
+    EXPECT_EQ(root.string("e", "none"), "");
+
+    std::string deep;
+    for (int i = 0; i < 100000; ++i) deep += "<array>";
+    std::string deepInQuotes = "<plist>";
+    for (int i = 0; i < 100000; ++i) deepInQuotes += "<array a=\"/>\">";
+    std::string deepInCdata = "<plist>";
+    for (int i = 0; i < 100000; ++i) deepInCdata += "<array><![CDATA[</array>]]>";
+    for (const std::string& bad :
+         {std::string("<plist><dict><key>a</key><string>1</real></dict></plist>"), std::string("<plist><dict></plist>"),
+          std::string("<plist"), deep, deepInQuotes, deepInCdata})
+        EXPECT_FALSE(parsePlist(bad, root)) << bad.substr(0, 60);
+    EXPECT_EQ(root.number("n"), 7);  // untouched by the failures
 }
 
 TEST_F(ServiceTest, EveryShippedParticleDefinitionReads) {

@@ -1,0 +1,513 @@
+// The browser build, end to end, in headless Chromium: a player's way to the spa by real mouse
+// and touch events at the places the pictures are drawn, the shampoo finished by a drag, the scene
+// changes and the state read from the console, no console error, and the page's pictures at three
+// moments against the desktop's headless shots at the same game times. Then replay scripts play in
+// the browser and on the desktop, and must change scenes, dump the trees and end in the state alike.
+//
+//   node e2e.mjs --page DIR --native PROGRAM --assets DIR --work DIR
+//
+// PAGE is the built page (index.html, pomelune.js, .wasm, .data); PROGRAM the native pomelune.
+// Exits 0 when every check passes; prints "browser: N passed, M failed" last.
+import { spawnSync } from "node:child_process";
+import fs from "node:fs";
+import http from "node:http";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+import puppeteer from "puppeteer-core";
+
+import { withoutAds } from "./replays.mjs";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const args = Object.fromEntries(
+  process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith("--") ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []),
+);
+const PAGE = path.resolve(args.page ?? path.join(here, "../../build-web/web"));
+const NATIVE = path.resolve(args.native ?? path.join(here, "../../build/host/pomelune"));
+const ASSETS = path.resolve(args.assets ?? path.join(here, "../../build/assets"));
+const WORK = path.resolve(args.work ?? "/tmp/pomelune-web-e2e");
+const REPLAYS = path.join(here, "../../scripts/replays");
+const CHROMIUM = process.env.CHROMIUM ?? "/usr/bin/chromium";
+fs.rmSync(WORK, { recursive: true, force: true });
+fs.mkdirSync(WORK, { recursive: true });
+
+// How far the browser's pictures may be from the desktop's: the mean difference of a colour
+// channel over the screen (0..255), and the share of pixels off by more than a quarter of the
+// range in some channel. The two draw through different renderers (WebGL against SDL's software
+// renderer), so edges, filtering and particles differ a little; a missing or misplaced picture
+// costs far more than this.
+export const BOUND = { meanChannel: 4.0, farPixels: 0.03 };
+// A moment that a burst of particles fills (the celebration's confetti): the engine seeds each
+// effect's generator alike on both sides, but the two C++ libraries turn its numbers into
+// different spreads, so the confetti lies elsewhere; the rest of the picture must still agree.
+export const BURST_BOUND = { meanChannel: 12.0, farPixels: 0.12 };
+const BURSTS = new Set(["spa_after.png", "whole_spa_done.png"]);
+const FAR = 64;
+
+let passed = 0, failed = 0;
+function check(ok, what, detail = "") {
+  if (ok) passed++;
+  else failed++;
+  console.log(`${ok ? "ok  " : "FAIL"} ${what}${detail ? ": " + detail : ""}`);
+  return ok;
+}
+
+// --- a static server for the page, the work folder at /work/ -----------------------------------
+const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".png": "image/png",
+                ".txt": "text/plain", ".data": "application/octet-stream" };
+const server = http.createServer((req, res) => {
+  const url = new URL(req.url, "http://x");
+  if (url.pathname === "/blank") {
+    res.writeHead(200, { "Content-Type": "text/html" });
+    res.end("<!doctype html><title>pictures</title>");
+    return;
+  }
+  let file = url.pathname.startsWith("/work/") ? path.join(WORK, url.pathname.slice(6)) : path.join(PAGE, url.pathname);
+  if (url.pathname === "/") file = path.join(PAGE, "index.html");
+  if (!file.startsWith(PAGE) && !file.startsWith(WORK)) file = "/nonexistent";
+  fs.readFile(file, (err, data) => {
+    if (err) {
+      res.writeHead(404);
+      res.end();
+      return;
+    }
+    res.writeHead(200, { "Content-Type": types[path.extname(file)] ?? "application/octet-stream" });
+    res.end(data);
+  });
+});
+await new Promise((r) => server.listen(0, "127.0.0.1", r));
+const ORIGIN = `http://127.0.0.1:${server.address().port}`;
+
+const browser = await puppeteer.launch({
+  executablePath: CHROMIUM,
+  headless: true,
+  args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=user-gesture-required"],
+});
+
+// A page of the game with its console kept: every line, and the errors apart.
+async function openGame(query, size = { width: 768, height: 1024 }) {
+  const page = await browser.newPage();
+  await page.setViewport({ ...size, deviceScaleFactor: 1 });
+  const game = { page, lines: [], errors: [] };
+  page.on("console", (m) => {
+    for (const line of m.text().split("\n")) game.lines.push(line);
+    if (m.type() === "error") game.errors.push(m.text());
+  });
+  page.on("pageerror", (e) => game.errors.push("page error: " + e.message));
+  page.on("requestfailed", (r) => game.errors.push("request failed: " + r.url()));
+  await page.goto(`${ORIGIN}/${query}`);
+  return game;
+}
+
+// The first console line from line `from` on that passes the test, once it comes.
+async function waitFor(game, test, what, seconds = 60, from = 0) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const i = game.lines.findIndex((l, at) => at >= from && test(l));
+    if (i >= 0) return game.lines[i];
+    if (Date.now() > end) throw new Error(`no ${what} within ${seconds} s`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+const sleep = (s) => new Promise((r) => setTimeout(r, s * 1000));
+const gameTime = (game) => game.page.evaluate(() => window.pomelune.time());
+const where = (game, picture) => game.page.evaluate((p) => window.pomelune.where(p), picture);
+
+// The state block the last `state` printed: "name value" lines from whichLevel on.
+function lastState(lines) {
+  const at = lines.lastIndexOf(lines.filter((l) => l.startsWith("whichLevel ")).pop());
+  return at < 0 ? [] : lines.slice(at, at + 23);
+}
+const sceneLines = (lines) => lines.filter((l) => l.startsWith("[scene] "));
+
+// Mean channel difference and share of far-off pixels between two PNGs of one size, measured in
+// a page of the test's own origin.
+async function difference(a, b) {
+  const page = await browser.newPage();
+  await page.goto(`${ORIGIN}/blank`);
+  const d = await page.evaluate(async (a, b, far_) => {
+    const load = (src) => new Promise((ok, bad) => {
+      const img = new Image();
+      img.onload = () => ok(img);
+      img.onerror = () => bad(new Error("cannot load " + src));
+      img.src = src;
+    });
+    const [ia, ib] = await Promise.all([load(a), load(b)]);
+    if (ia.width !== ib.width || ia.height !== ib.height)
+      return { error: `sizes differ: ${ia.width}x${ia.height} against ${ib.width}x${ib.height}` };
+    const pixels = (img) => {
+      const c = document.createElement("canvas");
+      c.width = img.width;
+      c.height = img.height;
+      const g = c.getContext("2d");
+      g.drawImage(img, 0, 0);
+      return g.getImageData(0, 0, img.width, img.height).data;
+    };
+    const pa = pixels(ia), pb = pixels(ib);
+    let sum = 0, far = 0;
+    for (let i = 0; i < pa.length; i += 4) {
+      let worst = 0;
+      for (let c = 0; c < 3; c++) {
+        const v = Math.abs(pa[i + c] - pb[i + c]);
+        sum += v;
+        if (v > worst) worst = v;
+      }
+      if (worst > far_) far++;
+    }
+    const n = pa.length / 4;
+    return { meanChannel: sum / (n * 3), farPixels: far / n };
+  }, `/work/${a}`, `/work/${b}`, FAR);
+  await page.close();
+  return d;
+}
+
+function compareShot(name, browserPng, desktopPng, d, bound = BOUND) {
+  if (d.error) return check(false, `${name} picture`, d.error);
+  return check(d.meanChannel <= bound.meanChannel && d.farPixels <= bound.farPixels, `${name}: browser against desktop`,
+               `mean channel difference ${d.meanChannel.toFixed(2)} (at most ${bound.meanChannel}), ` +
+               `far-off pixels ${(100 * d.farPixels).toFixed(2)}% (at most ${100 * bound.farPixels}%)`);
+}
+
+// The desktop program playing a script headless without ads (the page shows none): its output lines.
+function desktop(scriptFile, name) {
+  const r = spawnSync(NATIVE, ["--headless", "--ads", "off", "--trace", "--assets", ASSETS, "--data-dir",
+                               path.join(WORK, "data-" + name), "--replay", scriptFile],
+                      { cwd: WORK, encoding: "utf8", env: { ...process.env, SDL_AUDIODRIVER: "dummy" } });
+  if (r.status !== 0) throw new Error(`desktop replay ${name} ended with ${r.status}: ${r.stderr}`);
+  return r.stdout.split("\n");
+}
+
+// --- 1. a player's way to the spa ------------------------------------------------------------
+async function playToTheSpa() {
+  const game = await openGame("?trace=1");
+  const script = ["# the browser test's own play, at the game times it happened in the browser"];
+  let last = 0;
+  const at = async () => {
+    const t = await gameTime(game);
+    script.push(`wait ${Math.max(0, t - last).toFixed(4)}`);
+    last = t;
+  };
+  const shots = [];
+  const shoot = async (name) => {
+    const canvas = await game.page.$("#canvas");
+    await at();
+    await canvas.screenshot({ path: path.join(WORK, `browser_${name}.png`) });
+    script.push(`shot desktop_${name}.png`);
+    shots.push(name);
+  };
+  // Taps by the mouse and by a finger, in turn: both are the player's.
+  const tap = async (picture, how) => {
+    const box = await where(game, picture);
+    if (!check(box !== null, `${picture} is on screen`)) throw new Error(`${picture} not drawn`);
+    await at();
+    if (how === "touch") await game.page.touchscreen.tap(box.x, box.y);
+    else await game.page.mouse.click(box.x, box.y);
+    script.push(`tap ${box.designX.toFixed(2)} ${box.designY.toFixed(2)}`);
+  };
+
+  await waitFor(game, (l) => l.startsWith("[scene] replace Main_screen"), "menu");
+  await sleep(2.6);  // the menu takes touches 2 s after it shows
+  await shoot("menu");
+  // Sound: held (and said once) until the first touch, then the music and the effects play.
+  const audio = () => game.page.evaluate(() => {
+    const a = window.Module.pomeluneAudio;
+    return { context: a.ctx ? a.ctx.state : "none", music: !!a.music, effects: a.next - 1 };
+  });
+  check((await audio()).context === "none", "no sound before the first touch");
+  await tap("MS_play.png", "mouse");
+  await waitFor(game, (l) => l.startsWith("[scene] replace Charecter_Selection"), "girl choice");
+  await sleep(2.4);
+  const heard = await audio();
+  check(heard.context === "running" && heard.music && heard.effects >= 1, "sound from the first touch on",
+        JSON.stringify(heard));
+  check(game.lines.filter((l) => l.includes("holds sound until the first touch")).length === 1,
+        "one log line says the sound waits for a touch");
+  await tap("Ch_2.png", "touch");
+  await waitFor(game, (l) => l.startsWith("[scene] replace Level_screen"), "level choice");
+  await sleep(2.4);
+  await tap("LS_Level1.png", "mouse");
+  await waitFor(game, (l) => l.startsWith("[scene] replace SpaView"), "spa");
+  await sleep(3);
+  await shoot("spa");
+
+  // The shampoo: from its place in the bar onto the head, rubbed over the top of the hair until the
+  // foam is full (the game names the next task's bubble then).
+  const tool = await where(game, "Spa_BottomTool1.png");
+  const hair = await where(game, "Spa_Hair2.png");  // girl two's
+  if (!check(tool !== null && hair !== null, "the shampoo and the hair are on screen", JSON.stringify([tool, hair])))
+    throw new Error("the spa's pictures are not drawn");
+  const design = (x, y) => {
+    // CSS pixels of this page to design units: the canvas fills the window, the design area with it.
+    const scale = 1024 / game.viewportHeight;
+    return [x * scale, 1024 - y * scale];
+  };
+  game.viewportHeight = 1024;
+  const mouse = game.page.mouse;
+  await at();
+  await mouse.move(tool.x, tool.y);
+  await mouse.down();
+  script.push(`down 0 ${design(tool.x, tool.y).map((v) => v.toFixed(2)).join(" ")}`);
+  // A finished task is cheered with its sound and the next task's bubble.
+  const from = game.lines.length;
+  const finished = () => game.lines.slice(from).some((l) => l.startsWith("[audio] effect play particle sound"));
+  // Rubbed to and fro on the crown, a little right of the hair picture's middle, where the foam grows.
+  const crownX = hair.x + hair.width * 0.11, crownY = hair.y + hair.height * 0.06;
+  let x = tool.x, y = tool.y;
+  for (let i = 0; i < 400 && !finished(); i++) {
+    // The first moves carry the shampoo up from the bar; then it rubs.
+    const t = Math.min(1, (i + 1) / 10);
+    x = tool.x + (crownX - tool.x) * t + (i >= 10 ? (i % 2 ? 3 : -3) : 0);
+    y = tool.y + (crownY - tool.y) * t;
+    await at();
+    await mouse.move(x, y);
+    script.push(`move 0 ${design(x, y).map((v) => v.toFixed(2)).join(" ")}`);
+    await sleep(1 / 60);
+  }
+  await at();
+  await mouse.up();
+  script.push(`up 0 ${design(x, y).map((v) => v.toFixed(2)).join(" ")}`);
+  check(finished(), "the shampoo is done by the drag", game.lines.slice(from).filter((l) => l.startsWith("[audio]")).slice(0, 3).join(", "));
+  await sleep(1.5);
+  await shoot("shampoo_done");
+  await game.page.evaluate(() => window.pomelune.command("state"));
+  await sleep(0.3);
+
+  const scenes = sceneLines(game.lines).map((l) => l.split(" ")[2]);
+  check(JSON.stringify(scenes) === JSON.stringify(["SplashScene", "Main_screen", "Charecter_Selection", "Level_screen", "SpaView"]),
+        "scene changes to the spa", scenes.join(" "));
+  const state = lastState(game.lines);
+  check(state.includes("whichLevel 1") && state.includes("whichCharecter 2"), "the state names the spa and girl two",
+        state.slice(0, 2).join(", "));
+  check(game.errors.length === 0, "no console error on the way", game.errors.join(" | "));
+  await game.page.close();
+
+  // The desktop plays what the browser did, at the same game times, and shoots the same moments.
+  const file = path.join(WORK, "pointer_play.txt");
+  fs.writeFileSync(file, script.join("\n") + "\n");
+  desktop(file, "pointer");
+  for (const name of shots)
+    compareShot(`the ${name.replace("_", " ")} picture`, `browser_${name}.png`, `desktop_${name}.png`,
+                await difference(`browser_${name}.png`, `desktop_${name}.png`));
+}
+
+// --- 2. replays on both ----------------------------------------------------------------------
+// What both sides must print alike: scene changes, trees, state, the calls that leave the game.
+const comparable = (lines) =>
+  lines.filter((l) => l.length && !/^(pomelune:|D\/main:|engine: the browser holds)/.test(l));
+
+async function replayOnBoth(name, source, fromUrl) {
+  const text = fs.readFileSync(path.join(REPLAYS, source), "utf8");
+  const script = fromUrl ? withoutAds(text) : text;
+  const file = path.join(WORK, `${name}.txt`);
+  fs.writeFileSync(file, script);
+  const native = comparable(desktop(file, name));
+  const query = fromUrl ? `?replay=/work/${name}.txt&pace=8` : `?replay=${source}&pace=8`;
+  const game = await openGame(query);
+  await waitFor(game, (l) => l.startsWith("pomelune: the replay is over"), `end of ${name}`, 600);
+  const web = comparable(game.lines);
+  check(JSON.stringify(sceneLines(web)) === JSON.stringify(sceneLines(native)), `${name}: the same scene changes`,
+        sceneLines(web).map((l) => l.split(" ")[2]).join(" "));
+  check(JSON.stringify(lastState(web)) === JSON.stringify(lastState(native)) && lastState(web).length === 23,
+        `${name}: the same final state`);
+  // The desktop program ends with the script and stops the sounds still playing as it closes; the
+  // page plays on. Beyond that, line for line.
+  const closing = native.slice(web.length);
+  let first = web.findIndex((l, i) => l !== native[i]);
+  check(first < 0 && closing.every((l) => /^\[audio\] effect stop \d+$/.test(l)), `${name}: every dump, state and trace line alike (${web.length})`,
+        first < 0 ? (closing.length ? `the desktop's closing lines: ${closing.join(", ")}` : "") : `line ${first + 1}: browser "${web[first]}", desktop "${native[first]}"`);
+  check(game.errors.length === 0, `${name}: no console error`, game.errors.join(" | "));
+  // The replay's own shots, taken by the engine at the same script times on both sides.
+  const shots = script.split("\n").filter((l) => l.startsWith("shot ")).map((l) => l.slice(5).trim());
+  for (const shot of shots) {
+    const bytes = await game.page.evaluate((f) => Array.from(window.FS.readFile(f)), shot);
+    fs.writeFileSync(path.join(WORK, `browser_${name}_${shot}`), Buffer.from(bytes));
+    compareShot(`${name} ${shot}`, `browser_${name}_${shot}`, shot, await difference(`browser_${name}_${shot}`, shot),
+                BURSTS.has(shot) ? BURST_BOUND : BOUND);
+  }
+  await game.page.close();
+  return game;
+}
+
+// --- 3. the page: storage across reloads, the back key, any window shape ------------------------
+async function thePage() {
+  const kept = "pomelune:settings.ini";
+  const game = await openGame("?trace=1");
+  const storage = () => game.page.evaluate((k) => localStorage.getItem(k), kept);
+  const reload = async () => {
+    const from = game.lines.length;
+    await game.page.reload();
+    await waitFor(game, (l) => l.startsWith("[scene] replace Main_screen"), "menu after the reload", 60, from);
+    return from;
+  };
+  await waitFor(game, (l) => l.startsWith("[scene] replace Main_screen"), "menu");
+  check((await storage()) === "# pomelune settings 1\nadScaleRatio=1\n", "the settings file is in the browser's storage",
+        JSON.stringify(await storage()));
+  // What an earlier visit kept comes back: the game reads it and writes it out again with its own.
+  await game.page.evaluate((k) => localStorage.setItem(k, "# pomelune settings 1\nadScaleRatio=0.9\nkeptByTheBrowser=0.5\n"), kept);
+  await reload();
+  check((await storage()) === "# pomelune settings 1\nadScaleRatio=1\nkeptByTheBrowser=0.5\n", "settings survive a reload",
+        JSON.stringify(await storage()));
+  // A damaged copy reads as empty with one warning, and a whole file replaces it.
+  await game.page.evaluate((k) => localStorage.setItem(k, "# pomelune settings 1\nadScale"), kept);
+  const from = await reload();
+  check(game.lines.slice(from).filter((l) => /settings file .* is not valid/.test(l)).length === 1,
+        "a damaged copy is said once");
+  check((await storage()) === "# pomelune settings 1\nadScaleRatio=1\n", "and replaced by a whole file");
+
+  // Escape is the back key.
+  await sleep(2.6);
+  const play = await where(game, "MS_play.png");
+  const chosen = game.lines.length;
+  await game.page.touchscreen.tap(play.x, play.y);
+  await waitFor(game, (l) => l.startsWith("[scene] replace Charecter_Selection"), "girl choice", 10, chosen);
+  await sleep(2.4);
+  const back = game.lines.length;
+  await game.page.keyboard.press("Escape");
+  await waitFor(game, (l) => l.startsWith("[scene] replace Main_screen"), "menu after Escape", 10, back);
+  check(true, "Escape goes back to the menu");
+
+  // A hidden tab is the game in the background: silent and still; shown again, it goes on.
+  const hiddenFrom = game.lines.length;
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await sleep(0.3);
+  const before = await gameTime(game);
+  await sleep(0.5);
+  const still = (await gameTime(game)) === before;
+  const state = await game.page.evaluate(() => [document.visibilityState, window.Module.pomeluneAudio.ctx.state]);
+  await game.page.bringToFront();
+  await waitFor(game, (l) => l === "[audio] music volume 1.00", "music after the tab came back", 10, hiddenFrom);
+  await sleep(0.3);
+  const after = game.lines.slice(hiddenFrom);
+  check(state[0] === "hidden" && still && after.includes("[audio] music volume 0.00") && state[1] === "suspended",
+        "a hidden tab holds the game and its sound", `${state.join(" ")}, game clock still: ${still}`);
+  check((await gameTime(game)) > before && (await game.page.evaluate(() => window.Module.pomeluneAudio.ctx.state)) === "running",
+        "shown again, it plays on");
+  await other.close();
+
+  // Sharing downloads the picture (this browser has no share sheet); the store link opens a tab.
+  const downloads = path.join(WORK, "downloads");
+  fs.mkdirSync(downloads, { recursive: true });
+  const cdp = await game.page.createCDPSession();
+  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+  await sleep(2.2);
+  const shareFrom = game.lines.length;
+  const share = await where(game, "MS_share.png");
+  await game.page.mouse.click(share.x, share.y);
+  const shared = await waitFor(game, (l) => l.startsWith("[bridge] shareImage "), "a shared picture", 10, shareFrom);
+  const name = path.basename(shared.split(" ").pop());
+  for (let i = 0; i < 50 && !fs.existsSync(path.join(downloads, name)); i++) await sleep(0.1);
+  const png = fs.existsSync(path.join(downloads, name)) ? fs.readFileSync(path.join(downloads, name)) : Buffer.alloc(0);
+  check(png.length > 1000 && png.subarray(1, 4).toString() === "PNG", "sharing downloads the picture as a PNG",
+        `${name}, ${png.length} bytes`);
+  await sleep(0.5);
+  const tab = browser.waitForTarget((t) => t.opener() === game.page.target() && t.type() === "page", { timeout: 10000 })
+    .catch(() => browser.waitForTarget((t) => t.type() === "page" && /^https?:/.test(t.url()) && !t.url().startsWith(ORIGIN),
+                                       { timeout: 10000 }))
+    .catch(() => null);
+  const more = await where(game, "MS_more-apps.png");
+  const urlFrom = game.lines.length;
+  await game.page.mouse.click(more.x, more.y);
+  const opened = await waitFor(game, (l) => l.startsWith("[url] open "), "the store link", 10, urlFrom);
+  const target = await tab;
+  check(target !== null && /^https:\/\/.*q=pub:/.test(target.url()), "the store link opens in a new tab, as the store's web page", `${opened} -> ${target ? target.url() : "no tab"}`);
+  if (target) {
+    const p = await target.page().catch(() => null);
+    if (p) await p.close();
+  }
+
+  // The back key on the menu closes the game, as on a phone; the page offers it again.
+  await game.page.bringToFront();
+  await game.page.keyboard.press("Escape");
+  await game.page.waitForFunction(() => getComputedStyle(document.getElementById("message")).display !== "none",
+                                  { timeout: 10000 }).catch(() => {});
+  check(/closed\. Tap here to play again/.test(await game.page.evaluate(() => document.getElementById("message").textContent)),
+        "closed by the back key, the page offers it again");
+  check(game.errors.length === 0, "no console error over reloads", game.errors.join(" | "));
+  await game.page.close();
+
+  // A wide window on a dense screen: sharp (the canvas has the screen's pixels), letterboxed, and
+  // touches land through the box; a touch on a bar touches nothing.
+  const wide = await openGame("?trace=1", { width: 1200, height: 700 });
+  await wide.page.setViewport({ width: 1200, height: 700, deviceScaleFactor: 2 });
+  await waitFor(wide, (l) => l.startsWith("[scene] replace Main_screen"), "menu");
+  await sleep(2.6);
+  const size = await wide.page.evaluate(() => [canvas.width, canvas.height]);
+  check(size[0] === 2400 && size[1] === 1400, "the canvas has the screen's pixels", size.join("x"));
+  const button = await where(wide, "MS_play.png");
+  const area = 700 * 768 / 1024;
+  check(Math.abs(button.x - 600) < area / 2 && button.designX > 0, "the design area is in the middle", JSON.stringify(button));
+  await wide.page.mouse.click(20, button.y);  // on the left bar, level with the button
+  await sleep(1);
+  check(!wide.lines.some((l) => l.startsWith("[scene] replace Charecter_Selection")), "a touch on a bar touches nothing");
+  // Two fingers at once, through the letterbox: one on the sound switch, one on play. Each is
+  // its own touch: the music goes quiet and the game goes on to the girls.
+  const sound = await where(wide, "MS_sound-on.png");
+  const fingers = await wide.page.createCDPSession();
+  const twoFrom = wide.lines.length;
+  await fingers.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [
+    { x: button.x, y: button.y, id: 1 }, { x: sound.x, y: sound.y, id: 2 }] });
+  await sleep(0.1);
+  await fingers.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await waitFor(wide, (l) => l.startsWith("[scene] replace Charecter_Selection"), "girl choice", 10, twoFrom);
+  check(wide.lines.slice(twoFrom).includes("[audio] music volume 0.00"), "two fingers at once are two touches, through the letterbox");
+  const scroll = await wide.page.evaluate(() => [document.documentElement.scrollHeight <= innerHeight,
+                                                 getComputedStyle(document.body).userSelect,
+                                                 getComputedStyle(canvas).touchAction]);
+  check(scroll[0] && scroll[1] === "none" && scroll[2] === "none", "no scrolling, selecting or zooming", scroll.join(" "));
+  const chrome = await wide.page.evaluate(() => [getComputedStyle(document.getElementById("loading")).display,
+                                                 getComputedStyle(document.getElementById("fullscreen")).display]);
+  check(chrome[0] === "none" && chrome[1] === "block", "the loading bar has gone, the full-screen button shows", chrome.join(" "));
+  check(wide.errors.length === 0, "no console error in the wide window", wide.errors.join(" | "));
+  await wide.page.close();
+
+  // Browsers that cannot run the game say so instead of showing a blank page.
+  const cases = [
+    ["no WebAssembly", () => { delete window.WebAssembly; }, /needs WebAssembly/],
+    ["no WebGL at all", () => { delete window.WebGLRenderingContext; }, /needs WebGL/],
+    ["WebGL that will not start", () => {
+      const real = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return /webgl/.test(kind) ? null : real.call(this, kind, ...rest);
+      };
+    }, /WebGL could not be started/],
+  ];
+  // A replay the package does not hold, or a bad line, is said on the page and on the console.
+  for (const [query, said] of [["?replay=no_such_script.txt", /cannot read the replay script/],
+                               ["?replay=/work/bad_script.txt", /bad_script\.txt:2: /]]) {
+    fs.writeFileSync(path.join(WORK, "bad_script.txt"), "wait 1\nhop 3 4\n");
+    const bad = await openGame(query);
+    await bad.page.waitForFunction(() => getComputedStyle(document.getElementById("message")).display !== "none",
+                                   { timeout: 20000 }).catch(() => {});
+    const text = await bad.page.evaluate(() => document.getElementById("message").textContent);
+    check(said.test(text) && bad.lines.some((l) => said.test(l)), `${query}: the page and the console say why`, text);
+    await bad.page.close();
+  }
+  for (const [what, breakIt, said] of cases) {
+    const page = await browser.newPage();
+    await page.evaluateOnNewDocument(breakIt);
+    await page.goto(`${ORIGIN}/`);
+    await page.waitForFunction(() => getComputedStyle(document.getElementById("message")).display !== "none",
+                               { timeout: 20000 }).catch(() => {});
+    const text = await page.evaluate(() => document.getElementById("message").textContent);
+    check(said.test(text), `${what}: the page says so`, text);
+    await page.close();
+  }
+}
+
+try {
+  await playToTheSpa();
+  await thePage();
+  // The front tour as the package holds it; the spa treatment fetched from this site.
+  await replayOnBoth("front_tour", "front_tour.txt", false);
+  await replayOnBoth("spa_treatment", "spa_treatment.txt", true);
+  // And the whole game, launch to the dressed-up girl, through all three activities.
+  await replayOnBoth("whole_game", "whole_game.txt", true);
+} catch (e) {
+  check(false, "the run", e.stack);
+} finally {
+  await browser.close();
+  server.close();
+}
+console.log(`browser: ${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);

@@ -1,0 +1,453 @@
+// pomelune in a web page: the browser's stand-in for the phone's activity. It starts the game on
+// the page's canvas, feeds it a frame each time the browser paints, turns mouse, touch, key and
+// visibility events into touches, the back key and the lifecycle, keeps the settings in the
+// browser's storage, and plays the desktop's replay scripts (`?replay=NAME`).
+#include <GLES2/gl2.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/GameApp.hpp"
+#include "app/GameConfig.hpp"
+#include "engine/Engine.hpp"
+#include "engine/web/WebAudio.hpp"
+#include "engine/web/WebView.hpp"
+#include "host/Options.hpp"
+#include "host/Replay.hpp"
+#include "host/Script.hpp"
+#include "platform/Bridge.hpp"
+#include "platform/WebBridge.hpp"
+
+using namespace engine;
+using Phase = EventDispatcher::TouchPhase;
+
+// clang-format off
+// The canvas's place on the page in CSS pixels: left, top, width, height.
+EM_JS(void, pomelune_canvas_box, (double* box), {
+    var c = document.getElementById("canvas");
+    var r = c ? c.getBoundingClientRect() : { left: 0, top: 0, width: 1, height: 1 };
+    HEAPF64[box >> 3] = r.left;
+    HEAPF64[(box >> 3) + 1] = r.top;
+    HEAPF64[(box >> 3) + 2] = Math.max(1, r.width);
+    HEAPF64[(box >> 3) + 3] = Math.max(1, r.height);
+});
+
+// The files of the writable folder the browser kept, back into it.
+EM_JS(void, pomelune_storage_restore, (const char* dir), {
+    var folder = UTF8ToString(dir);
+    var prefix = "pomelune:";
+    try {
+        for (var i = 0; i < localStorage.length; ++i) {
+            var key = localStorage.key(i);
+            if (key.indexOf(prefix) !== 0) continue;
+            var text = localStorage.getItem(key);
+            var bytes = new Uint8Array(text.length);
+            for (var j = 0; j < text.length; ++j) bytes[j] = text.charCodeAt(j) & 255;
+            FS.writeFile(folder + "/" + key.substring(prefix.length), bytes);
+        }
+    } catch (e) {
+        out("pomelune: the browser's storage cannot be read (" + e + "): nothing saved earlier is back");
+    }
+});
+
+// One file of the writable folder into the browser's storage, whole (one item a file, byte for
+// byte). 0 if the browser refuses it.
+EM_JS(int, pomelune_storage_keep, (const char* name, const char* data, int size), {
+    var text = "";
+    for (var i = 0; i < size; i += 4096)
+        text += String.fromCharCode.apply(null, HEAPU8.subarray(data + i, data + Math.min(size, i + 4096)));
+    try { localStorage.setItem("pomelune:" + UTF8ToString(name), text); return 1; } catch (e) { return 0; }
+});
+
+// Whether the page has the second asset package in (everything but what the splash needs).
+EM_JS(int, pomelune_assets_in, (), { return Module.pomeluneAssetsIn ? 1 : 0; });
+
+// The page shows why the game did not start (a bad replay script, say), instead of a blank canvas.
+EM_JS(void, pomelune_start_failed, (const char* why), {
+    if (Module.onStartFailed) Module.onStartFailed(UTF8ToString(why));
+});
+
+// The page learns that the game's first frame is on screen.
+EM_JS(void, pomelune_first_frame, (), {
+    if (Module.onFirstFrame) Module.onFirstFrame();
+});
+// clang-format on
+
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+constexpr const char* kAssets = "/assets";
+constexpr const char* kData = "/data";
+constexpr double kReplayFrame = 1.0 / 60.0;
+constexpr double kLongestFrame = 0.25;  // a tab that stalled does not leap the game ahead
+constexpr size_t kLargestKept = 64u << 10;
+constexpr int kMouseId = 0;
+
+struct Page {
+    View* view = nullptr;
+    host::HostInput input;
+    std::unique_ptr<host::ReplayPlayer> player;
+    int framesPerPaint = 1;  // replay frames played per browser paint
+    double last = 0;
+    bool background = false, firstFrame = true, assetsIn = false;
+    bool mouseDown = false;
+    Vec2 lastPoint;
+    std::map<long, int> fingers;  // the browser's touch identifiers to ours
+    int nextFinger = 1;
+    int canvasW = 0, canvasH = 0;
+};
+Page g_page;
+
+// CSS pixels of the page to view pixels of the canvas.
+Vec2 toView(double clientX, double clientY) {
+    double box[4];
+    pomelune_canvas_box(box);
+    Size frame = g_page.view ? g_page.view->getFrameSize() : Size(1, 1);
+    return Vec2(float((clientX - box[0]) * frame.width / box[2]), float((clientY - box[1]) * frame.height / box[3]));
+}
+
+void cancelTouches() {
+    Page& p = g_page;
+    if (p.mouseDown) p.input.touch(Phase::Cancelled, kMouseId, p.lastPoint);
+    p.mouseDown = false;
+    for (auto& [browserId, id] : p.fingers) p.input.touch(Phase::Cancelled, id, p.lastPoint);
+    p.fingers.clear();
+}
+
+// The mouse is one finger; only the main button.
+EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
+    Page& p = g_page;
+    if (e->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;
+    Vec2 at = toView(e->clientX, e->clientY);
+    switch (type) {
+        case EMSCRIPTEN_EVENT_MOUSEDOWN:
+            if (p.mouseDown) return EM_TRUE;
+            p.mouseDown = true;
+            p.lastPoint = at;
+            p.input.touch(Phase::Began, kMouseId, at);
+            return EM_TRUE;
+        case EMSCRIPTEN_EVENT_MOUSEMOVE:
+            if (!p.mouseDown) return EM_FALSE;
+            p.lastPoint = at;
+            p.input.touch(Phase::Moved, kMouseId, at);
+            return EM_TRUE;
+        case EMSCRIPTEN_EVENT_MOUSEUP:
+            if (!p.mouseDown) return EM_FALSE;
+            p.mouseDown = false;
+            p.lastPoint = at;
+            p.input.touch(Phase::Ended, kMouseId, at);
+            return EM_TRUE;
+        default: return EM_FALSE;
+    }
+}
+
+// Every finger its own touch; handled here, so the browser makes no mouse events of them, nor
+// scrolls or zooms.
+EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
+    Page& p = g_page;
+    for (int i = 0; i < e->numTouches; ++i) {
+        const EmscriptenTouchPoint& t = e->touches[i];
+        if (!t.isChanged) continue;
+        Vec2 at = toView(t.clientX, t.clientY);
+        p.lastPoint = at;
+        auto known = p.fingers.find(t.identifier);
+        switch (type) {
+            case EMSCRIPTEN_EVENT_TOUCHSTART:
+                if (known != p.fingers.end()) break;
+                p.fingers[t.identifier] = p.nextFinger;
+                p.input.touch(Phase::Began, p.nextFinger++, at);
+                break;
+            case EMSCRIPTEN_EVENT_TOUCHMOVE:
+                if (known != p.fingers.end()) p.input.touch(Phase::Moved, known->second, at);
+                break;
+            case EMSCRIPTEN_EVENT_TOUCHEND:
+            case EMSCRIPTEN_EVENT_TOUCHCANCEL:
+                if (known == p.fingers.end()) break;
+                p.input.touch(type == EMSCRIPTEN_EVENT_TOUCHEND ? Phase::Ended : Phase::Cancelled, known->second, at);
+                p.fingers.erase(known);
+                break;
+            default: break;
+        }
+    }
+    return EM_TRUE;
+}
+
+// Escape is the back key; other keys only an ad would hear (the page shows none).
+EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void*) {
+    if (std::string(e->key) != "Escape" && std::string(e->code) != "BrowserBack") return EM_FALSE;
+    if (e->repeat) return EM_TRUE;
+    g_page.input.key(kKeyBack, type == EMSCRIPTEN_EVENT_KEYDOWN);
+    return EM_TRUE;
+}
+
+// A hidden tab is the app in the background; shown again, in the foreground.
+EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
+    Page& p = g_page;
+    Application* app = Application::getInstance();
+    if (e->hidden && !p.background) {
+        p.background = true;
+        cancelTouches();  // fingers down when the tab goes away are cancelled, not left hanging
+        if (app) app->applicationDidEnterBackground();
+        pauseWebAudio();
+    } else if (!e->hidden && p.background) {
+        p.background = false;
+        resumeWebAudio();
+        if (app) app->applicationWillEnterForeground();
+        p.last = emscripten_get_now() / 1000.0;
+    }
+    return EM_FALSE;
+}
+
+// The page sizes the canvas (its CSS size times the screen's pixel ratio); the view follows. True
+// when the size changed.
+bool followCanvasSize() {
+    Page& p = g_page;
+    int w = 0, h = 0;
+    emscripten_get_canvas_element_size(kCanvas, &w, &h);
+    if (w <= 0 || h <= 0 || (w == p.canvasW && h == p.canvasH)) return false;
+    p.canvasW = w;
+    p.canvasH = h;
+    p.view->setFrameSize(w, h);
+    return true;
+}
+
+void paint() {
+    Page& p = g_page;
+    Director& d = Director::instance();
+    if (d.hasEnded()) {
+        // The game closed itself (the back key on the menu): the page offers it again.
+        emscripten_cancel_main_loop();
+        EM_ASM({
+            if (Module.onGameEnded) Module.onGameEnded();
+        });
+        return;
+    }
+    bool resized = followCanvasSize();
+    double now = emscripten_get_now() / 1000.0;
+    // After the first frame the splash stays as it is until the rest of the assets are in (the
+    // game's second frame looks at all of them); a resized canvas gets the same picture again.
+    if (!p.firstFrame && !p.assetsIn) {
+        p.assetsIn = pomelune_assets_in() != 0;
+        if (!p.assetsIn) {
+            if (resized) d.drawFrame(true);
+            p.last = now;
+            return;
+        }
+    }
+    if (p.player) {
+        // A replay plays 1/60 s of game time a frame, whatever the browser's pace; the screen shows
+        // the last of the frames played for this paint.
+        for (int i = 0; i < p.framesPerPaint && p.player; ++i) {
+            if (!p.player->beforeFrame()) {
+                bool failed = p.player->failed();
+                p.player.reset();
+                log("pomelune: the replay is over%s; the game goes on", failed ? " (a command failed)" : "");
+                break;
+            }
+            d.setScreenDrawing(i + 1 == p.framesPerPaint);
+            d.mainLoop(kReplayFrame);
+        }
+        d.setScreenDrawing(true);
+    } else {
+        d.mainLoop(std::min(kLongestFrame, std::max(0.0, now - p.last)));
+    }
+    p.last = now;
+    if (p.firstFrame) {
+        p.firstFrame = false;
+        pomelune_first_frame();
+    }
+}
+
+// The game's world box of the first shown node by that label, in the page's CSS pixels, and its
+// centre in design units.
+std::string boxOf(const Node* n, const std::string& label) {
+    if (!n || !n->isVisible()) return "";
+    if (n->label() == label) {
+        Size s = n->getContentSize();
+        Affine w = n->nodeToWorldTransform();
+        Vec2 c[4] = {w.apply(Vec2(0, 0)), w.apply(Vec2(s.width, 0)), w.apply(Vec2(0, s.height)),
+                     w.apply(Vec2(s.width, s.height))};
+        double box[4];
+        pomelune_canvas_box(box);
+        Size frame = g_page.view->getFrameSize();
+        float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+        for (Vec2 v : c) {
+            Vec2 px = g_page.view->designToView(v);
+            float x = float(box[0] + px.x * box[2] / frame.width), y = float(box[1] + px.y * box[3] / frame.height);
+            minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+        }
+        Vec2 centre = w.apply(Vec2(s.width / 2, s.height / 2));
+        char buf[160];
+        std::snprintf(buf, sizeof buf, "%.2f %.2f %.2f %.2f %.2f %.2f", double(minX), double(minY), double(maxX - minX),
+                      double(maxY - minY), double(centre.x), double(centre.y));
+        return buf;
+    }
+    for (const Node* child : n->getChildren()) {
+        std::string b = boxOf(child, label);
+        if (!b.empty()) return b;
+    }
+    return "";
+}
+
+}  // namespace
+
+extern "C" {
+// From the page's console: "dump" or "state" prints the scene tree or the game state at once.
+EMSCRIPTEN_KEEPALIVE void pomelune_command(const char* line) {
+    std::string c = line ? line : "";
+    if (c == "dump") {
+        std::fputs(dumpTree(Director::instance().getRunningScene()).c_str(), stdout);
+    } else if (c == "state") {
+        std::fputs(host::gameStateText().c_str(), stdout);
+    } else {
+        log("pomelune: \"%s\" is not a console command (dump, state)", c.c_str());
+    }
+    std::fflush(stdout);
+}
+
+// Where the first shown node of that label (a sprite's picture) is drawn on the page: "left top
+// width height" in CSS pixels, then its centre "x y" in design units; empty when none shows.
+EMSCRIPTEN_KEEPALIVE const char* pomelune_where(const char* label) {
+    static std::string answer;
+    answer = g_page.view ? boxOf(Director::instance().getRunningScene(), label ? label : "") : "";
+    return answer.c_str();
+}
+
+// The game's clock: seconds of game time played so far.
+EMSCRIPTEN_KEEPALIVE double pomelune_time() { return Director::instance().time(); }
+
+// For benchmarks: plays n frames of 1/60 s at once, each drawn to the end by the GPU (reading a
+// pixel back waits for it), and says how many milliseconds one took on average.
+EMSCRIPTEN_KEEPALIVE double pomelune_time_frames(int n) {
+    Director& d = Director::instance();
+    d.setScreenDrawing(true);
+    double start = emscripten_get_now();
+    for (int i = 0; i < n; ++i) {
+        d.mainLoop(kReplayFrame);
+        unsigned char pixel[4];
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    }
+    double ms = n > 0 ? (emscripten_get_now() - start) / n : 0;
+    log("pomelune: %d frames, %.3f ms each, %d draw calls in the last", n, ms, d.renderer().drawCalls());
+    return ms;
+}
+}
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    // The page passes the desktop's own flags (--replay, --trace); it may also set the pace.
+    int pace = 1;
+    for (size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == "--frames-per-paint") {
+            pace = std::clamp(std::atoi(args[i + 1].c_str()), 1, 240);
+            args.erase(args.begin() + long(i), args.begin() + long(i) + 2);
+            break;
+        }
+    host::ParsedOptions parsed = host::parseOptions(args);
+    if (!parsed.error.empty()) {
+        std::printf("pomelune: %s\n", parsed.error.c_str());
+        pomelune_start_failed(parsed.error.c_str());
+        return 2;
+    }
+    const host::Options& o = parsed.options;
+
+    host::ScriptResult script;
+    if (!o.replay.empty()) {
+        std::string text;
+        if (!Files::readFile(o.replay, text, 16u << 20)) {
+            std::string why = "cannot read the replay script \"" + o.replay + "\"";
+            std::printf("pomelune: %s\n", why.c_str());
+            pomelune_start_failed(why.c_str());
+            return 2;
+        }
+        script = host::readScript(text);
+        if (!script.ok()) {
+            std::string why = o.replay + ":" + std::to_string(script.errorLine) + ": " + script.error;
+            std::printf("%s\n", why.c_str());
+            pomelune_start_failed(why.c_str());
+            return 2;
+        }
+    }
+
+    // The log and, with --trace, every call that leaves the game, on the console.
+    logToStdout(true);
+    if (o.trace)
+        setTraceSink([](const std::string& line) {
+            std::fwrite(line.data(), 1, line.size(), stdout);
+            std::fputc('\n', stdout);
+            std::fflush(stdout);
+        });
+    if (!o.publisher.empty()) gameConfig().publisher = o.publisher;
+    if (!o.storeWeb.empty()) gameConfig().storeWebSearch = o.storeWeb;
+
+    GameApp* app = pomeluneStartup(nullptr);
+    app->initGLContextAttrs();
+
+    Page& p = g_page;
+    p.framesPerPaint = pace;
+    p.view = createWebView("pomelune", kCanvas);
+    if (!p.view) {
+        std::printf("pomelune: this browser cannot draw the game (no WebGL)\n");
+        EM_ASM({
+            if (Module.onNoWebGL) Module.onNoWebGL();
+        });
+        return 1;
+    }
+    Director& d = Director::instance();
+    d.setOpenGLView(p.view);
+    d.audio().setBackend(makeWebAudio());
+
+    Files::setAssetFolder(o.assets.empty() ? kAssets : o.assets);
+    std::string data = o.dataDir.empty() ? kData : o.dataDir;
+    Files::setWritableFolder(data);
+    pomelune_storage_restore(data.c_str());
+    std::string prefix = Files::writablePath();
+    Files::setWriteHook([prefix](const std::string& path, const std::string& bytes) {
+        if (path.compare(0, prefix.size(), prefix) != 0 || bytes.size() > kLargestKept) return;
+        std::string name = path.substr(prefix.size());
+        if (!pomelune_storage_keep(name.c_str(), bytes.data(), int(bytes.size())))
+            log("pomelune: the browser's storage refused \"%s\": it is kept until the page closes", name.c_str());
+    });
+    d.settings().load(Files::writablePath() + "settings.ini");
+    log("pomelune: assets from \"%s\", data in \"%s\" (kept by the browser)", Files::assetFolder().c_str(),
+        data.c_str());
+
+    d.setUrlOpener(webUrlOpener(gameConfig().storeWebSearch));
+    std::unique_ptr<AdBridge> b = std::make_unique<WebBridge>();
+    if (o.trace) b = std::make_unique<TracingBridge>(std::move(b));
+    setBridge(std::move(b));
+    if (!o.replay.empty()) p.player = std::make_unique<host::ReplayPlayer>(script.commands, p.input, stdout);
+
+    emscripten_set_mousedown_callback(kCanvas, nullptr, EM_TRUE, onMouse);
+    // Moves and the release count off the canvas too: a drag that leaves it still ends.
+    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onMouse);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onMouse);
+    emscripten_set_touchstart_callback(kCanvas, nullptr, EM_TRUE, onTouch);
+    emscripten_set_touchmove_callback(kCanvas, nullptr, EM_TRUE, onTouch);
+    emscripten_set_touchend_callback(kCanvas, nullptr, EM_TRUE, onTouch);
+    emscripten_set_touchcancel_callback(kCanvas, nullptr, EM_TRUE, onTouch);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onKey);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onKey);
+    emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, onVisibility);
+
+    // The game lays itself out for a portrait screen at launch, then keeps that design's shape in
+    // whatever shape the window takes.
+    followCanvasSize();
+    int w = p.canvasW, h = p.canvasH;
+    p.view->setFrameSize(768, 1024);
+    app->applicationDidFinishLaunching();
+    p.view->setDesignResolutionSize(768, 1024, ResolutionPolicy::ShowAll);
+    p.view->setFrameSize(w, h);
+
+    // The first frame at once, as the page starts: the splash shows without waiting for the
+    // browser's next paint; from then on a frame every paint.
+    p.last = emscripten_get_now() / 1000.0;
+    paint();
+    emscripten_set_main_loop(paint, 0, false);
+    return 0;
+}

@@ -1,0 +1,176 @@
+// The page around the game: checks that the browser can run it, shows a loading bar while the
+// package downloads, keeps the canvas sharp (its pixels are its CSS size times the screen's pixel
+// ratio), offers full screen, and hands the game its flags from the address (?replay=NAME plays
+// a replay script from the package, or from a URL of this site; ?trace=1 prints the trace lines).
+(function () {
+  "use strict";
+  var canvas = document.getElementById("canvas");
+  var loading = document.getElementById("loading");
+  var bar = document.getElementById("loading-bar");
+  var full = document.getElementById("fullscreen");
+  var message = document.getElementById("message");
+
+  function say(text) {
+    loading.style.display = "none";
+    canvas.style.display = "none";
+    full.style.display = "none";
+    message.textContent = text;
+    message.style.display = "flex";
+  }
+
+  // A browser without WebGL at all is told here; one that has it but cannot start it (switched off,
+  // no GPU allowed) is told by the game when it asks for its context (onNoWebGL below). A trial
+  // context here would cost the start-up as long as a whole frame.
+  function hasWebGL() {
+    return typeof window.WebGLRenderingContext === "function" || typeof window.WebGLRenderingContext === "object";
+  }
+
+  // A share of the bar for a package's download ("... (loaded/total)").
+  function progress(text, from, share) {
+    var m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || "");
+    if (m && +m[2] > 0) bar.style.width = (100 * (from + share * Math.min(1, m[1] / m[2]))).toFixed(1) + "%";
+  }
+
+  if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
+    say("Pomelune cannot run in this browser: it needs WebAssembly. Please open this page in an up-to-date browser.");
+    return;
+  }
+  if (!hasWebGL()) {
+    say("Pomelune cannot run in this browser: it needs WebGL, which is missing or switched off. " +
+        "Please turn on hardware acceleration or open this page in another browser.");
+    return;
+  }
+
+  // The canvas is as many pixels as the screen shows under it.
+  function fit() {
+    var ratio = window.devicePixelRatio || 1;
+    var r = canvas.getBoundingClientRect();
+    var w = Math.max(1, Math.round(r.width * ratio)), h = Math.max(1, Math.round(r.height * ratio));
+    if (canvas.width !== w || canvas.height !== h) {
+      canvas.width = w;
+      canvas.height = h;
+    }
+  }
+  // A window moved to another screen, or a zoom, changes the pixel ratio without a resize event
+  // everywhere: the ratio and the window's size are looked at once a frame.
+  var seen = "";
+  (function watch() {
+    var now = (window.devicePixelRatio || 1) + " " + window.innerWidth + " " + window.innerHeight;
+    if (now !== seen) {
+      seen = now;
+      fit();
+    }
+    requestAnimationFrame(watch);
+  })();
+  window.addEventListener("resize", fit);
+  window.addEventListener("orientationchange", fit);
+  if (window.visualViewport) window.visualViewport.addEventListener("resize", fit);
+  fit();
+
+  // Full screen where the browser offers it.
+  var root = document.documentElement;
+  var enter = root.requestFullscreen || root.webkitRequestFullscreen;
+  function fullNow() { return document.fullscreenElement || document.webkitFullscreenElement; }
+  function showButton() { full.style.display = enter && !fullNow() && loading.style.display === "none" ? "block" : "none"; }
+  full.addEventListener("click", function () {
+    var p = enter.call(root);
+    if (p && p.catch) p.catch(function () {});
+  });
+  document.addEventListener("fullscreenchange", function () { fit(); showButton(); });
+  document.addEventListener("webkitfullscreenchange", function () { fit(); showButton(); });
+  // No page scrolling, pinching or double-tap zoom while playing.
+  ["touchmove", "gesturestart", "dblclick"].forEach(function (t) {
+    document.addEventListener(t, function (e) { e.preventDefault(); }, { passive: false });
+  });
+
+  var params = new URLSearchParams(location.search);
+  var args = [];
+  var replay = params.get("replay");
+  var fetched = "";
+  if (replay) {
+    var fromUrl = replay.indexOf("/") >= 0 || replay.indexOf(":") >= 0;
+    // A fetched script keeps its file name, so messages about its lines name it.
+    if (fromUrl) fetched = "/fetched/" + (new URL(replay, location.href).pathname.split("/").pop() || "replay.txt");
+    if (fromUrl && new URL(replay, location.href).origin !== location.origin) {
+      say("A replay can only come from this site: " + replay);
+      return;
+    }
+    args.push("--replay", fromUrl ? fetched : "/replays/" + replay, "--trace");
+  } else if (params.get("trace") === "1") {
+    args.push("--trace");
+  }
+  if (params.get("pace")) args.push("--frames-per-paint", params.get("pace"));
+
+  var Module = {
+    // Progress is only for the download: once the game starts, nothing waits for a status line.
+    preRun: [function () { delete Module.setStatus; }],
+    canvas: canvas,
+    arguments: args,
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.warn(text); },
+    // "Downloading data... (loaded/total)" while the first package comes: the first tenth of the bar.
+    setStatus: function (text) { progress(text, 0, 0.1); },
+    // The splash is up: the bar stays over it while the rest of the assets come, then goes.
+    onFirstFrame: function () {
+      window.pomeluneFirstFrameAt = performance.now();
+      loading.className = "over";
+    },
+    postRun: [function () {
+      Module.setStatus = function (text) { progress(text, 0.1, 0.9); };
+      var waiting = false;
+      Module.monitorRunDependencies = function (left) {
+        if (left > 0) waiting = true;
+        if (left !== 0 || !waiting) return;
+        Module.pomeluneAssetsIn = true;
+        delete Module.setStatus;
+        loading.style.display = "none";
+        showButton();
+      };
+      var rest = document.createElement("script");
+      rest.src = "pomelune-assets.js";
+      rest.onerror = function () { say("Pomelune could not load its pictures. Check the connection and reload the page."); };
+      document.body.appendChild(rest);
+    }],
+    onStartFailed: function (why) { say("Pomelune did not start: " + why); },
+    onGameEnded: function () {
+      say("Pomelune has closed. Tap here to play again.");
+      message.style.cursor = "pointer";
+      message.addEventListener("click", function () { location.reload(); });
+    },
+    onNoWebGL: function () { say("Pomelune cannot draw in this browser: WebGL could not be started."); },
+    onAbort: function (what) {
+      console.error("pomelune: the game stopped: " + what);
+      say("Pomelune stopped unexpectedly. Reloading the page starts it again.");
+    },
+  };
+  if (fetched) {
+    Module.preRun.push(function () {
+      addRunDependency("replay");
+      fetch(replay, { credentials: "same-origin" })
+        .then(function (r) { if (!r.ok) throw new Error("HTTP " + r.status); return r.text(); })
+        .then(function (text) { FS.mkdirTree("/fetched"); FS.writeFile(fetched, text); })
+        .catch(function (e) { console.log("pomelune: cannot fetch the replay script \"" + replay + "\" (" + e.message + ")"); })
+        .then(function () { removeRunDependency("replay"); });
+    });
+  }
+  window.Module = Module;
+
+  // For the console and for tests: "dump" and "state" print at once; where(PICTURE) is the
+  // picture's box on the page (and its centre in design units); time() is the game's clock.
+  window.pomelune = {
+    command: function (line) { Module.ccall("pomelune_command", null, ["string"], [line]); },
+    where: function (label) {
+      var s = Module.ccall("pomelune_where", "string", ["string"], [label]);
+      if (!s) return null;
+      var v = s.split(" ").map(Number);
+      return { left: v[0], top: v[1], width: v[2], height: v[3], x: v[0] + v[2] / 2, y: v[1] + v[3] / 2,
+               designX: v[4], designY: v[5] };
+    },
+    time: function () { return Module.ccall("pomelune_time", "number", [], []); },
+  };
+
+  var script = document.createElement("script");
+  script.src = "pomelune.js";
+  script.onerror = function () { say("Pomelune could not be loaded. Check the connection and reload the page."); };
+  document.body.appendChild(script);
+})();
