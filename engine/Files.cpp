@@ -151,7 +151,7 @@ int Files::createTemporary(const std::string& path, std::string& tmp) {
     static const char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 16; ++attempt) {
         unsigned char noise[8] = {};
-        if (::getrandom(noise, sizeof noise, 0) != ssize_t(sizeof noise)) {
+        if (::getentropy(noise, sizeof noise) != 0) {
             // No kernel randomness: the clock's finest digits, still not a name anyone can plan.
             uint64_t t = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()) * 0x9E3779B97F4A7C15ull;
             for (unsigned char& c : noise) c = (unsigned char)(t >>= 7);

@@ -82,7 +82,10 @@ private:
         float angle = 0, degreesPerSecond = 0, radius = 0, deltaRadius = 0;
     };
     void emit();
-    float rnd() { return dist_(rng_); }  // -1..1
+    // -1..1, straight from the generator's 24 top bits: the same numbers from the same seed on
+    // every standard library (a distribution object may differ between them, and then the browser's
+    // bursts would not be the desktop's).
+    float rnd() { return float(rng_() >> 8) * (2.0f / 16777216.0f) - 1.0f; }
 
     ParticleConfig config_;
     std::string file_;
@@ -94,7 +97,6 @@ private:
     double elapsed_ = 0;
     double emitCounter_ = 0;
     std::mt19937 rng_{12345};
-    std::uniform_real_distribution<float> dist_{-1.0f, 1.0f};
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
 };

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/GameApp.hpp"
-#include "app/GameConfig.hpp"
+#include "core/GameConfig.hpp"
 #include "engine/Engine.hpp"
 #include "engine/web/WebAudio.hpp"
 #include "engine/web/WebView.hpp"
