@@ -15,6 +15,7 @@ public:
 
     // On to the level choice.
     void Redirect() override;
+    SceneFactory nextScreen() const override;
 
     engine::Sprite* Charecter[front::kChoices + 1] = {};  // 1 to 3
 };

@@ -1,6 +1,7 @@
 // What the character choice and the level choice share: the same background, title, three
 // pictures that fly in and wobble, and a back button circled by sparkles.
 #pragma once
+#include "app/SceneFactories.hpp"
 #include "app/ScenePattern.hpp"
 #include "scenes/front/FrontLayout.hpp"
 
@@ -25,4 +26,6 @@ protected:
     // Redirect follows a second after the first.
     bool touchChoice(engine::Sprite** pictures, int& chosen, engine::Scene* (*backTo)());
     virtual void Redirect() = 0;
+    // The screen Redirect goes to, as things stand (its pictures are decoded while the second runs).
+    virtual SceneFactory nextScreen() const = 0;
 };
