@@ -253,6 +253,7 @@ void Director::reset() {
     }
     afterRender_.clear();
     textures_.stopPrefetch();
+    textures_.prefetcher().setLimit(PicturePrefetch::kDefaultLimit);
     AutoreleasePool::instance().drain();
     events_.removeAllEventListeners();
     events_.resetTouches();
