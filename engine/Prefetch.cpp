@@ -59,8 +59,17 @@ void PicturePrefetch::request(const std::vector<Request>& files) {
 void PicturePrefetch::run() {
     std::unique_lock<std::mutex> hold(lock_);
     for (;;) {
-        wake_.wait(hold, [this] { return stopping_ || !queue_.empty(); });
+        wake_.wait(hold, [this] { return stopping_ || !queue_.empty() || !dropped_.empty(); });
         if (stopping_) return;
+        if (!dropped_.empty()) {
+            // Freeing many large pictures takes milliseconds: here, not on the main thread.
+            std::vector<Entries> freeing;
+            freeing.swap(dropped_);
+            hold.unlock();
+            freeing.clear();
+            hold.lock();
+            continue;
+        }
         std::string name = std::move(queue_.front());
         queue_.pop_front();
         auto it = entries_.find(name);
@@ -134,10 +143,19 @@ PicturePrefetch::Taken PicturePrefetch::take(const std::string& name, Image& out
 }
 
 void PicturePrefetch::dropAll() {
-    std::lock_guard<std::mutex> hold(lock_);
-    entries_.clear();
-    queue_.clear();
-    held_ = 0;
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        queue_.clear();
+        held_ = 0;
+        if (entries_.empty()) return;
+        if (!worker_.joinable()) {
+            entries_.clear();
+            return;
+        }
+        dropped_.push_back(std::move(entries_));
+        entries_.clear();
+    }
+    wake_.notify_one();
 }
 
 void PicturePrefetch::waitIdle() {
@@ -161,6 +179,7 @@ void PicturePrefetch::stop() {
     wake_.notify_all();
     if (worker_.joinable()) worker_.join();
     std::lock_guard<std::mutex> hold(lock_);
+    dropped_.clear();
     stopping_ = false;
 }
 

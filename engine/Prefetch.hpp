@@ -47,8 +47,8 @@ public:
     // the queue and left to the caller.
     Taken take(const std::string& name, Image& out, std::string& why);
 
-    // Frees every picture held and empties the queue (a picture in the middle of decoding is
-    // thrown away when it is done). The worker stays for the next request.
+    // Lets go of every picture held (the worker frees them) and empties the queue (a picture in
+    // the middle of decoding is thrown away when it is done). The worker stays for the next request.
     void dropAll();
     // Waits until the queue is empty and nothing is being decoded (tests, benchmarks).
     void waitIdle();
@@ -79,7 +79,9 @@ private:
     mutable std::mutex lock_;
     std::condition_variable wake_;  // the worker: work to do, or stop
     std::condition_variable done_;  // the main thread: a decode finished
-    std::unordered_map<std::string, Entry> entries_;
+    using Entries = std::unordered_map<std::string, Entry>;
+    Entries entries_;
+    std::vector<Entries> dropped_;  // for the worker to free
     std::deque<std::string> queue_;
     std::thread worker_;
     bool stopping_ = false, busy_ = false;
