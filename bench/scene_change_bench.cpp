@@ -8,8 +8,8 @@
 // making and the first frame; "*_make_ms" the making alone), "frame_ms" a later frame of the same
 // screen, "*_extra_ms" what the change costs beyond that frame, "frames" ahead_ms over one frame
 // at 60 Hz (the goal: at most 1), "worker_ms" the worker's time for the screen's list (it must fit
-// in the wait), "decoded_here" pictures the main thread still decoded after the prefetch,
-// "pictures" pictures the screen shows.
+// in the wait), "held_MiB" the pictures it holds for the change, "decoded_here" pictures the main
+// thread still decoded after the prefetch, "pictures" pictures the screen shows.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -42,7 +42,7 @@ void sceneChange(benchmark::State& state, SceneFactory make) {
     game.toMainMenu();
     TextureCache& cache = Director::instance().textures();
     cache.setBudget(0);
-    double cold = 0, ahead = 0, worker = 0, coldMade = 0, aheadMade = 0, frame = 0;
+    double cold = 0, ahead = 0, worker = 0, coldMade = 0, aheadMade = 0, frame = 0, held = 0;
     size_t decodedHere = 0, pictures = 0;
     for (auto _ : state) {
         game.show(Scene::create());  // nothing of the screen held any more
@@ -54,6 +54,7 @@ void sceneChange(benchmark::State& state, SceneFactory make) {
         prefetchScene(make);
         cache.prefetcher().waitIdle();  // the wait before the change, as far as the worker goes
         worker += since(w0) * 1e3;
+        held = double(cache.prefetcher().bytesHeld()) / 1048576.0;
         size_t before = cache.decodedHere();
         ahead += changeTo(game, make, aheadMade);
         decodedHere += cache.decodedHere() - before;
@@ -73,6 +74,7 @@ void sceneChange(benchmark::State& state, SceneFactory make) {
     state.counters["worker_ms"] = worker / n;
     state.counters["decoded_here"] = double(decodedHere) / n;
     state.counters["pictures"] = double(pictures);
+    state.counters["held_MiB"] = held;
 }
 
 #define CHANGE(name, factory) \
