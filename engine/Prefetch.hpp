@@ -22,6 +22,7 @@ public:
     // picture that would go over it is left for the main thread to decode as before.
     static constexpr size_t kDefaultLimit = size_t(128) << 20;
 
+    // No worker yet: the first request starts it.
     PicturePrefetch() = default;
     PicturePrefetch(const PicturePrefetch&) = delete;
     PicturePrefetch& operator=(const PicturePrefetch&) = delete;
@@ -55,6 +56,7 @@ public:
     // dropAll, then the worker ends and is joined; a later request starts a new one.
     void stop();
 
+    // Sets the limit above (the director's reset puts the default back).
     void setLimit(size_t bytes);
     // Bytes of the decoded pictures held.
     size_t bytesHeld() const;

@@ -143,6 +143,7 @@ public:
     void dropPrefetched() { prefetch_.dropAll(); }
     // Drops what was decoded ahead and joins the worker (the director's reset and end).
     void stopPrefetch() { prefetch_.stop(); }
+    // The worker behind prefetch (tests and benchmarks wait for it or take from it directly).
     PicturePrefetch& prefetcher() { return prefetch_; }
     // Pictures addImage decoded itself, on the calling thread, since the start.
     size_t decodedHere() const { return decodedHere_; }
