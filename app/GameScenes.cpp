@@ -11,6 +11,33 @@
 #include "scenes/makeup/MakeupView.hpp"
 #include "scenes/spa/SpaView.hpp"
 
+namespace {
+// Which folder's list names a screen's files.
+struct SceneAssets {
+    SceneFactory factory;
+    void (*append)(std::vector<std::string>&);
+};
+constexpr SceneAssets kSceneAssets[] = {
+    {makeSplashScene, appendFrontAssetNames},
+    {makeMainMenuScene, appendFrontAssetNames},
+    {makeCharacterChoiceScene, appendFrontAssetNames},
+    {makeLevelChoiceScene, appendFrontAssetNames},
+    {makeSpaScene, appendSpaAssetNames},
+    {makeMakeupScene, appendMakeupAssetNames},
+    {makeDressupScene, appendDressupAssetNames},
+};
+
+std::vector<std::string> screenAssetNames(SceneFactory factory) {
+    std::vector<std::string> names;
+    for (const SceneAssets& s : kSceneAssets)
+        if (s.factory == factory) {
+            s.append(names);
+            appendCommonAssetNames(names);
+        }
+    return names;
+}
+}  // namespace
+
 void installGameScenes() {
     SceneFactories f;
     f.splash = SplashScene::createScene;
@@ -21,6 +48,7 @@ void installGameScenes() {
     f.makeup = MakeupView::createScene;
     f.dressup = Dressup::createScene;
     setSceneFactories(f);
+    setSceneAssetNames(screenAssetNames);
 }
 
 void appendIconAssetNames(std::vector<std::string>& out) {

@@ -1,10 +1,12 @@
 #include "core/SceneFactories.hpp"
 
+#include "engine/Director.hpp"
 #include "engine/Log.hpp"
 
 namespace {
 
 SceneFactories factories;
+SceneAssetNames assetNames = nullptr;
 
 engine::Scene* make(engine::Scene* (*factory)(), const char* screen) {
     if (factory) return factory();
@@ -23,3 +25,11 @@ engine::Scene* makeLevelChoiceScene() { return make(factories.levelChoice, "leve
 engine::Scene* makeSpaScene() { return make(factories.spa, "spa"); }
 engine::Scene* makeMakeupScene() { return make(factories.makeup, "make-up"); }
 engine::Scene* makeDressupScene() { return make(factories.dressup, "dress-up"); }
+
+void setSceneAssetNames(SceneAssetNames names) { assetNames = names; }
+
+std::vector<std::string> sceneAssetNames(SceneFactory factory) {
+    return assetNames ? assetNames(factory) : std::vector<std::string>();
+}
+
+void prefetchScene(SceneFactory factory) { engine::Director::instance().textures().prefetch(sceneAssetNames(factory)); }

@@ -1,6 +1,9 @@
 // The next screen by its factory: how one screen hands over to another without knowing it. The
 // screens name these; the game's composition, above them, hands in the factories at launch.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/Node.hpp"
 
 engine::Scene* makeSplashScene();
@@ -25,3 +28,13 @@ struct SceneFactories {
 // Sets the factories the functions above call. Until a factory is set, its function logs a line and
 // gives an empty scene.
 void setSceneFactories(const SceneFactories& factories);
+
+using SceneFactory = engine::Scene* (*)();
+// The files the screen a factory above makes can ask for (its folder's list and the shared
+// helpers'), as the game's composition hands them in; empty until then.
+std::vector<std::string> sceneAssetNames(SceneFactory factory);
+using SceneAssetNames = std::vector<std::string> (*)(SceneFactory factory);
+void setSceneAssetNames(SceneAssetNames names);
+// Starts decoding that screen's pictures ahead, on the engine's worker, so that the scene change
+// to it, when it comes, only uploads them. Screens call it where they schedule a change.
+void prefetchScene(SceneFactory factory);

@@ -43,11 +43,14 @@ Director& Director::instance() {
 }
 
 Director::Director() : nullRenderer_(std::make_unique<Renderer>(nullptr, 768, 1024)) {
+    // Made before the director, the codec outlives it and so the picture worker it joins.
+    (void)pictureCodec();
     textures_.setRenderer(nullRenderer_.get());
     opener_ = spawnOpener("xdg-open");
 }
 
 Director::~Director() {
+    textures_.stopPrefetch();
     running_ = Ptr<Scene>();
     next_ = Ptr<Scene>();
     afterRender_.clear();
@@ -131,6 +134,8 @@ void Director::swapScene() {
         mib = std::isfinite(mib) ? std::clamp(mib, 0.0, 1048576.0) : 512.0;
         textures_.setBudget(static_cast<size_t>(mib * 1048576.0));
     }
+    // What was decoded ahead for this change and not used by the new scene goes too.
+    textures_.dropPrefetched();
     textures_.trim();
     events_.resetTouches();
     // A scene left while events were switched off must not leave the game deaf.
@@ -139,6 +144,7 @@ void Director::swapScene() {
 }
 
 void Director::end() {
+    textures_.stopPrefetch();
     ended_ = true;
     animating_ = false;
 }
@@ -246,6 +252,8 @@ void Director::reset() {
         mainQueue_.clear();
     }
     afterRender_.clear();
+    textures_.stopPrefetch();
+    textures_.prefetcher().setLimit(PicturePrefetch::kDefaultLimit);
     AutoreleasePool::instance().drain();
     events_.removeAllEventListeners();
     events_.resetTouches();

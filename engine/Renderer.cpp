@@ -225,13 +225,22 @@ Texture* TextureCache::addImage(const std::string& file) {
     if (Texture* t = find(file)) return t;
     std::string path = Files::assetPath(file);
     Texture* t = nullptr;
+    const bool drawing = renderer_ && renderer_->drawsPixels();
+    // Decoded (or refused) ahead on the worker: then only the upload is left to do here.
+    Image picture;
+    std::string why;
+    auto ahead = drawing ? prefetch_.take(file, picture, why) : PicturePrefetch::Taken::None;
     // Looked at before the decoder: a damaged or huge picture is refused here.
-    std::string why = checkPngFile(path);
+    if (ahead == PicturePrefetch::Taken::None) why = checkPngFile(path);
     if (!why.empty()) {
         // the placeholder below
-    } else if (renderer_ && renderer_->drawsPixels()) {
-        Image picture;
-        if (pictureCodec().decode(path, picture, why)) {
+    } else if (drawing) {
+        bool decoded = ahead == PicturePrefetch::Taken::Picture;
+        if (!decoded) {
+            ++decodedHere_;
+            decoded = pictureCodec().decode(path, picture, why);
+        }
+        if (decoded) {
             t = new Texture;
             if (!renderer_->upload(*t, picture, why)) {
                 delete t;
@@ -258,6 +267,20 @@ Texture* TextureCache::addImage(const std::string& file) {
     textures_[file] = t;
     t->release();  // the cache's Ptr holds it now
     return t;
+}
+
+void TextureCache::prefetch(const std::vector<std::string>& files) {
+    if (!renderer_ || !renderer_->drawsPixels()) return;  // sizes only: nothing to decode
+#ifdef __EMSCRIPTEN__
+    return;  // a page has one thread: its pictures are decoded when first asked for
+#endif
+    std::vector<PicturePrefetch::Request> wanted;
+    for (const std::string& f : files) {
+        bool picture = f.size() > 4 && f.compare(f.size() - 4, 4, ".png") == 0;
+        bool particles = f.size() > 6 && f.compare(f.size() - 6, 6, ".plist") == 0;
+        if ((picture || particles) && !find(f)) wanted.push_back({f, Files::assetPath(f)});
+    }
+    if (!wanted.empty()) prefetch_.request(wanted);
 }
 
 Texture* TextureCache::createTarget(int w, int h) {

@@ -10,6 +10,7 @@
 
 #include "engine/Image.hpp"
 #include "engine/Math.hpp"
+#include "engine/Prefetch.hpp"
 #include "engine/Ref.hpp"
 #include "engine/RenderBackend.hpp"
 
@@ -133,12 +134,28 @@ public:
     // Files asked for that could not be read, each once.
     const std::vector<std::string>& failures() const { return failures_; }
 
+    // Starts decoding these pictures on the engine's worker thread, so that addImage later only
+    // hands them to the drawing backend (a picture still being decoded is waited for, never
+    // decoded twice). Particle definitions ("*.plist") stand for the picture they name; other
+    // files, pictures already held, and everything when nothing is drawn, are skipped.
+    void prefetch(const std::vector<std::string>& files);
+    // Frees what was decoded ahead and not asked for (each scene change does).
+    void dropPrefetched() { prefetch_.dropAll(); }
+    // Drops what was decoded ahead and joins the worker (the director's reset and end).
+    void stopPrefetch() { prefetch_.stop(); }
+    // The worker behind prefetch (tests and benchmarks wait for it or take from it directly).
+    PicturePrefetch& prefetcher() { return prefetch_; }
+    // Pictures addImage decoded itself, on the calling thread, since the start.
+    size_t decodedHere() const { return decodedHere_; }
+
 private:
     Texture* placeholder(const std::string& name);
     Renderer* renderer_ = nullptr;
     size_t budget_ = kDefaultBudget;
     std::unordered_map<std::string, Ptr<Texture>> textures_;
     std::vector<std::string> failures_;
+    PicturePrefetch prefetch_;
+    size_t decodedHere_ = 0;
 };
 
 // Reads a PNG's width and height from its header without decoding it.

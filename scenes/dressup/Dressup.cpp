@@ -255,6 +255,7 @@ void Dressup::onTouchEnded(Touch*, Event*) {
     } else if (nextButton->getBoundingBox().containsPoint(touchPoint)) {
         nextButton->runAction(pressAction());
         nextChosen = true;
+        prefetchScene(makeLevelChoiceScene);
         scheduleOnce([this] { Redirect(); }, 1.0f, "Redirect");
         playOnce(kClickSound);
     }

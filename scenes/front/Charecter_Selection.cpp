@@ -28,6 +28,7 @@ bool Charecter_Selection::init() {
 }
 
 void Charecter_Selection::Redirect() { replace(makeLevelChoiceScene()); }
+SceneFactory Charecter_Selection::nextScreen() const { return makeLevelChoiceScene; }
 
 bool Charecter_Selection::onTouchBegan(Touch*, Event*) {
     return touchChoice(Charecter, whichCharecter, makeMainMenuScene);

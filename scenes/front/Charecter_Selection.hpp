@@ -15,6 +15,7 @@ public:
 
     // On to the level choice.
     void Redirect() override;
+    SceneFactory nextScreen() const override;
 
     engine::Sprite* Charecter[look::kGirls + 1] = {};  // girl 1 to kGirls
 };

@@ -46,6 +46,7 @@ bool ChoiceScreen::touchChoice(Sprite** pictures, int& chosen, Scene* (*backTo)(
         chosen = n;
         addTapSparkle(this, tapSparkle, pictures[n]->getPosition());
         pictures[n]->runAction(pulseTo(kChoicePulse));
+        prefetchScene(nextScreen());
         scheduleOnce([this] { Redirect(); }, 1.0f, "Redirect");
     }
     return true;

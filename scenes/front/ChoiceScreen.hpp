@@ -1,6 +1,7 @@
 // What the character choice and the level choice share: the same background, title, the
 // pictures that fly in and wobble (one per girl or activity), and a back button circled by sparkles.
 #pragma once
+#include "core/SceneFactories.hpp"
 #include "core/ScenePattern.hpp"
 #include "scenes/front/FrontLayout.hpp"
 
@@ -27,4 +28,6 @@ protected:
     // Redirect follows a second after the first.
     bool touchChoice(engine::Sprite** pictures, int& chosen, engine::Scene* (*backTo)());
     virtual void Redirect() = 0;
+    // The screen Redirect goes to, as things stand (its pictures are decoded while the second runs).
+    virtual SceneFactory nextScreen() const = 0;
 };

@@ -28,16 +28,18 @@ bool Level_screen::init() {
     return true;
 }
 
+SceneFactory Level_screen::nextScreen() const {
+    switch (whichLevel) {
+        case 1: return makeSpaScene;
+        case 2: return makeMakeupScene;
+        case 3: return makeDressupScene;
+        default: return nullptr;  // no such activity: stay here
+    }
+}
+
 void Level_screen::Redirect() {
     bridge().showFullscreenAd();
-    Scene* next = nullptr;
-    switch (whichLevel) {
-        case 1: next = makeSpaScene(); break;
-        case 2: next = makeMakeupScene(); break;
-        case 3: next = makeDressupScene(); break;
-        default: break;  // no such activity: stay here
-    }
-    if (next) replace(next);
+    if (auto next = nextScreen()) replace(next());
 }
 
 bool Level_screen::onTouchBegan(Touch*, Event*) { return touchChoice(Level, whichLevel, makeCharacterChoiceScene); }

@@ -16,6 +16,7 @@ public:
 
     // The full-screen ad, then the activity stored in whichLevel (any other number stays here).
     void Redirect() override;
+    SceneFactory nextScreen() const override;
 
     engine::Sprite* Level[look::kActivities + 1] = {};  // 1 spa, 2 make-up, 3 dress-up
 };

@@ -130,6 +130,7 @@ bool Main_screen::onTouchBegan(Touch*, Event*) {
         playBtn->runAction(pulseTo(kButtonPulse));
         TapSound();
         addTapSparkle(this, tapSparkle, playBtn->getPosition());
+        prefetchScene(makeCharacterChoiceScene);
         scheduleOnce([this] { Redirect(); }, 1.0f, "Redirect");
     } else if (soundBtn->getBoundingBox().containsPoint(touchPoint)) {
         soundBtn->runAction(pulseTo(kButtonPulse));

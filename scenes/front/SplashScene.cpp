@@ -22,6 +22,7 @@ bool SplashScene::init() {
     addChild(splash);
     splash->setPosition(384, 512);
     runAction(Sequence::create(DelayTime::create(kShowTime), CallFunc::create([this] { handOver(); })));
+    prefetchScene(makeMainMenuScene);
     if (isIphone5) setScaleY(0.85f);
     return true;
 }

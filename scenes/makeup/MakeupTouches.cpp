@@ -55,11 +55,13 @@ void MakeupView::storePanelTouchPoints(Touch* touch) {
 void MakeupView::touchButtons() {
     if (hit(menuButton, touchPoint)) {
         pulse(menuButton, 0.7f);
+        prefetchScene(makeLevelChoiceScene);
         scheduleOnce([this] { Redirect(); }, kRedirectDelay, "Redirect");
         click();
     } else if (hit(nextButton, touchPoint)) {
         pulse(nextButton, 0.7f);
         nextChosen = true;
+        prefetchScene(makeDressupScene);
         // A Redirect already asked for by the menu keeps its time and now finds next chosen.
         scheduleOnce([this] { Redirect(); }, kRedirectDelay, "Redirect");
         click();

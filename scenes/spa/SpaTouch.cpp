@@ -1,5 +1,6 @@
 // The start and end of a touch: the top buttons, paging the bar, picking a tool up and putting it
 // back. What a tool does while it moves is in SpaWashing.cpp and SpaFaceCare.cpp.
+#include "core/SceneFactories.hpp"
 #include "scenes/spa/SpaData.hpp"
 #include "scenes/spa/SpaView.hpp"
 
@@ -23,9 +24,11 @@ void SpaView::touchButtons() {
         playSound(kClickSound);
     };
     if (menuButton->getBoundingBox().containsPoint(touchPoint)) {
+        prefetchScene(makeLevelChoiceScene);
         press(menuButton);
     } else if (nextButton->getBoundingBox().containsPoint(touchPoint)) {
         nextChosen = true;
+        prefetchScene(makeMakeupScene);
         press(nextButton);
     }
 }

@@ -1,0 +1,206 @@
+#include "engine/Prefetch.hpp"
+
+#include <system_error>
+
+#include "engine/Files.hpp"
+#include "engine/Particles.hpp"
+#include "engine/Plist.hpp"
+#include "engine/PngCheck.hpp"
+
+namespace engine {
+namespace {
+
+bool isParticleFile(const std::string& path) {
+    return path.size() >= 6 && path.compare(path.size() - 6, 6, ".plist") == 0;
+}
+
+// The picture a particle definition names, or nothing; read as the particle system reads it.
+std::string particlePicture(const std::string& path) {
+    std::string text;
+    PlistValue root;
+    ParticleConfig config;
+    if (!Files::readFile(path, text, 4u << 20) || !parsePlist(text, root) || !readParticleConfig(root, config))
+        return {};
+    return config.textureFileName;
+}
+
+}  // namespace
+
+PicturePrefetch::~PicturePrefetch() { stop(); }
+
+bool PicturePrefetch::queueLocked(const std::string& name, const std::string& path) {
+    if (entries_.count(name)) return false;
+    Entry& e = entries_[name];
+    e.path = path;
+    e.serial = ++serial_;
+    queue_.push_back(name);
+    return true;
+}
+
+void PicturePrefetch::request(const std::vector<Request>& files) {
+    bool queued = false;
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        for (const Request& r : files) queued |= queueLocked(r.name, r.path);
+        if (queued && !worker_.joinable()) {
+            try {
+                worker_ = std::thread([this] { run(); });
+            } catch (const std::system_error&) {
+                // No threads here: everything is decoded where it is asked for, as before.
+                entries_.clear();
+                queue_.clear();
+                return;
+            }
+        }
+    }
+    if (queued) wake_.notify_one();
+}
+
+void PicturePrefetch::run() {
+    std::unique_lock<std::mutex> hold(lock_);
+    for (;;) {
+        wake_.wait(hold, [this] { return stopping_ || !queue_.empty() || !dropped_.empty(); });
+        if (stopping_) return;
+        if (!dropped_.empty()) {
+            // Freeing many large pictures takes milliseconds: here, not on the main thread.
+            std::vector<Entries> freeing;
+            freeing.swap(dropped_);
+            hold.unlock();
+            freeing.clear();
+            hold.lock();
+            continue;
+        }
+        std::string name = std::move(queue_.front());
+        queue_.pop_front();
+        auto it = entries_.find(name);
+        // Taken or dropped since it was queued.
+        if (it == entries_.end() || it->second.state != State::Queued) continue;
+        it->second.state = State::Decoding;
+        const unsigned long serial = it->second.serial;
+        const std::string path = it->second.path;
+        busy_ = true;
+        hold.unlock();
+
+        // The same looks as a picture decoded on the main thread gets: the file's structure first,
+        // then the codec.
+        Image picture;
+        std::string why, named;
+        const bool particles = isParticleFile(path);
+        if (particles) {
+            named = particlePicture(path);
+        } else {
+            why = checkPngFile(path);
+            if (why.empty() && !pictureCodec().decode(path, picture, why) && why.empty()) why = "cannot decode";
+        }
+
+        hold.lock();
+        busy_ = false;
+        ++worked_;
+        it = entries_.find(name);
+        if (it != entries_.end() && it->second.serial == serial) {
+            if (particles) {
+                entries_.erase(it);
+                // The picture sits in the same folder as the definition.
+                if (!named.empty()) queueLocked(named, path.substr(0, path.find_last_of('/') + 1) + named);
+            } else if (why.empty() && held_ + picture.pixels.size() > limit_) {
+                entries_.erase(it);  // over the limit: the main thread decodes it when asked
+            } else {
+                held_ += picture.pixels.size();
+                it->second.picture = std::move(picture);
+                it->second.why = std::move(why);
+                it->second.state = State::Ready;
+            }
+        }
+        done_.notify_all();
+    }
+}
+
+PicturePrefetch::Taken PicturePrefetch::take(const std::string& name, Image& out, std::string& why) {
+    std::unique_lock<std::mutex> hold(lock_);
+    auto it = entries_.find(name);
+    if (it == entries_.end()) return Taken::None;
+    if (it->second.state == State::Queued) {
+        // Not started: decoding it here is sooner than waiting for the queue to reach it.
+        entries_.erase(it);
+        return Taken::None;
+    }
+    while (it->second.state == State::Decoding) {
+        done_.wait(hold);
+        it = entries_.find(name);
+        if (it == entries_.end()) return Taken::None;
+    }
+    Entry& e = it->second;
+    Taken result = Taken::Picture;
+    if (!e.why.empty()) {
+        why = e.why;
+        result = Taken::Failed;
+    } else {
+        held_ -= e.picture.pixels.size();
+        out = std::move(e.picture);
+    }
+    entries_.erase(it);
+    return result;
+}
+
+void PicturePrefetch::dropAll() {
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        queue_.clear();
+        held_ = 0;
+        if (entries_.empty()) return;
+        if (!worker_.joinable()) {
+            entries_.clear();
+            return;
+        }
+        dropped_.push_back(std::move(entries_));
+        entries_.clear();
+    }
+    wake_.notify_one();
+}
+
+void PicturePrefetch::waitIdle() {
+    std::unique_lock<std::mutex> hold(lock_);
+    done_.wait(hold, [this] {
+        if (busy_) return false;
+        for (const auto& [name, e] : entries_)
+            if (e.state != State::Ready) return false;
+        return true;
+    });
+}
+
+void PicturePrefetch::stop() {
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        stopping_ = true;
+        entries_.clear();
+        queue_.clear();
+        held_ = 0;
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) worker_.join();
+    std::lock_guard<std::mutex> hold(lock_);
+    dropped_.clear();
+    stopping_ = false;
+}
+
+void PicturePrefetch::setLimit(size_t bytes) {
+    std::lock_guard<std::mutex> hold(lock_);
+    limit_ = bytes;
+}
+
+size_t PicturePrefetch::bytesHeld() const {
+    std::lock_guard<std::mutex> hold(lock_);
+    return held_;
+}
+
+size_t PicturePrefetch::pending() const {
+    std::lock_guard<std::mutex> hold(lock_);
+    return entries_.size();
+}
+
+size_t PicturePrefetch::worked() const {
+    std::lock_guard<std::mutex> hold(lock_);
+    return worked_;
+}
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+// Every scene change that waits a moment has the next screen's pictures decoded during the wait:
+// with a cache that keeps nothing the running screen does not show, the change itself decodes
+// nothing on the main thread. A change at once (a back button) still decodes, which shows the
+// count counts.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/SceneFactories.hpp"
+#include "scenes/dressup/Dressup.hpp"
+#include "scenes/front/Charecter_Selection.hpp"
+#include "scenes/front/Level_screen.hpp"
+#include "scenes/front/Main_screen.hpp"
+#include "scenes/makeup/MakeupView.hpp"
+#include "scenes/spa/SpaView.hpp"
+#include "tests/support/Harness.hpp"
+
+using namespace engine;
+
+namespace {
+
+template <class T>
+T* on(GameHarness& game) {
+    T* screen = game.screen<T>();
+    EXPECT_NE(screen, nullptr);
+    return screen;
+}
+
+struct DelayedChange {
+    const char* name;
+    Scene* (*from)();
+    double listening;  // until the screen takes touches
+    std::function<void(GameHarness&)> take;
+    const char* to;
+};
+
+const DelayedChange kDelayedChanges[] = {
+    {"menu: play", makeMainMenuScene, 2.1, [](GameHarness& g) { g.tap(on<Main_screen>(g)->playBtn); },
+     "Charecter_Selection"},
+    {"character choice: a girl", makeCharacterChoiceScene, 2.1,
+     [](GameHarness& g) { g.tap(on<Charecter_Selection>(g)->Charecter[3]); }, "Level_screen"},
+    {"level choice: the spa", makeLevelChoiceScene, 1.5, [](GameHarness& g) { g.tap(on<Level_screen>(g)->Level[1]); },
+     "SpaView"},
+    {"level choice: make-up", makeLevelChoiceScene, 1.5, [](GameHarness& g) { g.tap(on<Level_screen>(g)->Level[2]); },
+     "MakeupView"},
+    {"level choice: dress-up", makeLevelChoiceScene, 1.5, [](GameHarness& g) { g.tap(on<Level_screen>(g)->Level[3]); },
+     "Dressup"},
+    {"spa: next", makeSpaScene, 0.1, [](GameHarness& g) { g.tap(on<SpaView>(g)->nextButton); }, "MakeupView"},
+    {"spa: menu", makeSpaScene, 0.1, [](GameHarness& g) { g.tap(on<SpaView>(g)->menuButton); }, "Level_screen"},
+    {"make-up: next", makeMakeupScene, 0.1, [](GameHarness& g) { g.tap(on<MakeupView>(g)->nextButton); }, "Dressup"},
+    {"make-up: menu", makeMakeupScene, 0.1, [](GameHarness& g) { g.tap(on<MakeupView>(g)->menuButton); },
+     "Level_screen"},
+};
+
+GameHarness::Options drawn() {
+    GameHarness::Options o;
+    o.pixels = true;
+    return o;
+}
+
+TextureCache& cache() { return Director::instance().textures(); }
+
+}  // namespace
+
+TEST(Prefetch, AChangeThatWaitsDecodesNothingOnTheMainThread) {
+    GameHarness game(drawn());
+    Director::instance().setScreenDrawing(false);  // pictures are still made; the frames go faster
+    // The splash's three seconds are enough for the menu's pictures.
+    cache().prefetcher().waitIdle();
+    size_t decoded = cache().decodedHere();
+    game.toMainMenu();
+    EXPECT_EQ(game.screenName(), "Main_screen");
+    EXPECT_EQ(cache().decodedHere(), decoded) << "splash to menu";
+
+    cache().setBudget(0);  // each change frees what the new screen does not show: really cold
+    for (const DelayedChange& c : kDelayedChanges) {
+        SCOPED_TRACE(c.name);
+        game.show(c.from());
+        game.advance(c.listening);
+        c.take(game);
+        // The second before the change, as far as the worker is concerned.
+        cache().prefetcher().waitIdle();
+        decoded = cache().decodedHere();
+        game.advance(1.2);
+        ASSERT_EQ(game.screenName(), c.to);
+        EXPECT_EQ(cache().decodedHere(), decoded);
+        EXPECT_EQ(cache().prefetcher().bytesHeld(), 0u) << "nothing kept past the change";
+        EXPECT_TRUE(cache().failures().empty());
+    }
+
+    // The back button changes at once: nothing could be decoded ahead.
+    game.show(makeCharacterChoiceScene());
+    game.advance(2.1);
+    decoded = cache().decodedHere();
+    game.tap(on<Charecter_Selection>(game)->backBtn);
+    game.frame();
+    ASSERT_EQ(game.screenName(), "Main_screen");
+    EXPECT_GT(cache().decodedHere(), decoded);
+}
+
+TEST(Prefetch, EveryScreenNamesEveryPictureItShowsWhenMade) {
+    GameHarness game(drawn());
+    game.toMainMenu();
+    cache().setBudget(0);
+    for (SceneFactory make : {makeMainMenuScene, makeCharacterChoiceScene, makeLevelChoiceScene, makeSpaScene,
+                              makeMakeupScene, makeDressupScene, makeSplashScene}) {
+        game.show(Scene::create());  // nothing held: everything the screen shows is cold
+        prefetchScene(make);
+        cache().prefetcher().waitIdle();
+        size_t decoded = cache().decodedHere();
+        game.show(make());
+        EXPECT_EQ(cache().decodedHere(), decoded) << game.screenName();
+    }
+}
