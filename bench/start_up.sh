@@ -23,7 +23,7 @@ METER="$BUILD/bench/process_meter"
 for f in "$GAME" "$PLAIN" "$METER"; do
     [[ -x "$f" ]] || { echo "start_up: $f is not built" >&2; exit 1; }
 done
-export SDL_AUDIODRIVER=dummy
+export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 SIZE=768x1024

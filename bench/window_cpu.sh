@@ -29,7 +29,7 @@ METER="$BUILD/bench/process_meter"
 for f in "$GAME" "$PLAIN" "$METER"; do
     [[ -x "$f" ]] || { echo "window_cpu: $f is not built" >&2; exit 1; }
 done
-export SDL_AUDIODRIVER=dummy
+export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 SIZE=768x1024
