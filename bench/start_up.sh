@@ -7,13 +7,14 @@
 #   bench/start_up.sh [BUILD_DIR]        (default build/)
 #
 # Each time is from just before the process is started until it prints its "first frame shown"
-# line (bench/process_meter start). Without a display it runs itself under Xvfb. RENDERERS
+# line (bench/process_meter start). It runs itself on a fresh Xvfb screen (1024 x 1280). RENDERERS
 # (default "default software") chooses the rows, as in bench/window_cpu.sh.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$(cd "${1:-$ROOT/build}" && pwd)"
-if [[ -z "${DISPLAY:-}" ]]; then
-    exec xvfb-run -a -s "-screen 0 1024x1280x24" "$0" "$BUILD"
+# Always on a fresh Xvfb screen, whatever display the caller has, so the figures compare.
+if [[ "${POMELUNE_ON_XVFB:-}" != 1 ]]; then
+    POMELUNE_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x1280x24" "$0" "$BUILD"
 fi
 RUNS="${RUNS:-7}"
 RENDERERS="${RENDERERS:-default software}"

@@ -7,8 +7,8 @@
 # Each scene is reached by a replay script (bench/replays/, with --ads sim), then the game sits:
 # its process's CPU time (all threads) over SIT_SECONDS (default 20) after SETTLE seconds (default 2),
 # read from /proc. Audio goes through SDL_mixer on SDL's dummy driver, which mixes in real time
-# and throws the sound away, so the mixing is in the figure. Without a display it runs itself
-# under Xvfb. RENDERERS (default "default software software-shm") chooses the rows:
+# and throws the sound away, so the mixing is in the figure. It runs itself on a fresh Xvfb
+# screen (1024 x 1280). RENDERERS (default "default software software-shm") chooses the rows:
 #   default       the game's own choice (no --renderer); the plain window takes the renderer the
 #                 game says it drew through
 #   software      --renderer software on both
@@ -17,8 +17,9 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$(cd "${1:-$ROOT/build}" && pwd)"
-if [[ -z "${DISPLAY:-}" ]]; then
-    exec xvfb-run -a -s "-screen 0 1024x1280x24" "$0" "$BUILD"
+# Always on a fresh Xvfb screen, whatever display the caller has, so the figures compare.
+if [[ "${POMELUNE_ON_XVFB:-}" != 1 ]]; then
+    POMELUNE_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x1280x24" "$0" "$BUILD"
 fi
 SECONDS_OF_SITTING="${SIT_SECONDS:-20}"
 SETTLE="${SETTLE:-2}"
