@@ -9,6 +9,7 @@
 // both sides, as a plain program playing the same sounds would mix them with the same library.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_mixer.h>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -82,12 +83,13 @@ void capturedFrame(GameHarness& game, CapturedFrame& into) {
 
 // --- what the frame costs besides its drawing ------------------------------------------------------
 // A drawing game whose sounds are really mixed: SDL_mixer installed before the launch, so the
-// splash's music and every effect after it play through it.
+// splash's music and every effect after it play through it; it starts at the main menu.
 struct MixingGame {
     GameHarness game{drawing(false)};
     MixingGame() {
         Director::instance().audio().setBackend(makeMixerAudio());
         game.launch();
+        game.toMainMenu();  // the splash starts the music, which plays on in every screen
     }
 };
 
@@ -346,6 +348,9 @@ void frameCost(benchmark::State& state, const char* name, const Setup& setup) {
     double mix = mixer.perFrameSeconds();
     state.counters["draws"] = cap.draws();
     state.counters["mix_us"] = mix * 1e6;
+    // What the mixer was playing at the end: the music (1 or 0) and the effects' channels.
+    state.counters["music"] = Mix_PlayingMusic();
+    state.counters["effects"] = Mix_Playing(-1);
     state.counters["game_us"] = (gameSeconds / n + mix) * 1e6;
     state.counters["plain_us"] = (plainSeconds / n + mix) * 1e6;
     state.counters["ratio"] = (gameSeconds / n + mix) / (plainSeconds / n + mix);
@@ -475,9 +480,10 @@ CREATION(menu, makeMainMenuScene);
 // --- a fast brush stroke ---------------------------------------------------------------------------
 // One move of 1000 units with the mask brush: the frame that carries it (1000 new stamps, each
 // drawn into the canvas, then the screen), against the same calls sent plainly: 1000 rotated quads
-// into the target texture, then the screen.
+// into the target texture, then the screen; both pay the mixing of 1/60 s of the sounds.
 void brushStroke(benchmark::State& state) {
-    GameHarness game(drawing());
+    MixingGame mixing;
+    GameHarness& game = mixing.game;
     SpaView::seedRandom(7);
     game.show(makeSpaScene());
     game.frame();
@@ -486,6 +492,7 @@ void brushStroke(benchmark::State& state) {
     SDL_Renderer* r = sdlOfGame();
     double gameSeconds = 0, plainSeconds = 0;
     int stamps = 0, markersBefore = spa->markersHit;
+    MixMeter mixer;
     for (auto _ : state) {
         Vec2 from = spaPick(game, spa, kBrushSlot);
         // 1000 units of the level's own space, up and across, away from the bar slot.
@@ -503,11 +510,13 @@ void brushStroke(benchmark::State& state) {
         game.frame();
     }
     double n = double(state.iterations());
+    double mix = mixer.perFrameSeconds();
     state.counters["stamps"] = stamps;
     state.counters["markers_hit"] = spa->markersHit - markersBefore;
-    state.counters["game_us"] = gameSeconds / n * 1e6;
-    state.counters["plain_us"] = plainSeconds / n * 1e6;
-    state.counters["ratio"] = gameSeconds / plainSeconds;
+    state.counters["mix_us"] = mix * 1e6;
+    state.counters["game_us"] = (gameSeconds / n + mix) * 1e6;
+    state.counters["plain_us"] = (plainSeconds / n + mix) * 1e6;
+    state.counters["ratio"] = (gameSeconds / n + mix) / (plainSeconds / n + mix);
 }
 BENCHMARK(brushStroke)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -31,7 +31,7 @@ using Clock = std::chrono::steady_clock;
 
 [[noreturn]] void usage() {
     std::fprintf(stderr,
-                 "usage: process_meter start --ready TEXT -- PROGRAM ARGS...\n"
+                 "usage: process_meter start --ready TEXT [--stamps] -- PROGRAM ARGS...\n"
                  "       process_meter cpu --ready TEXT --settle S --seconds S -- PROGRAM ARGS...\n");
     std::exit(2);
 }
@@ -59,6 +59,9 @@ Child spawn(char** argv) {
     return c;
 }
 
+bool stamps = false;
+Clock::time_point started;
+
 // Reads lines until one contains the text; false when the output ends or the time runs out.
 bool waitForLine(int fd, const std::string& text, double seconds, std::string& pending) {
     auto end = Clock::now() + std::chrono::duration<double>(seconds);
@@ -66,7 +69,11 @@ bool waitForLine(int fd, const std::string& text, double seconds, std::string& p
     for (;;) {
         size_t nl;
         while ((nl = pending.find('\n')) != std::string::npos) {
-            bool hit = pending.compare(0, nl, text) == 0 || pending.substr(0, nl).find(text) != std::string::npos;
+            bool hit = pending.substr(0, nl).find(text) != std::string::npos;
+            if (stamps)
+                std::fprintf(stderr, "%8.2f ms  %s\n",
+                             std::chrono::duration<double, std::milli>(Clock::now() - started).count(),
+                             pending.substr(0, nl).c_str());
             pending.erase(0, nl + 1);
             if (hit) return true;
         }
@@ -138,6 +145,10 @@ int main(int argc, char** argv) {
     int i = 2;
     for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
         std::string a = argv[i];
+        if (a == "--stamps") {
+            stamps = true;
+            continue;
+        }
         if (i + 1 >= argc) usage();
         if (a == "--ready")
             ready = argv[++i];
@@ -154,6 +165,7 @@ int main(int argc, char** argv) {
 
     std::string pending;
     auto t0 = Clock::now();
+    started = t0;
     Child c = spawn(program);
     bool seen = waitForLine(c.out, ready, 300, pending);
     auto t1 = Clock::now();

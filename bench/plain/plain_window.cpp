@@ -4,7 +4,8 @@
 //
 //   plain_window --renderer sdl|software [--size WxH] --picture FILE [--quit-after-first-frame]
 //
-// It prints "plain: first frame shown" once the first frame is on the screen; with
+// It prints "plain: renderer made" once it can draw, and "plain: first frame shown" once the
+// first frame is on the screen; with
 // --quit-after-first-frame it then quits, otherwise it goes on until the window closes or a signal.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -50,6 +51,10 @@ int main(int argc, char** argv) {
     // As the game asks: the accelerated renderer (which may itself rasterise in software), or SDL's own.
     SDL_Renderer* r = renderer == "sdl" ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (r) {
+        std::fputs("plain: renderer made\n", stdout);
+        std::fflush(stdout);
+    }
     SDL_Surface* s = window && r ? IMG_Load(picture.c_str()) : nullptr;
     if (!s) {
         std::fprintf(stderr, "plain_window: %s\n", SDL_GetError());
