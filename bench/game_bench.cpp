@@ -4,15 +4,22 @@
 // in that very frame (captured by the renderer), so the difference is what the engine adds.
 //
 // Counters: "ratio" is game / plain; "*_us" are per-iteration times; memory figures are in MiB.
+// The frames play their sounds through SDL_mixer (SDL_AUDIODRIVER=dummy mixes in real time and
+// throws the sound away); the mixing thread's time per 1/60 s of sound is "mix_us", counted on
+// both sides, as a plain program playing the same sounds would mix them with the same library.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_mixer.h>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -72,6 +79,118 @@ void capturedFrame(GameHarness& game, CapturedFrame& into) {
     backendOfGame().setCapture(&into);
     game.frame();
     backendOfGame().setCapture(nullptr);
+}
+
+// --- what the frame costs besides its drawing ------------------------------------------------------
+// A drawing game whose sounds are really mixed: SDL_mixer installed before the launch, so the
+// splash's music and every effect after it play through it; it starts at the main menu.
+struct MixingGame {
+    GameHarness game{drawing(false)};
+    MixingGame() {
+        Director::instance().audio().setBackend(makeMixerAudio());
+        game.launch();
+        game.toMainMenu();  // the splash starts the music, which plays on in every screen
+    }
+};
+
+// CPU time of SDL's audio threads (where SDL_mixer mixes) so far, in seconds; 0 without audio.
+double audioThreadSeconds() {
+    double ns = 0;
+    std::error_code ec;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", ec)) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name.rfind("SDLAudio", 0) != 0) continue;
+        std::ifstream sched(task.path() / "schedstat");
+        double runNs = 0;
+        if (sched >> runNs) ns += runNs;
+    }
+    return ns * 1e-9;
+}
+
+// The mixing thread's time per 1/60 s of sound, over a stretch of the caller's real time.
+class MixMeter {
+public:
+    MixMeter() : cpu0_(audioThreadSeconds()), t0_(Clock::now()) {}
+    double perFrameSeconds() const {
+        double wall = since(t0_);
+        return wall > 0 ? (audioThreadSeconds() - cpu0_) / wall / 60.0 : 0;
+    }
+
+private:
+    double cpu0_;
+    Clock::time_point t0_;
+};
+
+// Pixels a captured frame wrote, as the renderer would count them: each clear fills its target,
+// each triangle adds its area inside its target (overlaps count again: a pixel blended twice is
+// two writes). The screen's clip is not captured, so a clipped frame counts in full.
+double triangleAreaIn(const SDL_FPoint tri[3], float w, float h) {
+    std::vector<SDL_FPoint> poly(tri, tri + 3), next;
+    // Cut by each edge of the target in turn (x >= 0, x <= w, y >= 0, y <= h).
+    for (int edge = 0; edge < 4 && !poly.empty(); ++edge) {
+        auto inside = [&](SDL_FPoint p) {
+            switch (edge) {
+                case 0: return p.x >= 0;
+                case 1: return p.x <= w;
+                case 2: return p.y >= 0;
+                default: return p.y <= h;
+            }
+        };
+        auto cut = [&](SDL_FPoint a, SDL_FPoint b) {
+            float t = edge == 0   ? a.x / (a.x - b.x)
+                      : edge == 1 ? (a.x - w) / (a.x - b.x)
+                      : edge == 2 ? a.y / (a.y - b.y)
+                                  : (a.y - h) / (a.y - b.y);
+            return SDL_FPoint{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+        };
+        next.clear();
+        for (size_t i = 0; i < poly.size(); ++i) {
+            SDL_FPoint a = poly[i], b = poly[(i + 1) % poly.size()];
+            if (inside(a)) {
+                next.push_back(a);
+                if (!inside(b)) next.push_back(cut(a, b));
+            } else if (inside(b)) {
+                next.push_back(cut(a, b));
+            }
+        }
+        poly.swap(next);
+    }
+    double twice = 0;
+    for (size_t i = 0; i < poly.size(); ++i) {
+        SDL_FPoint a = poly[i], b = poly[(i + 1) % poly.size()];
+        twice += double(a.x) * b.y - double(b.x) * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+double touchedPixels(const CapturedFrame& f, int screenW, int screenH) {
+    float w = float(screenW), h = float(screenH);
+    double touched = 0;
+    for (const CapturedFrame::Op& op : f.ops) {
+        switch (op.kind) {
+            case CapturedFrame::Kind::Target:
+                if (op.texture) {
+                    int tw = 0, th = 0;
+                    SDL_QueryTexture(op.texture, nullptr, nullptr, &tw, &th);
+                    w = float(tw), h = float(th);
+                } else {
+                    w = float(screenW), h = float(screenH);
+                }
+                break;
+            case CapturedFrame::Kind::Clear: touched += double(w) * h; break;
+            case CapturedFrame::Kind::Geometry:
+                for (int i = 0; i + 2 < op.indexCount; i += 3) {
+                    SDL_FPoint tri[3];
+                    for (int k = 0; k < 3; ++k)
+                        tri[k] = f.vertices[size_t(op.firstVertex + f.indices[size_t(op.firstIndex + i + k)])].position;
+                    touched += triangleAreaIn(tri, w, h);
+                }
+                break;
+        }
+    }
+    return touched;
 }
 
 // --- reaching the busiest state of each screen, by touches on what the player sees --------------
@@ -204,9 +323,11 @@ const Setup kMenu = busyMenu;
 
 // --- frame cost ------------------------------------------------------------------------------------
 // Each iteration: one game frame (input, timers, actions, particles, drawing, present) recorded as
-// it goes, then the plain program sends the same calls.
+// it goes, then the plain program sends the same calls; both sides also pay the mixing of 1/60 s
+// of the sounds that play.
 void frameCost(benchmark::State& state, const char* name, const Setup& setup) {
-    GameHarness game(drawing());
+    MixingGame mixing;
+    GameHarness& game = mixing.game;
     setup(game);
     // POMELUNE_BENCH_SHOTS=folder keeps a picture of each measured state, to see what was drawn.
     if (const char* dir = std::getenv("POMELUNE_BENCH_SHOTS"))
@@ -214,6 +335,7 @@ void frameCost(benchmark::State& state, const char* name, const Setup& setup) {
     CapturedFrame cap;
     SDL_Renderer* r = sdlOfGame();
     double gameSeconds = 0, plainSeconds = 0;
+    MixMeter mixer;
     for (auto _ : state) {
         auto t0 = Clock::now();
         capturedFrame(game, cap);
@@ -223,66 +345,133 @@ void frameCost(benchmark::State& state, const char* name, const Setup& setup) {
         plainSeconds += since(t1);
     }
     double n = double(state.iterations());
+    double mix = mixer.perFrameSeconds();
     state.counters["draws"] = cap.draws();
-    state.counters["game_us"] = gameSeconds / n * 1e6;
-    state.counters["plain_us"] = plainSeconds / n * 1e6;
-    state.counters["ratio"] = gameSeconds / plainSeconds;
+    state.counters["mix_us"] = mix * 1e6;
+    // What the mixer was playing at the end: the music (1 or 0) and the effects' channels.
+    state.counters["music"] = Mix_PlayingMusic();
+    state.counters["effects"] = Mix_Playing(-1);
+    state.counters["game_us"] = (gameSeconds / n + mix) * 1e6;
+    state.counters["plain_us"] = (plainSeconds / n + mix) * 1e6;
+    state.counters["ratio"] = (gameSeconds / n + mix) / (plainSeconds / n + mix);
 }
 BENCHMARK_CAPTURE(frameCost, spa, "spa", kSpa)->Unit(benchmark::kMicrosecond)->Iterations(30);
 BENCHMARK_CAPTURE(frameCost, makeup, "makeup", kMakeup)->Unit(benchmark::kMicrosecond)->Iterations(30);
 BENCHMARK_CAPTURE(frameCost, dressup, "dressup", kDressup)->Unit(benchmark::kMicrosecond)->Iterations(30);
 BENCHMARK_CAPTURE(frameCost, menu, "menu", kMenu)->Unit(benchmark::kMicrosecond)->Iterations(30);
 
+// --- frame-buffer copies per frame -------------------------------------------------------------------
+// How many screens of pixels a frame writes (touched pixels / screen pixels) against what really
+// changed on the screen since the frame before, read back: the changed pixels, and the 32 x 32
+// tiles holding them (about what a frame that redraws only its changed regions must write). Arg 0:
+// the spa with the shampoo held beside the chin, away from the face, moved 2 units each frame;
+// arg 1: the spa left alone (its idle animations still change a few pixels).
+struct ScreenChange {
+    double pixels = 0, tiles = 0;  // as screens
+};
+ScreenChange screenChange(const Image& a, const Image& b) {
+    constexpr int kTile = 32;
+    const int across = (a.width + kTile - 1) / kTile, down = (a.height + kTile - 1) / kTile;
+    std::vector<char> tile(size_t(across) * size_t(down), 0);
+    int changed = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            if (std::memcmp(a.at(x, y), b.at(x, y), 4) != 0) {
+                ++changed;
+                tile[size_t(y / kTile) * size_t(across) + size_t(x / kTile)] = 1;
+            }
+    double screen = double(a.width) * a.height, tilePixels = 0;
+    for (int ty = 0; ty < down; ++ty)
+        for (int tx = 0; tx < across; ++tx)
+            if (tile[size_t(ty) * size_t(across) + size_t(tx)])
+                tilePixels += double(std::min(kTile, a.width - tx * kTile)) * std::min(kTile, a.height - ty * kTile);
+    return {changed / screen, tilePixels / screen};
+}
+
+void frameCopies(benchmark::State& state) {
+    const bool moving = state.range(0) == 0;
+    GameHarness game(drawing());
+    SpaView::seedRandom(7);
+    game.show(makeSpaScene());
+    game.advance(1.0);
+    auto* spa = game.screen<SpaView>();
+    Vec2 held = Vec2(620, 300);  // in the level: over the hair, right of the chin
+    if (moving) {
+        spaPick(game, spa, kShampooSlot);
+        spaMove(game, spa, held);
+    }
+    game.advance(2.0);
+    if (const char* dir = std::getenv("POMELUNE_BENCH_SHOTS"))
+        Director::instance().getOpenGLView()->saveScreenshot(std::string(dir) + "/copies_" +
+                                                             (moving ? "moving" : "still") + ".png");
+    int w = 0, h = 0;
+    backendOfGame().outputSize(w, h);
+    Renderer& renderer = Director::instance().renderer();
+    CapturedFrame cap;
+    double copies = 0, changedPixels = 0, changedTiles = 0;
+    int step = 0;
+    Image before = renderer.readPixels(w, h);
+    for (auto _ : state) {
+        if (moving) game.move(0, spaScreen(spa, held + Vec2(++step % 2 ? 2.0f : 0.0f, 0)));
+        capturedFrame(game, cap);
+        // Renderer::pixelsTouched() / screenPixels() say this once the renderer counts its writes.
+        copies += touchedPixels(cap, w, h) / (double(w) * h);
+        state.PauseTiming();
+        Image after = renderer.readPixels(w, h);
+        ScreenChange c = screenChange(before, after);
+        changedPixels += c.pixels, changedTiles += c.tiles;
+        before = std::move(after);
+        state.ResumeTiming();
+    }
+    double n = double(state.iterations());
+    state.counters["draws"] = cap.draws();
+    state.counters["copies"] = copies / n;
+    state.counters["changed_pct"] = changedPixels / n * 100;
+    state.counters["changed_tiles_pct"] = changedTiles / n * 100;
+}
+BENCHMARK(frameCopies)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(30);
+
 // --- scene creation ----------------------------------------------------------------------------------
 using Factory = Scene* (*)();
-// Warm: every picture already in the cache, against drawing two frames of the made scene.
 // Cold: the cache emptied first, against decoding the same picture files with bare SDL_image.
-void creation(benchmark::State& state, Factory make, bool cold) {
+void creation(benchmark::State& state, Factory make) {
     GameHarness game(drawing());
     game.toMainMenu();
     game.show(make());  // fills the cache
-    CapturedFrame cap;
     SDL_Renderer* r = sdlOfGame();
     TextureCache& cache = Director::instance().textures();
     double gameSeconds = 0, plainSeconds = 0;
     size_t files = 0;
     for (auto _ : state) {
-        if (cold) cache.removeAll();
+        cache.removeAll();
         auto t0 = Clock::now();
         Scene* s = make();
         gameSeconds += since(t0);
-        std::vector<std::string> decoded = cold ? cache.files() : std::vector<std::string>{};
+        std::vector<std::string> decoded = cache.files();
         game.show(s);
-        capturedFrame(game, cap);
+        game.frame();
         auto t1 = Clock::now();
-        if (cold) {
-            std::vector<SDL_Texture*> made;
-            for (const std::string& f : decoded) {
-                SDL_Surface* sf = IMG_Load(Files::assetPath(f).c_str());
-                if (!sf) continue;
-                made.push_back(SDL_CreateTextureFromSurface(r, sf));
-                SDL_FreeSurface(sf);
-            }
-            plainSeconds += since(t1);
-            for (SDL_Texture* t : made) SDL_DestroyTexture(t);
-            files = decoded.size();
-        } else {
-            replay(r, cap);
-            replay(r, cap);
-            plainSeconds += since(t1);
+        std::vector<SDL_Texture*> made;
+        for (const std::string& f : decoded) {
+            SDL_Surface* sf = IMG_Load(Files::assetPath(f).c_str());
+            if (!sf) continue;
+            made.push_back(SDL_CreateTextureFromSurface(r, sf));
+            SDL_FreeSurface(sf);
         }
+        plainSeconds += since(t1);
+        for (SDL_Texture* t : made) SDL_DestroyTexture(t);
+        files = decoded.size();
     }
     double n = double(state.iterations());
     state.counters["game_us"] = gameSeconds / n * 1e6;
     state.counters["plain_us"] = plainSeconds / n * 1e6;
     state.counters["ratio"] = gameSeconds / plainSeconds;
-    if (cold) state.counters["pictures"] = double(files);
+    state.counters["pictures"] = double(files);
     // The bytes of the pictures the running scene holds.
     state.counters["scene_textures_MiB"] = double(cache.bytesInUse()) / 1048576.0;
 }
-#define CREATION(name, factory)                                                                              \
-    BENCHMARK_CAPTURE(creation, name##_warm, factory, false)->Unit(benchmark::kMillisecond)->Iterations(12); \
-    BENCHMARK_CAPTURE(creation, name##_cold, factory, true)->Unit(benchmark::kMillisecond)->Iterations(6)
+#define CREATION(name, factory) \
+    BENCHMARK_CAPTURE(creation, name##_cold, factory)->Unit(benchmark::kMillisecond)->Iterations(6)
 CREATION(spa, makeSpaScene);
 CREATION(makeup, makeMakeupScene);
 CREATION(dressup, makeDressupScene);
@@ -291,9 +480,10 @@ CREATION(menu, makeMainMenuScene);
 // --- a fast brush stroke ---------------------------------------------------------------------------
 // One move of 1000 units with the mask brush: the frame that carries it (1000 new stamps, each
 // drawn into the canvas, then the screen), against the same calls sent plainly: 1000 rotated quads
-// into the target texture, then the screen.
+// into the target texture, then the screen; both pay the mixing of 1/60 s of the sounds.
 void brushStroke(benchmark::State& state) {
-    GameHarness game(drawing());
+    MixingGame mixing;
+    GameHarness& game = mixing.game;
     SpaView::seedRandom(7);
     game.show(makeSpaScene());
     game.frame();
@@ -302,6 +492,7 @@ void brushStroke(benchmark::State& state) {
     SDL_Renderer* r = sdlOfGame();
     double gameSeconds = 0, plainSeconds = 0;
     int stamps = 0, markersBefore = spa->markersHit;
+    MixMeter mixer;
     for (auto _ : state) {
         Vec2 from = spaPick(game, spa, kBrushSlot);
         // 1000 units of the level's own space, up and across, away from the bar slot.
@@ -319,11 +510,13 @@ void brushStroke(benchmark::State& state) {
         game.frame();
     }
     double n = double(state.iterations());
+    double mix = mixer.perFrameSeconds();
     state.counters["stamps"] = stamps;
     state.counters["markers_hit"] = spa->markersHit - markersBefore;
-    state.counters["game_us"] = gameSeconds / n * 1e6;
-    state.counters["plain_us"] = plainSeconds / n * 1e6;
-    state.counters["ratio"] = gameSeconds / plainSeconds;
+    state.counters["mix_us"] = mix * 1e6;
+    state.counters["game_us"] = (gameSeconds / n + mix) * 1e6;
+    state.counters["plain_us"] = (plainSeconds / n + mix) * 1e6;
+    state.counters["ratio"] = (gameSeconds / n + mix) / (plainSeconds / n + mix);
 }
 BENCHMARK(brushStroke)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -258,7 +258,8 @@ int runHeadless(Session& s) {
     return s.player->failed() ? 1 : 0;
 }
 
-int runWindow(Session& s, View* view) {
+// quitAfterFirstFrame: one line on standard output once the first frame is shown, then the end.
+int runWindow(Session& s, View* view, bool quitAfterFirstFrame) {
     Director& d = Director::instance();
     WindowEvents events(view, s.input);
     bool scripted = s.player != nullptr;
@@ -272,6 +273,11 @@ int runWindow(Session& s, View* view) {
         double elapsed = double(now - last) / freq;
         last = now;
         frame(s, scripted ? kReplayFrame : elapsed);
+        if (quitAfterFirstFrame && d.isAnimating()) {
+            std::fputs("pomelune: first frame shown\n", stdout);
+            std::fflush(stdout);
+            break;
+        }
         if (!d.isAnimating()) {
             SDL_Delay(50);  // in the background: poll now and then, draw nothing
             continue;
@@ -445,6 +451,7 @@ int run(const Options& o, const std::string& exePath) {
         d.audio().setBackend(makeMixerAudio());
     }
     d.setOpenGLView(view);
+    log("pomelune: drawing through %s", view->backendName());
 
     Files::setAssetFolder(assets.folder);
     if (sdlWindowOf(view)) {
@@ -490,7 +497,7 @@ int run(const Options& o, const std::string& exePath) {
     if (!o.replay.empty()) s.player = std::make_unique<ReplayPlayer>(script.commands, s.input, stdout);
 
     app->applicationDidFinishLaunching();
-    int status = o.headless ? runHeadless(s) : runWindow(s, view);
+    int status = o.headless ? runHeadless(s) : runWindow(s, view, o.quitAfterFirstFrame);
 
     // Clean-up: the ad pictures go while their renderer lives, then the scene and the view.
     d.setOverlay(nullptr);

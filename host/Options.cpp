@@ -45,6 +45,8 @@ std::string usageText() {
            "  --parent-gate on|off  the grown-ups' gate before the store link and share\n"
            "                     (default: on; the setting parentGate=0 also turns it off)\n"
            "  --trace            print one line for each call that leaves the game\n"
+           "  --quit-after-first-frame  in a window: show the first frame, print \"first frame\n"
+           "                     shown\" and quit (to time the start-up)\n"
            "  --publisher NAME   whose games the menu's store link lists\n"
            "  --store-web URL    web search the store link opens, NAME appended\n"
            "  --opener PROGRAM   what opens links and shared pictures (default: xdg-open;\n"
@@ -82,6 +84,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             o.fullscreen = true;
         } else if (a == "--trace") {
             o.trace = true;
+        } else if (a == "--quit-after-first-frame") {
+            o.quitAfterFirstFrame = true;
         } else if (a == "--size") {
             if (!value(v)) return out;
             if (!parseSize(v, o.width, o.height)) {

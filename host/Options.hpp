@@ -15,9 +15,10 @@ struct Options {
     bool headless = false;
     bool fullscreen = false;
     bool trace = false;
-    int width = 0, height = 0;  // 0: a portrait window fitted to the screen (768x1024 headless)
-    Ads ads = Ads::Off;         // a child's game shows no ads; "sim" tries the bridge out
-    bool parentGate = true;     // the grown-ups' gate before anything that leaves the game
+    bool quitAfterFirstFrame = false;  // start-up timing: the first frame shown, one line, then quit
+    int width = 0, height = 0;         // 0: a portrait window fitted to the screen (768x1024 headless)
+    Ads ads = Ads::Off;                // a child's game shows no ads; "sim" tries the bridge out
+    bool parentGate = true;            // the grown-ups' gate before anything that leaves the game
     Drawing renderer = Drawing::Sdl;
     std::string assets;       // empty: look next to the executable, then the build's folder
     std::string dataDir;      // empty: the XDG data folder

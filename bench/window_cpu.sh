@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The windowed game's CPU at 60 frames a second, per scene, against a plain SDL window presenting
+# one fixed picture at 60 frames a second with the same renderer, all in one run. Builds nothing:
+#
+#   bench/window_cpu.sh [BUILD_DIR]      (default build/; needs bench/plain_window, bench/process_meter)
+#
+# Each scene is reached by a replay script (bench/replays/, with --ads sim), then the game sits:
+# its process's CPU time (all threads) over SIT_SECONDS (default 20) after SETTLE seconds (default 2),
+# read from /proc. Audio goes through SDL_mixer on SDL's dummy driver, which mixes in real time
+# and throws the sound away, so the mixing is in the figure. It runs itself on a fresh Xvfb
+# screen (1024 x 1280). RENDERERS (default "default software software-shm") chooses the rows:
+#   default       the game's own choice (no --renderer); the plain window takes the renderer the
+#                 game says it drew through
+#   software      --renderer software on both
+#   software-shm  the same with SDL_FRAMEBUFFER_ACCELERATION=0 for both: SDL shows the software
+#                 renderer's pixels through X's shared memory instead of an OpenGL texture
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD="$(cd "${1:-$ROOT/build}" && pwd)"
+# Always on a fresh Xvfb screen, whatever display the caller has, so the figures compare.
+if [[ "${POMELUNE_ON_XVFB:-}" != 1 ]]; then
+    POMELUNE_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x1280x24" "$0" "$BUILD"
+fi
+SECONDS_OF_SITTING="${SIT_SECONDS:-20}"
+SETTLE="${SETTLE:-2}"
+RENDERERS="${RENDERERS:-default software software-shm}"
+GAME="$BUILD/host/pomelune"
+PLAIN="$BUILD/bench/plain_window"
+METER="$BUILD/bench/process_meter"
+for f in "$GAME" "$PLAIN" "$METER"; do
+    [[ -x "$f" ]] || { echo "window_cpu: $f is not built" >&2; exit 1; }
+done
+export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+SIZE=768x1024
+PICTURE="$BUILD/assets/Default.png"
+
+# The renderer the game draws through by its own choice, as the plain window names it.
+chosen() {
+    local line
+    line="$(stdbuf -oL "$GAME" --size $SIZE --assets "$BUILD/assets" --data-dir "$WORK/data" --quit-after-first-frame |
+        sed -n 's/.*drawing through \([a-z0-9]*\).*/\1/p' | head -n1)"
+    case "$line" in
+        software) echo software ;;
+        *) echo sdl ;;  # SDL's accelerated renderer (gles2 has no plain form; SDL's is the nearest)
+    esac
+}
+
+printf '%s\n' "window ${SIZE}, 60 presents a second, CPU of one core over ${SECONDS_OF_SITTING} s; $(uptime | sed 's/.*load/load/')"
+printf '| %-24s | %-8s | %-14s | %-14s | %-5s | %-9s |\n' renderer scene "game % (MiB)" "plain % (MiB)" ratio goal
+printf '| %-24s | %-8s | %-14s | %-14s | %-5s | %-9s |\n' --- --- --- --- --- ---
+for row in $RENDERERS; do
+    envs=()
+    case "$row" in
+        default) flag=(); plainRenderer="$(chosen)" ;;
+        software) flag=(--renderer software); plainRenderer=software ;;
+        software-shm) flag=(--renderer software); plainRenderer=software; envs=(SDL_FRAMEBUFFER_ACCELERATION=0) ;;
+        *) echo "window_cpu: no renderer row \"$row\"" >&2; exit 2 ;;
+    esac
+    read -r plainCpu plainMiB < <(env "${envs[@]}" "$METER" cpu --ready "first frame shown" --settle "$SETTLE" \
+        --seconds "$SECONDS_OF_SITTING" -- "$PLAIN" --renderer "$plainRenderer" --size $SIZE --picture "$PICTURE" |
+        sed -n 's/cpu_percent=\([0-9.]*\) rss_mib=\([0-9.]*\)/\1 \2/p')
+    for scene in menu spa makeup dressup; do
+        # The replay, then one "state" whose first line says the replay is over.
+        { cat "$ROOT/bench/replays/$scene.txt"; echo state; } >"$WORK/$scene.txt"
+        rm -rf "$WORK/data"
+        read -r gameCpu gameMiB < <(env "${envs[@]}" "$METER" cpu --ready "whichLevel" --settle "$SETTLE" \
+            --seconds "$SECONDS_OF_SITTING" -- stdbuf -oL "$GAME" "${flag[@]}" --size $SIZE --ads sim \
+            --assets "$BUILD/assets" --data-dir "$WORK/data" --replay "$WORK/$scene.txt" |
+            sed -n 's/cpu_percent=\([0-9.]*\) rss_mib=\([0-9.]*\)/\1 \2/p')
+        case "$scene" in menu) goal="<=10%, 2x" ;; spa | makeup) goal="<=15%, 2x" ;; *) goal="2x" ;; esac
+        ratio="$(awk -v g="$gameCpu" -v p="$plainCpu" 'BEGIN { if (p > 0) printf "%.1f", g / p; else print "-" }')"
+        printf '| %-24s | %-8s | %-14s | %-14s | %-5s | %-9s |\n' "$row ($plainRenderer)" "$scene" \
+            "$gameCpu ($gameMiB)" "$plainCpu ($plainMiB)" "$ratio" "$goal"
+    done
+done
