@@ -1,5 +1,6 @@
 #include "engine/Renderer.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -30,16 +31,63 @@ void Renderer::setOutputSize(int w, int h) {
 
 void Renderer::beginScreen() {
     targets_.clear();
-    drawCalls_ = 0;
     if (!backend_) return;
     backend_->setTarget(0);
-    backend_->setClip(nullptr);
+    setClip(nullptr);
     if (letterboxed()) {
         // The bars, then the design area black as a full screen would be.
-        backend_->clear(Colour4{bars_.r, bars_.g, bars_.b, 255});
+        clear(Colour4{bars_.r, bars_.g, bars_.b, 255});
         clipToViewport();
     }
-    backend_->clear(Colour4{0, 0, 0, 255});
+    clear(Colour4{0, 0, 0, 255});
+}
+
+void Renderer::endScreen() {
+    last_ = live_;
+    live_ = Counts{};
+}
+
+void Renderer::setClip(const Rect* pixels) {
+    clipped_ = pixels != nullptr;
+    if (pixels) clip_ = *pixels;
+    backend_->setClip(pixels);
+}
+
+Rect Renderer::targetArea() const {
+    if (!targets_.empty()) return Rect(0, 0, float(targets_.back().w), float(targets_.back().h));
+    Rect screen(0, 0, float(outW_), float(outH_));
+    if (!clipped_) return screen;
+    float x0 = std::max(screen.minX(), clip_.minX()), y0 = std::max(screen.minY(), clip_.minY());
+    float x1 = std::min(screen.maxX(), clip_.maxX()), y1 = std::min(screen.maxY(), clip_.maxY());
+    return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+}
+
+namespace {
+// The pixels of an area that triangles cover, near enough for a counter: each triangle's own area,
+// less the share of its box that falls outside the area.
+double coveredPixels(const Vertex* v, const int* idx, int indexCount, const Rect& area) {
+    double sum = 0;
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        Vec2 a = v[idx[i]].position, b = v[idx[i + 1]].position, c = v[idx[i + 2]].position;
+        float x0 = std::min({a.x, b.x, c.x}), x1 = std::max({a.x, b.x, c.x});
+        float y0 = std::min({a.y, b.y, c.y}), y1 = std::max({a.y, b.y, c.y});
+        double box = double(x1 - x0) * double(y1 - y0);
+        if (!(box > 0)) continue;
+        double w = std::min(x1, area.maxX()) - std::max(x0, area.minX());
+        double h = std::min(y1, area.maxY()) - std::max(y0, area.minY());
+        if (w <= 0 || h <= 0) continue;
+        double tri = std::abs(double(b.x - a.x) * double(c.y - a.y) - double(c.x - a.x) * double(b.y - a.y)) / 2;
+        sum += tri * (w * h / box);
+    }
+    return sum;
+}
+}  // namespace
+
+void Renderer::send(RenderBackend::TextureId tex, const Vertex* v, int vertexCount, const int* idx, int indexCount,
+                    BlendFunc blend) {
+    ++live_.draws;
+    live_.pixels += uint64_t(coveredPixels(v, idx, indexCount, targetArea()) + 0.5);
+    backend_->drawTriangles(tex, v, vertexCount, idx, indexCount, blend);
 }
 
 bool Renderer::letterboxed() const {
@@ -49,7 +97,7 @@ bool Renderer::letterboxed() const {
 
 void Renderer::clipToViewport() {
     // Nothing of the scene spills onto the bars; a clear fills only the design area.
-    backend_->setClip(letterboxed() ? &viewport_ : nullptr);
+    setClip(letterboxed() ? &viewport_ : nullptr);
 }
 
 void Renderer::present() {
@@ -72,7 +120,10 @@ void Renderer::popTarget() {
 }
 
 void Renderer::clear(Colour4 c) {
-    if (backend_) backend_->clear(c);
+    if (!backend_) return;
+    Rect a = targetArea();
+    live_.pixels += uint64_t(a.size.width) * uint64_t(a.size.height);
+    backend_->clear(c);
 }
 
 void Renderer::flush() {
@@ -135,7 +186,6 @@ bool Renderer::drawable(const Vertex* v, size_t n) {
 
 void Renderer::drawQuad(Texture* tex, const Rect& uv, const Vec2 corners[4], Colour4 colour, BlendFunc blend,
                         bool flipX, bool flipY) {
-    ++drawCalls_;
     if (!backend_ || !tex || !tex->id_ || colour.a == 0) return;
     float tw = float(tex->width_), th = float(tex->height_);
     float u0 = uv.minX() / tw, u1 = uv.maxX() / tw;
@@ -153,16 +203,14 @@ void Renderer::drawQuad(Texture* tex, const Rect& uv, const Vec2 corners[4], Col
     }
     if (!drawable(v, 4)) return;
     static const int idx[6] = {0, 1, 2, 1, 3, 2};
-    backend_->drawTriangles(tex->id_, v, 4, idx, 6, blend);
+    send(tex->id_, v, 4, idx, 6, blend);
 }
 
 void Renderer::drawGeometry(Texture* tex, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
                             BlendFunc blend) {
-    ++drawCalls_;
     if (!backend_ || !tex || !tex->id_ || vertices.empty()) return;
     if (!drawable(vertices.data(), vertices.size())) return;
-    backend_->drawTriangles(tex->id_, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()),
-                            blend);
+    send(tex->id_, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()), blend);
 }
 
 Image Renderer::readPixels(int w, int h) {

@@ -85,14 +85,29 @@ public:
     // Reads the current target's top-left w x h pixels; transparent when nothing is drawn.
     Image readPixels(int w, int h);
 
-    // Quads and triangle batches sent this frame (for tests and benchmarks).
-    int drawCalls() const { return drawCalls_; }
-    void resetCounters() { drawCalls_ = 0; }
+    // Ends a frame on the screen (Director::drawFrame calls it before the present): what the
+    // counters below report is from here back to the end of the frame before, draws into pictures
+    // made during that time included.
+    void endScreen();
+
+    // Quads and triangle batches the backend was sent in the last frame (for tests and benchmarks).
+    int drawCalls() const { return last_.draws; }
+    // Target pixels the last frame's draws and clears covered, summed over them (a full clear
+    // counts the screen's area): divided by screenPixels(), how many frame-buffer copies it cost.
+    uint64_t pixelsTouched() const { return last_.pixels; }
+    // The screen's area in pixels.
+    uint64_t screenPixels() const { return uint64_t(outW_) * uint64_t(outH_); }
+    // Starts the counters of the frame being made over again.
+    void resetCounters() { live_ = Counts{}; }
 
 private:
     struct Target {
         Texture* tex;
         int w, h;
+    };
+    struct Counts {
+        int draws = 0;
+        uint64_t pixels = 0;
     };
     std::shared_ptr<RenderBackend> backend_;
     int outW_ = 0, outH_ = 0;
@@ -101,8 +116,15 @@ private:
     Colour4 bars_{0, 0, 0, 255};
     bool letterboxed() const;
     void clipToViewport();
+    void setClip(const Rect* pixels);
+    // The current target's drawable area in its pixels (the clip on the screen).
+    Rect targetArea() const;
+    void send(RenderBackend::TextureId tex, const Vertex* v, int vertexCount, const int* idx, int indexCount,
+              BlendFunc blend);
     std::vector<Target> targets_;
-    int drawCalls_ = 0;
+    bool clipped_ = false;
+    Rect clip_{};
+    Counts live_, last_;
 };
 
 // Decodes each picture file once; a missing or unreadable one gives a visible placeholder and one
