@@ -75,7 +75,8 @@ View* View::createHeadless(const std::string& name, int width, int height, bool 
     height = std::max(1, height);
     std::shared_ptr<RenderBackend> backend;
     if (pixels) {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        // The layout of a window's screen and of the pictures: SDL's blitters take their fast path.
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_Renderer* r = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
         if (r)
             backend = std::make_shared<SdlRenderBackend>(r, nullptr, surface, true);

@@ -1,5 +1,6 @@
 // What a frame costs: the draws the backend is sent and the pixels they cover.
 #include "Fixture.hpp"
+#include "engine/sdl/SdlRenderBackend.hpp"
 
 namespace enginetest {
 namespace {
@@ -37,6 +38,32 @@ TEST_F(FrameCostTest, PixelsTouchedAreTheClearAndEachDrawsAreaOnTheScreen) {
     d.drawFrame(false);
     EXPECT_EQ(rr.drawCalls(), 2);
     EXPECT_EQ(rr.pixelsTouched(), 768u * 1024u + 64u * 64u + 32u * 64u + 32u * 32u);
+}
+
+// Pictures, canvases and the headless screen share one layout, so SDL blends them without converting.
+TEST_F(FrameCostTest, PicturesAndCanvasesAreInTheScreensLayoutAndReadBackAsRgba) {
+    SdlRenderBackend* b = sdlBackend(r());
+    ASSERT_NE(b, nullptr);
+    auto formatOf = [](Texture* t) {
+        Uint32 f = 0;
+        SDL_QueryTexture(reinterpret_cast<SDL_Texture*>(t->id()), &f, nullptr, nullptr, nullptr);
+        return f;
+    };
+    EXPECT_EQ(b->screenFormat(), b->pictureFormat());
+    EXPECT_EQ(formatOf(picture("red16.png", {100, 100})->getTexture()), b->pictureFormat());
+    EXPECT_EQ(formatOf(RenderTexture::create(8, 8)->getTexture()), b->pictureFormat());
+    Rgba px = screenAt({100, 100});
+    EXPECT_EQ(px.r, 255);
+    EXPECT_EQ(px.g, 0);
+    EXPECT_EQ(px.a, 255);
+
+    // A window without alpha gets pictures in its layout with alpha added.
+    const Uint32 cases[][2] = {{SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888},
+                               {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ARGB8888},
+                               {SDL_PIXELFORMAT_BGR888, SDL_PIXELFORMAT_ABGR8888},
+                               {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ABGR8888}};
+    for (auto& c : cases)
+        EXPECT_EQ(SdlRenderBackend::preferredFormat(nullptr, c[0]), c[1]) << SDL_GetPixelFormatName(c[0]);
 }
 
 }  // namespace
