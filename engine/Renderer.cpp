@@ -16,6 +16,18 @@ bool isMultiply(BlendFunc f) {
            (f.src == kDstColor && f.dst == kOneMinusSrcAlpha);
 }
 
+bool transparentIsNoOp(BlendFunc f) {
+    using namespace gl;
+    // The source is scaled by its alpha (0) and the target kept: alpha blending and adding.
+    return f.src == kSrcAlpha && (f.dst == kOneMinusSrcAlpha || f.dst == kOne);
+}
+
+namespace {
+uint64_t g_contents = 0;
+}
+
+void Texture::changed() { version_ = ++g_contents; }
+
 Texture::~Texture() {
     if (!id_) return;
     if (auto owner = owner_.lock()) owner->destroyTexture(id_);
@@ -83,11 +95,27 @@ double coveredPixels(const Vertex* v, const int* idx, int indexCount, const Rect
 }
 }  // namespace
 
-void Renderer::send(RenderBackend::TextureId tex, const Vertex* v, int vertexCount, const int* idx, int indexCount,
-                    BlendFunc blend) {
+void Renderer::send(Texture* tex, const Vertex* v, int vertexCount, const int* idx, int indexCount, BlendFunc blend) {
+    // A picture with nothing in it, or wholly outside what can be drawn, changes no pixel.
+    if (tex->transparent_ && transparentIsNoOp(blend)) return;
+    Rect area = targetArea();
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int i = 1; i < vertexCount; ++i) {
+        x0 = std::min(x0, v[i].position.x);
+        x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    if (x1 <= area.minX() || x0 >= area.maxX() || y1 <= area.minY() || y0 >= area.maxY()) return;
     ++live_.draws;
-    live_.pixels += uint64_t(coveredPixels(v, idx, indexCount, targetArea()) + 0.5);
-    backend_->drawTriangles(tex, v, vertexCount, idx, indexCount, blend);
+    live_.pixels += uint64_t(coveredPixels(v, idx, indexCount, area) + 0.5);
+    if (!targets_.empty()) {
+        Texture* target = targets_.back().tex;
+        // A multiply keeps a transparent target's alpha at nothing.
+        if (!isMultiply(blend)) target->transparent_ = false;
+        target->changed();
+    }
+    backend_->drawTriangles(tex->id_, v, vertexCount, idx, indexCount, blend);
 }
 
 bool Renderer::letterboxed() const {
@@ -123,6 +151,11 @@ void Renderer::clear(Colour4 c) {
     if (!backend_) return;
     Rect a = targetArea();
     live_.pixels += uint64_t(a.size.width) * uint64_t(a.size.height);
+    if (!targets_.empty()) {
+        Texture* target = targets_.back().tex;
+        target->transparent_ = c.a == 0;
+        target->changed();
+    }
     backend_->clear(c);
 }
 
@@ -144,6 +177,9 @@ bool Renderer::upload(Texture& t, const Image& image, std::string& why) {
     t.id_ = id;
     t.width_ = image.width;
     t.height_ = image.height;
+    t.transparent_ = true;
+    for (size_t i = 3; i < image.pixels.size() && t.transparent_; i += 4) t.transparent_ = image.pixels[i] == 0;
+    t.changed();
     return true;
 }
 
@@ -159,6 +195,8 @@ bool Renderer::makeTarget(Texture& t, std::string& why) {
     }
     t.owner_ = backend_;
     t.id_ = id;
+    t.transparent_ = true;  // made cleared
+    t.changed();
     return true;
 }
 
@@ -203,14 +241,14 @@ void Renderer::drawQuad(Texture* tex, const Rect& uv, const Vec2 corners[4], Col
     }
     if (!drawable(v, 4)) return;
     static const int idx[6] = {0, 1, 2, 1, 3, 2};
-    send(tex->id_, v, 4, idx, 6, blend);
+    send(tex, v, 4, idx, 6, blend);
 }
 
 void Renderer::drawGeometry(Texture* tex, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
                             BlendFunc blend) {
     if (!backend_ || !tex || !tex->id_ || vertices.empty()) return;
     if (!drawable(vertices.data(), vertices.size())) return;
-    send(tex->id_, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()), blend);
+    send(tex, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()), blend);
 }
 
 Image Renderer::readPixels(int w, int h) {

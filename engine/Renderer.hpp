@@ -26,6 +26,12 @@ public:
     // The backend's handle (0 when nothing is drawn).
     RenderBackend::TextureId id() const { return id_; }
     size_t bytes() const { return static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4; }
+    // Whether every pixel is wholly transparent (a picture decoded so, a canvas cleared and not drawn
+    // into since): drawn with straight alpha or added, it changes nothing.
+    bool isTransparent() const { return transparent_; }
+    // Changes whenever the pixels do (a new picture, a draw into a canvas); never the same for two
+    // different contents, whichever texture holds them.
+    uint64_t version() const { return version_; }
 
 private:
     friend class TextureCache;
@@ -37,7 +43,13 @@ private:
     int width_ = 0, height_ = 0;
     std::string name_;
     bool placeholder_ = false;
+    bool transparent_ = false;
+    uint64_t version_ = 0;
+    void changed();
 };
+
+// Whether a wholly transparent picture drawn with the factors leaves the target as it was.
+bool transparentIsNoOp(BlendFunc f);
 
 class Renderer {
 public:
@@ -119,8 +131,8 @@ private:
     void setClip(const Rect* pixels);
     // The current target's drawable area in its pixels (the clip on the screen).
     Rect targetArea() const;
-    void send(RenderBackend::TextureId tex, const Vertex* v, int vertexCount, const int* idx, int indexCount,
-              BlendFunc blend);
+    // Sends a draw to the backend, unless it has nothing to show in the current target.
+    void send(Texture* tex, const Vertex* v, int vertexCount, const int* idx, int indexCount, BlendFunc blend);
     std::vector<Target> targets_;
     bool clipped_ = false;
     Rect clip_{};

@@ -22,6 +22,12 @@ protected:
     Renderer& r() { return d.renderer(); }
 };
 
+void expectRgb(Rgba got, Colour4 want) {
+    EXPECT_EQ(got.r, want.r);
+    EXPECT_EQ(got.g, want.g);
+    EXPECT_EQ(got.b, want.b);
+}
+
 TEST_F(FrameCostTest, PixelsTouchedAreTheClearAndEachDrawsAreaOnTheScreen) {
     Renderer& rr = r();
     EXPECT_EQ(rr.screenPixels(), 768u * 1024u);
@@ -38,6 +44,56 @@ TEST_F(FrameCostTest, PixelsTouchedAreTheClearAndEachDrawsAreaOnTheScreen) {
     d.drawFrame(false);
     EXPECT_EQ(rr.drawCalls(), 2);
     EXPECT_EQ(rr.pixelsTouched(), 768u * 1024u + 64u * 64u + 32u * 64u + 32u * 32u);
+}
+
+// Draws that cannot change a pixel never reach the backend; the ones that can still do.
+TEST_F(FrameCostTest, EmptyCanvasesTransparentPicturesAndDrawsOffTheScreenAreLeftOut) {
+    Renderer& rr = r();
+    writePicture(assets / "clear8.png", 8, 8, {10, 20, 30, 0});
+    auto drawsNow = [&] {
+        d.drawFrame(false);
+        return rr.drawCalls();
+    };
+    EXPECT_EQ(drawsNow(), 0);
+
+    RenderTexture* canvas = RenderTexture::create(64, 64);
+    canvas->setPosition(200, 200);
+    scene->addChild(canvas);
+    EXPECT_EQ(drawsNow(), 0) << "a canvas never drawn into";
+    Sprite* stamp = Sprite::create("grey16.png");
+    stamp->setPosition(32, 32);
+    stamp->setBlendFunc(BlendFunc{gl::kDstColor, gl::kZero});
+    canvas->begin();
+    canvas->drawNode(stamp);
+    canvas->end();
+    EXPECT_EQ(drawsNow(), 1) << "the stamp into the canvas; a multiply leaves a clear canvas clear";
+    EXPECT_EQ(drawsNow(), 0);
+    Sprite* red = Sprite::create("red16.png");
+    red->setPosition(32, 32);
+    canvas->begin();
+    canvas->drawNode(red);
+    canvas->end();
+    EXPECT_EQ(drawsNow(), 2) << "the picture into the canvas, the canvas onto the screen";
+    expectRgb(screenAt({200, 200}), kRed);
+    canvas->clear(0, 0, 0, 0);
+    EXPECT_EQ(drawsNow(), 0) << "cleared to transparent";
+    canvas->clear(0, 0, 1, 1);
+    EXPECT_EQ(drawsNow(), 1) << "cleared to blue";
+    canvas->removeFromParent();
+
+    Sprite* clear = picture("clear8.png", {300, 300}, 4);
+    EXPECT_EQ(drawsNow(), 0) << "a picture that is transparent all over";
+    clear->setBlendFunc(BlendFunc{gl::kDstColor, gl::kZero});
+    EXPECT_EQ(drawsNow(), 1) << "a multiply is drawn whatever its alpha";
+    clear->removeFromParent();
+
+    Sprite* green = picture("green16.png", {-9, 500});  // 16 wide: from -17 to -1
+    EXPECT_EQ(drawsNow(), 0) << "wholly off the left edge";
+    green->setPositionX(-7);
+    EXPECT_EQ(drawsNow(), 1) << "one column on the screen";
+    expectRgb(screenAt({0.5f, 500}), kGreen);
+    green->setPosition(400, 1024 + 8.5f);
+    EXPECT_EQ(drawsNow(), 0) << "wholly above the top";
 }
 
 // Pictures, canvases and the headless screen share one layout, so SDL blends them without converting.
