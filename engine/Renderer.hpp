@@ -57,16 +57,30 @@ public:
     Renderer(std::shared_ptr<RenderBackend> backend, int outputWidth, int outputHeight);
     RenderBackend* backend() const { return backend_.get(); }
     bool drawsPixels() const { return backend_ != nullptr; }
+    // A new drawable size (or the same one made anew): the next frame is drawn whole.
     void setOutputSize(int w, int h);
     int outputWidth() const { return outW_; }
     int outputHeight() const { return outH_; }
     void setDesignSize(Size s) { design_ = s; }
     // Where the design area is drawn on the screen, in output pixels (origin top left); the rest of
     // the screen shows bars of the bar colour. Unset, the design area fills the output.
-    void setViewport(Rect r) { viewport_ = r; }
-    void setBarColour(Colour4 c) { bars_ = c; }
+    void setViewport(Rect r) {
+        viewport_ = r;
+        whole_ = true;
+    }
+    void setBarColour(Colour4 c) {
+        bars_ = c;
+        whole_ = true;
+    }
 
-    // Starts a frame on the screen, cleared to black.
+    // Where the screen keeps its pixels from frame to frame (SDL's software renderer), a frame
+    // redraws only the tiles of the screen where its draws differ from the last frame's; elsewhere
+    // everything is redrawn. Off: every frame is drawn whole (the pixels are the same either way).
+    void setPartialRedraws(bool on) { partial_ = on; }
+    bool partialRedraws() const { return partial_; }
+
+    // Starts a frame on the screen, cleared to black. Draws into the screen are held until
+    // endScreen when only what changed is redrawn.
     void beginScreen();
     void present();
 
@@ -121,6 +135,34 @@ private:
         int draws = 0;
         uint64_t pixels = 0;
     };
+    // A draw into the screen held for the end of the frame, and kept to compare the next frame's
+    // with. A null picture is a clear to the colour.
+    struct Held {
+        Texture* tex = nullptr;  // valid only within its own frame
+        RenderBackend::TextureId id = 0;
+        uint64_t version = 0;
+        BlendFunc blend;
+        Colour4 colour;
+        int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the pixels it may touch
+        bool tileBound = false;              // drawn tile by tile, as its pixels depend on the clip
+    };
+    struct HeldFrame {
+        std::vector<Held> draws;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        void clear() {
+            draws.clear();
+            vertices.clear();
+            indices.clear();
+        }
+        bool same(const Held& a, const HeldFrame& other, const Held& b) const;
+    };
+    // Integer pixel rectangles, x1 and y1 past the end.
+    struct Box {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        long long area() const { return (long long)(x1 - x0) * (y1 - y0); }
+    };
     std::shared_ptr<RenderBackend> backend_;
     int outW_ = 0, outH_ = 0;
     Size design_{768, 1024};
@@ -137,6 +179,24 @@ private:
     bool clipped_ = false;
     Rect clip_{};
     Counts live_, last_;
+
+    bool keepsFrame() const;
+    void beginWhole();
+    void hold(Texture* tex, const Vertex* v, int vertexCount, const int* idx, int indexCount, BlendFunc blend,
+              Colour4 clearColour, Rect box);
+    // Sends a held draw; in a whole redraw (no tile) one whose pixels depend on the clip goes tile
+    // by tile, so that it looks the same as when a tile is redrawn alone.
+    void sendHeld(const Held& h, const Box* tile);
+    // Changed areas are redrawn in whole tiles of the screen, each under its own clip: bands as
+    // wide as the screen, so that most pictures fall in one or two.
+    static constexpr int kTileW = 1 << 14, kTileH = 128;
+    static Box tileBox(int tx, int ty, const Rect& area);
+    // Where this frame's held draws differ from the last frame's (boxes may overlap).
+    std::vector<Box> changedBoxes() const;
+    bool partial_ = true;
+    bool holding_ = false;
+    bool whole_ = true;  // the screen's pixels cannot be trusted: the next frame is drawn whole
+    HeldFrame frame_, previous_;
 };
 
 // Decodes each picture file once; a missing or unreadable one gives a visible placeholder and one

@@ -250,11 +250,14 @@ void frame(Session& s, double dt) {
     if (runs && s.ads) s.ads->frameDone();
 }
 
-int runHeadless(Session& s) {
+int runHeadless(Session& s, int drawEvery) {
     Director& d = Director::instance();
-    // Nobody looks at a headless screen between shots; a shot draws the frame itself.
-    d.setScreenDrawing(false);
-    while (!d.hasEnded() && s.player->beforeFrame()) frame(s, kReplayFrame);
+    // Nobody looks at a headless screen between shots; a shot draws the frame itself. Asked to,
+    // every so many frames are drawn as a window draws them all.
+    for (long n = 0; !d.hasEnded() && s.player->beforeFrame(); ++n) {
+        d.setScreenDrawing(drawEvery > 0 && n % drawEvery == 0);
+        frame(s, kReplayFrame);
+    }
     return s.player->failed() ? 1 : 0;
 }
 
@@ -444,6 +447,7 @@ int run(const Options& o, const std::string& exePath) {
         }
         d.audio().setBackend(makeMixerAudio());
     }
+    view->renderer().setPartialRedraws(!o.fullRedraws);
     d.setOpenGLView(view);
 
     Files::setAssetFolder(assets.folder);
@@ -490,7 +494,7 @@ int run(const Options& o, const std::string& exePath) {
     if (!o.replay.empty()) s.player = std::make_unique<ReplayPlayer>(script.commands, s.input, stdout);
 
     app->applicationDidFinishLaunching();
-    int status = o.headless ? runHeadless(s) : runWindow(s, view);
+    int status = o.headless ? runHeadless(s, o.drawEvery) : runWindow(s, view);
 
     // Clean-up: the ad pictures go while their renderer lives, then the scene and the view.
     d.setOverlay(nullptr);

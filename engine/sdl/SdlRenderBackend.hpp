@@ -66,6 +66,8 @@ public:
     void flush() override;
     bool readPixels(Image& out, int w, int h) override;
     void present() override;
+    // SDL's software renderer draws into memory that it copies to the window.
+    bool keepsFrame() const override { return software_; }
     // The layout pictures and targets are kept in: the screen's own where it has alpha (or its
     // alpha twin), else the renderer's first 32-bit layout with alpha.
     static Uint32 preferredFormat(SDL_Renderer* renderer, Uint32 screen);

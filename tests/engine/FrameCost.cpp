@@ -31,19 +31,26 @@ void expectRgb(Rgba got, Colour4 want) {
 TEST_F(FrameCostTest, PixelsTouchedAreTheClearAndEachDrawsAreaOnTheScreen) {
     Renderer& rr = r();
     EXPECT_EQ(rr.screenPixels(), 768u * 1024u);
-    picture("red16.png", {100, 100}, 4);  // 64 x 64
-    picture("green16.png", {0, 300}, 4);  // half of it off the left edge
+    picture("red16.png", {100, 100});
+    picture("green16.png", {0, 300});  // half of it off the left edge
+    const uint64_t whole = 768u * 1024u + 16u * 16u + 8u * 16u;
     d.drawFrame(false);
     EXPECT_EQ(rr.drawCalls(), 2);
-    EXPECT_EQ(rr.pixelsTouched(), 768u * 1024u + 64u * 64u + 32u * 64u);
+    EXPECT_EQ(rr.pixelsTouched(), whole);
 
-    // Drawing into a picture between two frames counts towards the second.
+    // Drawing into a picture between two frames counts towards the second, which has nothing
+    // else to draw.
     RenderTexture* canvas = RenderTexture::create(32, 32);
     canvas->beginWithClear(0, 0, 0, 1);
     canvas->end();
     d.drawFrame(false);
+    EXPECT_EQ(rr.drawCalls(), 0);
+    EXPECT_EQ(rr.pixelsTouched(), 32u * 32u);
+
+    rr.setPartialRedraws(false);
+    d.drawFrame(false);
     EXPECT_EQ(rr.drawCalls(), 2);
-    EXPECT_EQ(rr.pixelsTouched(), 768u * 1024u + 64u * 64u + 32u * 64u + 32u * 32u);
+    EXPECT_EQ(rr.pixelsTouched(), whole);
 }
 
 // Draws that cannot change a pixel never reach the backend; the ones that can still do.
