@@ -279,6 +279,8 @@ int runWindow(Session& s, View* view) {
             SDL_Delay(50);  // in the background: poll now and then, draw nothing
             continue;
         }
+        // With vsync the present has already waited for the display (at 60 Hz nothing is left to
+        // wait here); without it, or on a faster display, the frame cap sleeps the rest.
         double spent = double(SDL_GetPerformanceCounter() - now) / freq;
         double rest = d.getAnimationInterval() - spent;
         if (rest > 0.001) SDL_Delay(Uint32(rest * 1000));
@@ -439,7 +441,9 @@ int run(const Options& o, const std::string& exePath) {
         int w = o.width, h = o.height;
         if (!w) fittedWindowSize(w, h);
         constexpr DrawingBackend kDrawing[] = {DrawingBackend::Sdl, DrawingBackend::Software, DrawingBackend::Gles2};
-        view = View::createWindow(kViewName, w, h, o.fullscreen, kDrawing[int(o.renderer)]);
+        // Unless one is named, the renderer the machine really has.
+        view = View::createWindow(kViewName, w, h, o.fullscreen,
+                                  o.rendererChosen ? kDrawing[int(o.renderer)] : DrawingBackend::Auto);
         if (!view) {
             fail(std::string("cannot open a window (") + SDL_GetError() + "); try --headless with --replay");
             SDL_Quit();
