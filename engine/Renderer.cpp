@@ -140,7 +140,7 @@ void Renderer::setOutputSize(int w, int h) {
     whole_ = true;
 }
 
-bool Renderer::keepsFrame() const { return backend_ && backend_->keepsFrame(); }
+bool Renderer::keepsFrame() const { return redraws_ != Redraws::Direct && backend_ && backend_->keepsFrame(); }
 
 void Renderer::beginScreen() {
     targets_.clear();
@@ -174,7 +174,7 @@ void Renderer::endScreen() {
         Rect area = targetArea();
         int cols = (outW_ + kTileW - 1) / kTileW, rows = (outH_ + kTileH - 1) / kTileH;
         std::vector<char> dirty;
-        bool whole = whole_ || !partial_;
+        bool whole = whole_ || redraws_ == Redraws::Whole;
         if (!whole) {
             dirty.assign(size_t(cols) * size_t(rows), 0);
             long long changed = 0;
@@ -300,15 +300,30 @@ std::vector<Renderer::Box> Renderer::changedBoxes() const {
     // A pixel outside every box below is covered by the same draws, in the same order, as in the
     // last frame: it keeps its colour.
     std::vector<Box> boxes;
-    auto add = [&](const Held& h) {
-        if (h.x1 > h.x0 && h.y1 > h.y0) boxes.push_back(Box{h.x0, h.y0, h.x1, h.y1});
+    auto add = [&](const Held& h, const HeldFrame& f) {
+        if (h.x1 <= h.x0 || h.y1 <= h.y0) return;
+        if (!h.tex || h.indexCount <= 6) {
+            boxes.push_back(Box{h.x0, h.y0, h.x1, h.y1});
+            return;
+        }
+        // A batch (particles spread over the screen): only where its triangles are.
+        const Vertex* v = f.vertices.data() + h.firstVertex;
+        const int* idx = f.indices.data() + h.firstIndex;
+        for (int i = 0; i + 2 < h.indexCount; i += 3) {
+            const Vec2 &a = v[idx[i]].position, &b = v[idx[i + 1]].position, &c = v[idx[i + 2]].position;
+            Box t{std::max(int(std::floor(std::min({a.x, b.x, c.x}))) - 1, h.x0),
+                  std::max(int(std::floor(std::min({a.y, b.y, c.y}))) - 1, h.y0),
+                  std::min(int(std::ceil(std::max({a.x, b.x, c.x}))) + 1, h.x1),
+                  std::min(int(std::ceil(std::max({a.y, b.y, c.y}))) + 1, h.y1)};
+            if (t.x1 > t.x0 && t.y1 > t.y0) boxes.push_back(t);
+        }
     };
     const std::vector<Held>&was = previous_.draws, &now = frame_.draws;
     if (was.size() == now.size()) {
         for (size_t i = 0; i < now.size(); ++i)
             if (!frame_.same(now[i], previous_, was[i])) {
-                add(was[i]);
-                add(now[i]);
+                add(was[i], previous_);
+                add(now[i], frame_);
             }
     } else {
         // Draws came or went: what both frames share at the start and at the end stays.
@@ -317,8 +332,8 @@ std::vector<Renderer::Box> Renderer::changedBoxes() const {
         while (tail < was.size() - head && tail < now.size() - head &&
                frame_.same(now[now.size() - 1 - tail], previous_, was[was.size() - 1 - tail]))
             ++tail;
-        for (size_t i = head; i < was.size() - tail; ++i) add(was[i]);
-        for (size_t i = head; i < now.size() - tail; ++i) add(now[i]);
+        for (size_t i = head; i < was.size() - tail; ++i) add(was[i], previous_);
+        for (size_t i = head; i < now.size() - tail; ++i) add(now[i], frame_);
     }
     return boxes;
 }

@@ -73,11 +73,17 @@ public:
         whole_ = true;
     }
 
-    // Where the screen keeps its pixels from frame to frame (SDL's software renderer), a frame
-    // redraws only the tiles of the screen where its draws differ from the last frame's; elsewhere
-    // everything is redrawn. Off: every frame is drawn whole (the pixels are the same either way).
-    void setPartialRedraws(bool on) { partial_ = on; }
-    bool partialRedraws() const { return partial_; }
+    // How the screen is drawn where it keeps its pixels from frame to frame (SDL's software
+    // renderer). Direct: every frame drawn whole, each draw sent as it comes (the default).
+    // Changed: only the bands of the screen where this frame's draws differ from the last frame's
+    // are redrawn, each under its own clip. Whole: every frame drawn whole the way Changed draws a
+    // band, so the two give the same pixels (to compare them).
+    enum class Redraws { Direct, Changed, Whole };
+    void setRedraws(Redraws r) {
+        redraws_ = r;
+        whole_ = true;
+    }
+    Redraws redraws() const { return redraws_; }
 
     // Starts a frame on the screen, cleared to black. Draws into the screen are held until
     // endScreen when only what changed is redrawn.
@@ -193,7 +199,7 @@ private:
     static Box tileBox(int tx, int ty, const Rect& area);
     // Where this frame's held draws differ from the last frame's (boxes may overlap).
     std::vector<Box> changedBoxes() const;
-    bool partial_ = true;
+    Redraws redraws_ = Redraws::Direct;
     bool holding_ = false;
     bool whole_ = true;  // the screen's pixels cannot be trusted: the next frame is drawn whole
     HeldFrame frame_, previous_;

@@ -451,7 +451,9 @@ int run(const Options& o, const std::string& exePath) {
         }
         d.audio().setBackend(makeMixerAudio());
     }
-    view->renderer().setPartialRedraws(!o.fullRedraws);
+    constexpr Renderer::Redraws kRedraws[] = {Renderer::Redraws::Direct, Renderer::Redraws::Changed,
+                                              Renderer::Redraws::Whole};
+    view->renderer().setRedraws(kRedraws[int(o.redraws)]);
     d.setOpenGLView(view);
 
     Files::setAssetFolder(assets.folder);

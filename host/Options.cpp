@@ -31,8 +31,9 @@ std::string usageText() {
            "  --headless         no window: draw in memory (needs --replay)\n"
            "  --renderer NAME    sdl (default), software or gles2 (OpenGL ES 2; headless too,\n"
            "                     through SDL's offscreen driver)\n"
-           "  --full-redraws     draw every frame whole, even where only a part changed (the\n"
-           "                     pixels are the same; for comparing)\n"
+           "  --redraws MODE     with SDL's software renderer: direct (default: every frame\n"
+           "                     drawn whole), changed (only where the frame changed) or whole\n"
+           "                     (drawn whole as changed draws it: the same pixels, to compare)\n"
            "  --draw-every N     with --headless, draw the screen every N frames as a window\n"
            "                     does every frame (without it only a shot draws)\n"
            "  --replay FILE      play a script of timed input (see below)\n"
@@ -86,8 +87,18 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             o.fullscreen = true;
         } else if (a == "--trace") {
             o.trace = true;
-        } else if (a == "--full-redraws") {
-            o.fullRedraws = true;
+        } else if (a == "--redraws") {
+            if (!value(v)) return out;
+            if (v == "direct") {
+                o.redraws = Options::Redraws::Direct;
+            } else if (v == "changed") {
+                o.redraws = Options::Redraws::Changed;
+            } else if (v == "whole") {
+                o.redraws = Options::Redraws::Whole;
+            } else {
+                out.error = "--redraws is direct, changed or whole, not \"" + v + "\"";
+                return out;
+            }
         } else if (a == "--draw-every") {
             if (!value(v)) return out;
             char* end = nullptr;

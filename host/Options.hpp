@@ -22,11 +22,13 @@ struct Options {
     // Whether --renderer was given: otherwise SDL's accelerated renderer is passed over where it is
     // itself a software rasteriser.
     bool rendererChosen = false;
-    bool fullRedraws = false;  // every frame drawn whole (for comparing with partial redraws)
-    int drawEvery = 0;         // headless, the screen drawn every this many frames (0: only for shots)
-    std::string assets;        // empty: look next to the executable, then the build's folder
-    std::string dataDir;       // empty: the XDG data folder
-    std::string picturesDir;   // empty: the XDG pictures folder (saved looks go to Pomelune/ there)
+    // How SDL's software renderer redraws a frame (see engine::Renderer::Redraws).
+    enum class Redraws { Direct, Changed, Whole };
+    Redraws redraws = Redraws::Direct;
+    int drawEvery = 0;        // headless, the screen drawn every this many frames (0: only for shots)
+    std::string assets;       // empty: look next to the executable, then the build's folder
+    std::string dataDir;      // empty: the XDG data folder
+    std::string picturesDir;  // empty: the XDG pictures folder (saved looks go to Pomelune/ there)
     std::string replay;
     std::string opener;               // what opens links and shared pictures; empty: the desktop's own, none headless
     std::string publisher, storeWeb;  // empty: the game's own defaults

@@ -30,6 +30,7 @@ void expectRgb(Rgba got, Colour4 want) {
 
 TEST_F(FrameCostTest, PixelsTouchedAreTheClearAndEachDrawsAreaOnTheScreen) {
     Renderer& rr = r();
+    rr.setRedraws(Renderer::Redraws::Changed);
     EXPECT_EQ(rr.screenPixels(), 768u * 1024u);
     picture("red16.png", {100, 100});
     picture("green16.png", {0, 300});  // half of it off the left edge
@@ -47,7 +48,7 @@ TEST_F(FrameCostTest, PixelsTouchedAreTheClearAndEachDrawsAreaOnTheScreen) {
     EXPECT_EQ(rr.drawCalls(), 0);
     EXPECT_EQ(rr.pixelsTouched(), 32u * 32u);
 
-    rr.setPartialRedraws(false);
+    rr.setRedraws(Renderer::Redraws::Direct);
     d.drawFrame(false);
     EXPECT_EQ(rr.drawCalls(), 2);
     EXPECT_EQ(rr.pixelsTouched(), whole);

@@ -35,7 +35,8 @@ TEST(HostOptions, ReadsEveryFlag) {
                            "off",
                            "--renderer",
                            "gles2",
-                           "--full-redraws",
+                           "--redraws",
+                           "changed",
                            "--draw-every",
                            "7"});
     ASSERT_EQ(p.error, "");
@@ -53,7 +54,9 @@ TEST(HostOptions, ReadsEveryFlag) {
     EXPECT_EQ(o.picturesDir, "P");
     EXPECT_FALSE(o.parentGate);
     EXPECT_EQ(o.renderer, Options::Drawing::Gles2);
-    EXPECT_TRUE(o.rendererChosen && o.fullRedraws);
+    EXPECT_TRUE(o.rendererChosen);
+    EXPECT_EQ(o.redraws, Options::Redraws::Changed);
+    EXPECT_EQ(parseOptions({"--redraws", "whole"}).options.redraws, Options::Redraws::Whole);
     EXPECT_EQ(o.drawEvery, 7);
     EXPECT_EQ(parseOptions({"--renderer", "software"}).options.renderer, Options::Drawing::Software);
 
@@ -66,7 +69,7 @@ TEST(HostOptions, ReadsEveryFlag) {
     EXPECT_EQ(defaults.opener, "") << "the desktop's own in a window, nothing headless";
     EXPECT_EQ(defaults.renderer, Options::Drawing::Sdl);
     EXPECT_FALSE(defaults.rendererChosen) << "the machine's own renderer unless one is named";
-    EXPECT_FALSE(defaults.fullRedraws);
+    EXPECT_EQ(defaults.redraws, Options::Redraws::Direct);
     EXPECT_EQ(defaults.drawEvery, 0) << "headless, only shots draw";
 }
 
@@ -85,6 +88,7 @@ TEST(HostOptions, RefusesWhatItCannotUse) {
         {"--pictures-dir"},
         {"--renderer", "opengl"},
         {"--renderer"},
+        {"--redraws", "some"},
         {"--draw-every", "0"},
         {"--draw-every", "2x"},
         {"--draw-every"},

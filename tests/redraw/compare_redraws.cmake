@@ -1,5 +1,5 @@
 # Plays a replay script twice, headless on SDL's software renderer: once drawing whole frames, only
-# for the shots (--full-redraws), and once drawing every sixth frame (a window draws each), each
+# for the shots (--redraws whole), and once drawing every sixth frame (a window draws each), each
 # redrawing only what changed since the one before, then wants every screenshot of the two runs to be the
 # same file, byte for byte (the same pixels through the same encoder).
 #
@@ -17,9 +17,9 @@ foreach(run whole changed)
   set(dir "${WORK}/${run}")
   file(REMOVE_RECURSE "${dir}")
   file(MAKE_DIRECTORY "${dir}/data")
-  set(flag --draw-every 6)
+  set(flag --redraws changed --draw-every 6)
   if(run STREQUAL "whole")
-    set(flag --full-redraws)
+    set(flag --redraws whole)
   endif()
   execute_process(COMMAND "${PROGRAM}" --headless --ads sim ${flag} --replay "${SCRIPT}" --data-dir "${dir}/data"
                           --assets "${ASSETS}"
