@@ -94,6 +94,9 @@ View* View::createWindow(const std::string& name, int width, int height, bool fu
             }
         }
         if (!r) {
+            // The finished picture straight to the window (X11's shared memory), not through an
+            // OpenGL texture, which SDL would otherwise use and, here, rasterise on the CPU too.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
             software = true;
         }
