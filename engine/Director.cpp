@@ -227,6 +227,7 @@ void Director::drawFrame(bool present) {
     r.beginScreen();
     if (running_) running_->visit(r, Affine::identity());
     if (overlay_) overlay_(r);
+    r.endScreen();
     if (present) {
         runAfterRender();
         r.present();

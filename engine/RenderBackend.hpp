@@ -75,6 +75,9 @@ public:
     virtual bool readPixels(Image& out, int w, int h) = 0;
     // Shows the finished frame.
     virtual void present() = 0;
+    // Whether the screen still holds the last frame's pixels when the next one starts (drawing into
+    // memory that is only copied out), so a frame may redraw only what changed.
+    virtual bool keepsFrame() const { return false; }
 };
 
 }  // namespace engine

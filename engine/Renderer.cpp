@@ -1,6 +1,9 @@
 #include "engine/Renderer.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 #include "engine/Files.hpp"
@@ -15,6 +18,18 @@ bool isMultiply(BlendFunc f) {
            (f.src == kDstColor && f.dst == kOneMinusSrcAlpha);
 }
 
+bool transparentIsNoOp(BlendFunc f) {
+    using namespace gl;
+    // The source is scaled by its alpha (0) and the target kept: alpha blending and adding.
+    return f.src == kSrcAlpha && (f.dst == kOneMinusSrcAlpha || f.dst == kOne);
+}
+
+namespace {
+uint64_t g_contents = 0;
+}
+
+void Texture::changed() { version_ = ++g_contents; }
+
 Texture::~Texture() {
     if (!id_) return;
     if (auto owner = owner_.lock()) owner->destroyTexture(id_);
@@ -23,25 +38,305 @@ Texture::~Texture() {
 Renderer::Renderer(std::shared_ptr<RenderBackend> backend, int w, int h)
     : backend_(std::move(backend)), outW_(w), outH_(h) {}
 
+void Renderer::setClip(const Rect* pixels) {
+    clipped_ = pixels != nullptr;
+    if (pixels) clip_ = *pixels;
+    backend_->setClip(pixels);
+}
+
+Rect Renderer::targetArea() const {
+    if (!targets_.empty()) return Rect(0, 0, float(targets_.back().w), float(targets_.back().h));
+    Rect screen(0, 0, float(outW_), float(outH_));
+    if (!clipped_) return screen;
+    float x0 = std::max(screen.minX(), clip_.minX()), y0 = std::max(screen.minY(), clip_.minY());
+    float x1 = std::min(screen.maxX(), clip_.maxX()), y1 = std::min(screen.maxY(), clip_.maxY());
+    return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+}
+
+namespace {
+// The pixels of an area that triangles cover, near enough for a counter: each triangle's own area,
+// less the share of its box that falls outside the area.
+double coveredPixels(const Vertex* v, const int* idx, int indexCount, const Rect& area) {
+    double sum = 0;
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        Vec2 a = v[idx[i]].position, b = v[idx[i + 1]].position, c = v[idx[i + 2]].position;
+        float x0 = std::min({a.x, b.x, c.x}), x1 = std::max({a.x, b.x, c.x});
+        float y0 = std::min({a.y, b.y, c.y}), y1 = std::max({a.y, b.y, c.y});
+        double box = double(x1 - x0) * double(y1 - y0);
+        if (!(box > 0)) continue;
+        double w = std::min(x1, area.maxX()) - std::max(x0, area.minX());
+        double h = std::min(y1, area.maxY()) - std::max(y0, area.minY());
+        if (w <= 0 || h <= 0) continue;
+        double tri = std::abs(double(b.x - a.x) * double(c.y - a.y) - double(c.x - a.x) * double(b.y - a.y)) / 2;
+        sum += tri * (w * h / box);
+    }
+    return sum;
+}
+
+// How a clip changes what SDL's software renderer draws. It draws upright rectangles of one colour
+// as stretched copies of a rectangle of the picture, and a stretched copy under a clip samples the
+// picture from where the clip starts: its pixels depend on the clip (Tiles: always drawn under the
+// same tile clips). Stretched far, a clip can even leave a copy out altogether: such a quad is
+// drawn as triangles (Triangles). A copy at its own size, on whole pixels and unmirrored, and
+// anything drawn as triangles look the same under any clip (None).
+enum class ClipEffect { None, Tiles, Triangles };
+ClipEffect clipEffect(const Vertex* v, const int* idx, int indexCount, const Texture& tex) {
+    bool upright = false;
+    for (int i = 0; i + 2 < indexCount && !upright; i += 3) {
+        const Vec2 &a = v[idx[i]].position, &b = v[idx[i + 1]].position, &c = v[idx[i + 2]].position;
+        bool sameX = a.x == b.x || b.x == c.x || a.x == c.x;
+        bool sameY = a.y == b.y || b.y == c.y || a.y == c.y;
+        upright = sameX && sameY;
+    }
+    if (!upright) return ClipEffect::None;
+    if (indexCount != 6) return ClipEffect::Tiles;
+    // One quad: bottom-left, bottom-right, top-left, top-right.
+    float w = v[1].position.x - v[0].position.x, h = v[0].position.y - v[2].position.y;
+    float su = (v[1].uv.x - v[0].uv.x) * float(tex.width()), sv = (v[0].uv.y - v[2].uv.y) * float(tex.height());
+    bool whole = v[0].position.x == std::floor(v[0].position.x) && v[2].position.y == std::floor(v[2].position.y);
+    bool rectangle = v[0].position.x == v[2].position.x && v[0].position.y == v[1].position.y &&
+                     v[3].position.x == v[1].position.x && v[3].position.y == v[2].position.y;
+    if (whole && rectangle && w == su && h == sv && w > 0 && h > 0) return ClipEffect::None;
+    constexpr float kFarStretch = 2;
+    if (std::abs(w) > kFarStretch * std::abs(su) || std::abs(h) > kFarStretch * std::abs(sv))
+        return ClipEffect::Triangles;
+    return ClipEffect::Tiles;
+}
+}  // namespace
+
+void Renderer::send(Texture* tex, const Vertex* v, int vertexCount, const int* idx, int indexCount, BlendFunc blend) {
+    // A picture with nothing in it, or wholly outside what can be drawn, changes no pixel.
+    if (tex->transparent_ && transparentIsNoOp(blend)) return;
+    Rect area = targetArea();
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int i = 1; i < vertexCount; ++i) {
+        x0 = std::min(x0, v[i].position.x);
+        x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    if (x1 <= area.minX() || x0 >= area.maxX() || y1 <= area.minY() || y0 >= area.maxY()) return;
+    if (targets_.empty()) {
+        if (holding_) {
+            hold(tex, v, vertexCount, idx, indexCount, blend, Colour4{}, Rect(x0, y0, x1 - x0, y1 - y0));
+            return;
+        }
+        whole_ = true;  // drawn outside a held frame: the next one cannot compare
+    }
+    ++live_.draws;
+    live_.pixels += uint64_t(coveredPixels(v, idx, indexCount, area) + 0.5);
+    if (!targets_.empty()) {
+        Texture* target = targets_.back().tex;
+        // A multiply keeps a transparent target's alpha at nothing.
+        if (!isMultiply(blend)) target->transparent_ = false;
+        target->changed();
+    }
+    backend_->drawTriangles(tex->id_, v, vertexCount, idx, indexCount, blend);
+}
+
 void Renderer::setOutputSize(int w, int h) {
     outW_ = w;
     outH_ = h;
+    whole_ = true;
 }
+
+bool Renderer::keepsFrame() const { return redraws_ != Redraws::Direct && backend_ && backend_->keepsFrame(); }
 
 void Renderer::beginScreen() {
     targets_.clear();
-    drawCalls_ = 0;
     if (!backend_) return;
     backend_->setTarget(0);
-    backend_->setClip(nullptr);
-    if (letterboxed()) {
-        // The bars, then the design area black as a full screen would be.
-        backend_->clear(Colour4{bars_.r, bars_.g, bars_.b, 255});
+    if (keepsFrame()) {
+        // Held until endScreen, which compares them with the last frame's.
+        holding_ = true;
+        frame_.clear();
         clipToViewport();
+        return;
     }
-    backend_->clear(Colour4{0, 0, 0, 255});
+    beginWhole();
 }
 
+void Renderer::beginWhole() {
+    setClip(nullptr);
+    if (letterboxed()) {
+        // The bars, then the design area black as a full screen would be.
+        clear(Colour4{bars_.r, bars_.g, bars_.b, 255});
+        clipToViewport();
+    }
+    clear(Colour4{0, 0, 0, 255});
+}
+
+void Renderer::endScreen() {
+    if (holding_) {
+        holding_ = false;
+        targets_.clear();
+        backend_->setTarget(0);
+        Rect area = targetArea();
+        int cols = (outW_ + kTileW - 1) / kTileW, rows = (outH_ + kTileH - 1) / kTileH;
+        std::vector<char> dirty;
+        bool whole = whole_ || redraws_ == Redraws::Whole;
+        if (!whole) {
+            dirty.assign(size_t(cols) * size_t(rows), 0);
+            long long changed = 0;
+            for (const Box& b : changedBoxes())
+                for (int ty = b.y0 / kTileH; ty <= (b.y1 - 1) / kTileH && ty < rows; ++ty)
+                    for (int tx = b.x0 / kTileW; tx <= (b.x1 - 1) / kTileW && tx < cols; ++tx) {
+                        char& d = dirty[size_t(ty) * size_t(cols) + size_t(tx)];
+                        if (!d) changed += tileBox(tx, ty, area).area();
+                        d = 1;
+                    }
+            // Past about half the screen, one whole redraw costs less than many clipped ones.
+            whole = double(changed) > 0.5 * double(area.size.width) * double(area.size.height);
+        }
+        if (whole) {
+            beginWhole();
+            for (const Held& h : frame_.draws) sendHeld(h, nullptr);
+        } else {
+            for (int ty = 0; ty < rows; ++ty)
+                for (int tx = 0; tx < cols; ++tx) {
+                    if (!dirty[size_t(ty) * size_t(cols) + size_t(tx)]) continue;
+                    Box t = tileBox(tx, ty, area);
+                    if (t.area() <= 0) continue;
+                    Rect r(float(t.x0), float(t.y0), float(t.x1 - t.x0), float(t.y1 - t.y0));
+                    setClip(&r);
+                    live_.pixels += uint64_t(t.area());
+                    backend_->clear(Colour4{0, 0, 0, 255});
+                    for (const Held& h : frame_.draws)
+                        if (h.x0 < t.x1 && t.x0 < h.x1 && h.y0 < t.y1 && t.y0 < h.y1) sendHeld(h, &t);
+                }
+            clipToViewport();
+        }
+        whole_ = false;
+        std::swap(frame_, previous_);
+    }
+    last_ = live_;
+    live_ = Counts{};
+}
+
+Renderer::Box Renderer::tileBox(int tx, int ty, const Rect& area) {
+    Box b{std::max(tx * kTileW, int(area.minX())), std::max(ty * kTileH, int(area.minY())),
+          std::min((tx + 1) * kTileW, int(area.maxX())), std::min((ty + 1) * kTileH, int(area.maxY()))};
+    if (b.x1 < b.x0) b.x1 = b.x0;
+    if (b.y1 < b.y0) b.y1 = b.y0;
+    return b;
+}
+
+void Renderer::hold(Texture* tex, const Vertex* v, int vertexCount, const int* idx, int indexCount, BlendFunc blend,
+                    Colour4 clearColour, Rect box) {
+    Rect area = targetArea();
+    Held h;
+    h.tex = tex;
+    h.id = tex ? tex->id_ : 0;
+    h.version = tex ? tex->version_ : 0;
+    h.blend = blend;
+    h.colour = clearColour;
+    // A pixel's worth of room each side: SDL rounds corners to its own grid.
+    // Corners are within reach of the screen (drawable()), so they fit an int.
+    h.x0 = std::max(int(std::floor(box.minX())) - 1, int(area.minX()));
+    h.y0 = std::max(int(std::floor(box.minY())) - 1, int(area.minY()));
+    h.x1 = std::min(int(std::ceil(box.maxX())) + 1, int(area.maxX()));
+    h.y1 = std::min(int(std::ceil(box.maxY())) + 1, int(area.maxY()));
+    ClipEffect effect = tex ? clipEffect(v, idx, indexCount, *tex) : ClipEffect::None;
+    h.tileBound = effect == ClipEffect::Tiles;
+    // A flat triangle between the two halves: SDL then sees no rectangle and draws triangles.
+    static const int kTriangles[9] = {0, 1, 2, 2, 2, 2, 1, 3, 2};
+    if (effect == ClipEffect::Triangles) {
+        idx = kTriangles;
+        indexCount = 9;
+    }
+    h.firstVertex = int(frame_.vertices.size());
+    h.vertexCount = vertexCount;
+    h.firstIndex = int(frame_.indices.size());
+    h.indexCount = indexCount;
+    if (vertexCount) frame_.vertices.insert(frame_.vertices.end(), v, v + vertexCount);
+    if (indexCount) frame_.indices.insert(frame_.indices.end(), idx, idx + indexCount);
+    frame_.draws.push_back(h);
+}
+
+void Renderer::sendHeld(const Held& h, const Box* tile) {
+    if (!h.tex) {
+        Rect a = targetArea();
+        live_.pixels += uint64_t(a.size.width) * uint64_t(a.size.height);
+        backend_->clear(h.colour);
+        return;
+    }
+    const Vertex* v = frame_.vertices.data() + h.firstVertex;
+    const int* idx = frame_.indices.data() + h.firstIndex;
+    if (!tile && h.tileBound) {
+        // Drawn tile by tile, each under the clip a redraw of that tile alone gives it.
+        Rect area = targetArea();
+        for (int ty = h.y0 / kTileH; ty <= (h.y1 - 1) / kTileH; ++ty)
+            for (int tx = h.x0 / kTileW; tx <= (h.x1 - 1) / kTileW; ++tx) {
+                Box t = tileBox(tx, ty, area);
+                if (t.area() <= 0) continue;
+                Rect r(float(t.x0), float(t.y0), float(t.x1 - t.x0), float(t.y1 - t.y0));
+                setClip(&r);
+                ++live_.draws;
+                live_.pixels += uint64_t(coveredPixels(v, idx, h.indexCount, r) + 0.5);
+                backend_->drawTriangles(h.id, v, h.vertexCount, idx, h.indexCount, h.blend);
+            }
+        clipToViewport();
+        return;
+    }
+    ++live_.draws;
+    live_.pixels += uint64_t(coveredPixels(v, idx, h.indexCount, targetArea()) + 0.5);
+    backend_->drawTriangles(h.id, v, h.vertexCount, idx, h.indexCount, h.blend);
+}
+
+bool Renderer::HeldFrame::same(const Held& a, const HeldFrame& other, const Held& b) const {
+    if (a.id != b.id || a.version != b.version || !(a.blend == b.blend) || a.vertexCount != b.vertexCount ||
+        a.indexCount != b.indexCount)
+        return false;
+    if (!a.tex)
+        return a.colour.r == b.colour.r && a.colour.g == b.colour.g && a.colour.b == b.colour.b &&
+               a.colour.a == b.colour.a;
+    return std::memcmp(vertices.data() + a.firstVertex, other.vertices.data() + b.firstVertex,
+                       sizeof(Vertex) * size_t(a.vertexCount)) == 0 &&
+           std::memcmp(indices.data() + a.firstIndex, other.indices.data() + b.firstIndex,
+                       sizeof(int) * size_t(a.indexCount)) == 0;
+}
+
+std::vector<Renderer::Box> Renderer::changedBoxes() const {
+    // A pixel outside every box below is covered by the same draws, in the same order, as in the
+    // last frame: it keeps its colour.
+    std::vector<Box> boxes;
+    auto add = [&](const Held& h, const HeldFrame& f) {
+        if (h.x1 <= h.x0 || h.y1 <= h.y0) return;
+        if (!h.tex || h.indexCount <= 6) {
+            boxes.push_back(Box{h.x0, h.y0, h.x1, h.y1});
+            return;
+        }
+        // A batch (particles spread over the screen): only where its triangles are.
+        const Vertex* v = f.vertices.data() + h.firstVertex;
+        const int* idx = f.indices.data() + h.firstIndex;
+        for (int i = 0; i + 2 < h.indexCount; i += 3) {
+            const Vec2 &a = v[idx[i]].position, &b = v[idx[i + 1]].position, &c = v[idx[i + 2]].position;
+            Box t{std::max(int(std::floor(std::min({a.x, b.x, c.x}))) - 1, h.x0),
+                  std::max(int(std::floor(std::min({a.y, b.y, c.y}))) - 1, h.y0),
+                  std::min(int(std::ceil(std::max({a.x, b.x, c.x}))) + 1, h.x1),
+                  std::min(int(std::ceil(std::max({a.y, b.y, c.y}))) + 1, h.y1)};
+            if (t.x1 > t.x0 && t.y1 > t.y0) boxes.push_back(t);
+        }
+    };
+    const std::vector<Held>&was = previous_.draws, &now = frame_.draws;
+    if (was.size() == now.size()) {
+        for (size_t i = 0; i < now.size(); ++i)
+            if (!frame_.same(now[i], previous_, was[i])) {
+                add(was[i], previous_);
+                add(now[i], frame_);
+            }
+    } else {
+        // Draws came or went: what both frames share at the start and at the end stays.
+        size_t head = 0, tail = 0;
+        while (head < was.size() && head < now.size() && frame_.same(now[head], previous_, was[head])) ++head;
+        while (tail < was.size() - head && tail < now.size() - head &&
+               frame_.same(now[now.size() - 1 - tail], previous_, was[was.size() - 1 - tail]))
+            ++tail;
+        for (size_t i = head; i < was.size() - tail; ++i) add(was[i], previous_);
+        for (size_t i = head; i < now.size() - tail; ++i) add(now[i], frame_);
+    }
+    return boxes;
+}
 bool Renderer::letterboxed() const {
     return !viewport_.empty() && (viewport_.minX() > 0 || viewport_.minY() > 0 || viewport_.size.width < float(outW_) ||
                                   viewport_.size.height < float(outH_));
@@ -49,7 +344,7 @@ bool Renderer::letterboxed() const {
 
 void Renderer::clipToViewport() {
     // Nothing of the scene spills onto the bars; a clear fills only the design area.
-    backend_->setClip(letterboxed() ? &viewport_ : nullptr);
+    setClip(letterboxed() ? &viewport_ : nullptr);
 }
 
 void Renderer::present() {
@@ -72,7 +367,22 @@ void Renderer::popTarget() {
 }
 
 void Renderer::clear(Colour4 c) {
-    if (backend_) backend_->clear(c);
+    if (!backend_) return;
+    Rect a = targetArea();
+    if (targets_.empty()) {
+        if (holding_) {
+            hold(nullptr, nullptr, 0, nullptr, 0, BlendFunc{}, c, a);
+            return;
+        }
+        whole_ = true;
+    }
+    live_.pixels += uint64_t(a.size.width) * uint64_t(a.size.height);
+    if (!targets_.empty()) {
+        Texture* target = targets_.back().tex;
+        target->transparent_ = c.a == 0;
+        target->changed();
+    }
+    backend_->clear(c);
 }
 
 void Renderer::flush() {
@@ -93,6 +403,9 @@ bool Renderer::upload(Texture& t, const Image& image, std::string& why) {
     t.id_ = id;
     t.width_ = image.width;
     t.height_ = image.height;
+    t.transparent_ = true;
+    for (size_t i = 3; i < image.pixels.size() && t.transparent_; i += 4) t.transparent_ = image.pixels[i] == 0;
+    t.changed();
     return true;
 }
 
@@ -108,6 +421,8 @@ bool Renderer::makeTarget(Texture& t, std::string& why) {
     }
     t.owner_ = backend_;
     t.id_ = id;
+    t.transparent_ = true;  // made cleared
+    t.changed();
     return true;
 }
 
@@ -135,7 +450,6 @@ bool Renderer::drawable(const Vertex* v, size_t n) {
 
 void Renderer::drawQuad(Texture* tex, const Rect& uv, const Vec2 corners[4], Colour4 colour, BlendFunc blend,
                         bool flipX, bool flipY) {
-    ++drawCalls_;
     if (!backend_ || !tex || !tex->id_ || colour.a == 0) return;
     float tw = float(tex->width_), th = float(tex->height_);
     float u0 = uv.minX() / tw, u1 = uv.maxX() / tw;
@@ -153,16 +467,14 @@ void Renderer::drawQuad(Texture* tex, const Rect& uv, const Vec2 corners[4], Col
     }
     if (!drawable(v, 4)) return;
     static const int idx[6] = {0, 1, 2, 1, 3, 2};
-    backend_->drawTriangles(tex->id_, v, 4, idx, 6, blend);
+    send(tex, v, 4, idx, 6, blend);
 }
 
 void Renderer::drawGeometry(Texture* tex, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
                             BlendFunc blend) {
-    ++drawCalls_;
     if (!backend_ || !tex || !tex->id_ || vertices.empty()) return;
     if (!drawable(vertices.data(), vertices.size())) return;
-    backend_->drawTriangles(tex->id_, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()),
-                            blend);
+    send(tex, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()), blend);
 }
 
 Image Renderer::readPixels(int w, int h) {

@@ -27,6 +27,12 @@ public:
     // The backend's handle (0 when nothing is drawn).
     RenderBackend::TextureId id() const { return id_; }
     size_t bytes() const { return static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4; }
+    // Whether every pixel is wholly transparent (a picture decoded so, a canvas cleared and not drawn
+    // into since): drawn with straight alpha or added, it changes nothing.
+    bool isTransparent() const { return transparent_; }
+    // Changes whenever the pixels do (a new picture, a draw into a canvas); never the same for two
+    // different contents, whichever texture holds them.
+    uint64_t version() const { return version_; }
 
 private:
     friend class TextureCache;
@@ -38,7 +44,13 @@ private:
     int width_ = 0, height_ = 0;
     std::string name_;
     bool placeholder_ = false;
+    bool transparent_ = false;
+    uint64_t version_ = 0;
+    void changed();
 };
+
+// Whether a wholly transparent picture drawn with the factors leaves the target as it was.
+bool transparentIsNoOp(BlendFunc f);
 
 class Renderer {
 public:
@@ -46,16 +58,36 @@ public:
     Renderer(std::shared_ptr<RenderBackend> backend, int outputWidth, int outputHeight);
     RenderBackend* backend() const { return backend_.get(); }
     bool drawsPixels() const { return backend_ != nullptr; }
+    // A new drawable size (or the same one made anew): the next frame is drawn whole.
     void setOutputSize(int w, int h);
     int outputWidth() const { return outW_; }
     int outputHeight() const { return outH_; }
     void setDesignSize(Size s) { design_ = s; }
     // Where the design area is drawn on the screen, in output pixels (origin top left); the rest of
     // the screen shows bars of the bar colour. Unset, the design area fills the output.
-    void setViewport(Rect r) { viewport_ = r; }
-    void setBarColour(Colour4 c) { bars_ = c; }
+    void setViewport(Rect r) {
+        viewport_ = r;
+        whole_ = true;
+    }
+    void setBarColour(Colour4 c) {
+        bars_ = c;
+        whole_ = true;
+    }
 
-    // Starts a frame on the screen, cleared to black.
+    // How the screen is drawn where it keeps its pixels from frame to frame (SDL's software
+    // renderer). Direct: every frame drawn whole, each draw sent as it comes (the default).
+    // Changed: only the bands of the screen where this frame's draws differ from the last frame's
+    // are redrawn, each under its own clip. Whole: every frame drawn whole the way Changed draws a
+    // band, so the two give the same pixels (to compare them).
+    enum class Redraws { Direct, Changed, Whole };
+    void setRedraws(Redraws r) {
+        redraws_ = r;
+        whole_ = true;
+    }
+    Redraws redraws() const { return redraws_; }
+
+    // Starts a frame on the screen, cleared to black. Draws into the screen are held until
+    // endScreen when only what changed is redrawn.
     void beginScreen();
     void present();
 
@@ -86,14 +118,57 @@ public:
     // Reads the current target's top-left w x h pixels; transparent when nothing is drawn.
     Image readPixels(int w, int h);
 
-    // Quads and triangle batches sent this frame (for tests and benchmarks).
-    int drawCalls() const { return drawCalls_; }
-    void resetCounters() { drawCalls_ = 0; }
+    // Ends a frame on the screen (Director::drawFrame calls it before the present): what the
+    // counters below report is from here back to the end of the frame before, draws into pictures
+    // made during that time included.
+    void endScreen();
+
+    // Quads and triangle batches the backend was sent in the last frame (for tests and benchmarks).
+    int drawCalls() const { return last_.draws; }
+    // Target pixels the last frame's draws and clears covered, summed over them (a full clear
+    // counts the screen's area): divided by screenPixels(), how many frame-buffer copies it cost.
+    uint64_t pixelsTouched() const { return last_.pixels; }
+    // The screen's area in pixels.
+    uint64_t screenPixels() const { return uint64_t(outW_) * uint64_t(outH_); }
+    // Starts the counters of the frame being made over again.
+    void resetCounters() { live_ = Counts{}; }
 
 private:
     struct Target {
         Texture* tex;
         int w, h;
+    };
+    struct Counts {
+        int draws = 0;
+        uint64_t pixels = 0;
+    };
+    // A draw into the screen held for the end of the frame, and kept to compare the next frame's
+    // with. A null picture is a clear to the colour.
+    struct Held {
+        Texture* tex = nullptr;  // valid only within its own frame
+        RenderBackend::TextureId id = 0;
+        uint64_t version = 0;
+        BlendFunc blend;
+        Colour4 colour;
+        int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the pixels it may touch
+        bool tileBound = false;              // drawn tile by tile, as its pixels depend on the clip
+    };
+    struct HeldFrame {
+        std::vector<Held> draws;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        void clear() {
+            draws.clear();
+            vertices.clear();
+            indices.clear();
+        }
+        bool same(const Held& a, const HeldFrame& other, const Held& b) const;
+    };
+    // Integer pixel rectangles, x1 and y1 past the end.
+    struct Box {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        long long area() const { return (long long)(x1 - x0) * (y1 - y0); }
     };
     std::shared_ptr<RenderBackend> backend_;
     int outW_ = 0, outH_ = 0;
@@ -102,8 +177,33 @@ private:
     Colour4 bars_{0, 0, 0, 255};
     bool letterboxed() const;
     void clipToViewport();
+    void setClip(const Rect* pixels);
+    // The current target's drawable area in its pixels (the clip on the screen).
+    Rect targetArea() const;
+    // Sends a draw to the backend, unless it has nothing to show in the current target.
+    void send(Texture* tex, const Vertex* v, int vertexCount, const int* idx, int indexCount, BlendFunc blend);
     std::vector<Target> targets_;
-    int drawCalls_ = 0;
+    bool clipped_ = false;
+    Rect clip_{};
+    Counts live_, last_;
+
+    bool keepsFrame() const;
+    void beginWhole();
+    void hold(Texture* tex, const Vertex* v, int vertexCount, const int* idx, int indexCount, BlendFunc blend,
+              Colour4 clearColour, Rect box);
+    // Sends a held draw; in a whole redraw (no tile) one whose pixels depend on the clip goes tile
+    // by tile, so that it looks the same as when a tile is redrawn alone.
+    void sendHeld(const Held& h, const Box* tile);
+    // Changed areas are redrawn in whole tiles of the screen, each under its own clip: bands as
+    // wide as the screen, so that most pictures fall in one or two.
+    static constexpr int kTileW = 1 << 14, kTileH = 128;
+    static Box tileBox(int tx, int ty, const Rect& area);
+    // Where this frame's held draws differ from the last frame's (boxes may overlap).
+    std::vector<Box> changedBoxes() const;
+    Redraws redraws_ = Redraws::Direct;
+    bool holding_ = false;
+    bool whole_ = true;  // the screen's pixels cannot be trusted: the next frame is drawn whole
+    HeldFrame frame_, previous_;
 };
 
 // Decodes each picture file once; a missing or unreadable one gives a visible placeholder and one

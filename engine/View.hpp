@@ -24,8 +24,10 @@ struct GLContextAttrs {
 };
 
 // Which drawing backend a desktop view draws through: SDL's renderer (accelerated where there is
-// one), SDL's software renderer, or OpenGL ES 2 (the browser's WebGL code, natively).
-enum class DrawingBackend { Sdl, Software, Gles2 };
+// one), SDL's software renderer, or OpenGL ES 2 (the browser's WebGL code, natively). Auto is SDL's
+// accelerated renderer unless that is itself drawn on the CPU (no acceleration, or OpenGL on
+// Mesa's llvmpipe, softpipe or swrast), where SDL's software renderer does the same for less.
+enum class DrawingBackend { Sdl, Software, Gles2, Auto };
 
 class View : public Ref {
 public:
@@ -34,7 +36,7 @@ public:
     // A desktop window of the given size in pixels. With Sdl, an accelerated renderer where there is
     // one and the software renderer where not. Null (with a log line) if no window can be made.
     static View* createWindow(const std::string& name, int width, int height, bool fullscreen,
-                              DrawingBackend drawing = DrawingBackend::Sdl);
+                              DrawingBackend drawing = DrawingBackend::Auto);
     // No window: the software renderer into memory (pixels) or no drawing at all.
     static View* createHeadless(const std::string& name, int width, int height, bool pixels);
     // No window shown: OpenGL ES 2 into a hidden surface, read back like the software one. Null
@@ -72,6 +74,8 @@ public:
     Renderer& renderer() { return *renderer_; }
     // The drawing backend's name ("sdl", "software", "gles2"; "none" when nothing is drawn).
     const char* backendName() const;
+    // Whether showing a frame waits for the display (vsync), which then paces the frames.
+    bool syncsToDisplay() const { return syncsToDisplay_; }
     // Re-draws the running scene into the screen buffer and saves it as a PNG.
     bool saveScreenshot(const std::string& path);
 
@@ -79,6 +83,7 @@ private:
     View() = default;
     std::string name_;
     Kind kind_ = Kind::HeadlessNoDraw;
+    bool syncsToDisplay_ = false;
     int width_ = 0, height_ = 0;
     Size design_{768, 1024};
     ResolutionPolicy policy_ = ResolutionPolicy::ExactFit;

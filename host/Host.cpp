@@ -250,11 +250,14 @@ void frame(Session& s, double dt) {
     if (runs && s.ads) s.ads->frameDone();
 }
 
-int runHeadless(Session& s) {
+int runHeadless(Session& s, int drawEvery) {
     Director& d = Director::instance();
-    // Nobody looks at a headless screen between shots; a shot draws the frame itself.
-    d.setScreenDrawing(false);
-    while (!d.hasEnded() && s.player->beforeFrame()) frame(s, kReplayFrame);
+    // Nobody looks at a headless screen between shots; a shot draws the frame itself. Asked to,
+    // every so many frames are drawn as a window draws them all.
+    for (long n = 0; !d.hasEnded() && s.player->beforeFrame(); ++n) {
+        d.setScreenDrawing(drawEvery > 0 && n % drawEvery == 0);
+        frame(s, kReplayFrame);
+    }
     return s.player->failed() ? 1 : 0;
 }
 
@@ -282,6 +285,8 @@ int runWindow(Session& s, View* view, bool quitAfterFirstFrame) {
             SDL_Delay(50);  // in the background: poll now and then, draw nothing
             continue;
         }
+        // With vsync the present has already waited for the display (at 60 Hz nothing is left to
+        // wait here); without it, or on a faster display, the frame cap sleeps the rest.
         double spent = double(SDL_GetPerformanceCounter() - now) / freq;
         double rest = d.getAnimationInterval() - spent;
         if (rest > 0.001) SDL_Delay(Uint32(rest * 1000));
@@ -442,7 +447,9 @@ int run(const Options& o, const std::string& exePath) {
         int w = o.width, h = o.height;
         if (!w) fittedWindowSize(w, h);
         constexpr DrawingBackend kDrawing[] = {DrawingBackend::Sdl, DrawingBackend::Software, DrawingBackend::Gles2};
-        view = View::createWindow(kViewName, w, h, o.fullscreen, kDrawing[int(o.renderer)]);
+        // Unless one is named, the renderer the machine really has.
+        view = View::createWindow(kViewName, w, h, o.fullscreen,
+                                  o.rendererChosen ? kDrawing[int(o.renderer)] : DrawingBackend::Auto);
         if (!view) {
             fail(std::string("cannot open a window (") + SDL_GetError() + "); try --headless with --replay");
             SDL_Quit();
@@ -450,6 +457,9 @@ int run(const Options& o, const std::string& exePath) {
         }
         d.audio().setBackend(makeMixerAudio());
     }
+    constexpr Renderer::Redraws kRedraws[] = {Renderer::Redraws::Direct, Renderer::Redraws::Changed,
+                                              Renderer::Redraws::Whole};
+    view->renderer().setRedraws(kRedraws[int(o.redraws)]);
     d.setOpenGLView(view);
     log("pomelune: drawing through %s", view->backendName());
 
@@ -497,7 +507,7 @@ int run(const Options& o, const std::string& exePath) {
     if (!o.replay.empty()) s.player = std::make_unique<ReplayPlayer>(script.commands, s.input, stdout);
 
     app->applicationDidFinishLaunching();
-    int status = o.headless ? runHeadless(s) : runWindow(s, view, o.quitAfterFirstFrame);
+    int status = o.headless ? runHeadless(s, o.drawEvery) : runWindow(s, view, o.quitAfterFirstFrame);
 
     // Clean-up: the ad pictures go while their renderer lives, then the scene and the view.
     d.setOverlay(nullptr);

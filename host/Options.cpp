@@ -31,6 +31,11 @@ std::string usageText() {
            "  --headless         no window: draw in memory (needs --replay)\n"
            "  --renderer NAME    sdl (default), software or gles2 (OpenGL ES 2; headless too,\n"
            "                     through SDL's offscreen driver)\n"
+           "  --redraws MODE     with SDL's software renderer: direct (default: every frame\n"
+           "                     drawn whole), changed (only where the frame changed) or whole\n"
+           "                     (drawn whole as changed draws it: the same pixels, to compare)\n"
+           "  --draw-every N     with --headless, draw the screen every N frames as a window\n"
+           "                     does every frame (without it only a shot draws)\n"
            "  --replay FILE      play a script of timed input (see below)\n"
            "  --assets DIR       the asset folder (default: assets/ next to the program,\n"
            "                     ../share/pomelune/assets, then the build's asset folder)\n"
@@ -86,6 +91,27 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             o.trace = true;
         } else if (a == "--quit-after-first-frame") {
             o.quitAfterFirstFrame = true;
+        } else if (a == "--redraws") {
+            if (!value(v)) return out;
+            if (v == "direct") {
+                o.redraws = Options::Redraws::Direct;
+            } else if (v == "changed") {
+                o.redraws = Options::Redraws::Changed;
+            } else if (v == "whole") {
+                o.redraws = Options::Redraws::Whole;
+            } else {
+                out.error = "--redraws is direct, changed or whole, not \"" + v + "\"";
+                return out;
+            }
+        } else if (a == "--draw-every") {
+            if (!value(v)) return out;
+            char* end = nullptr;
+            long n = std::strtol(v.c_str(), &end, 10);
+            if (v.empty() || *end || n < 1 || n > 1000000) {
+                out.error = "--draw-every wants a number of frames (1 or more), not \"" + v + "\"";
+                return out;
+            }
+            o.drawEvery = int(n);
         } else if (a == "--size") {
             if (!value(v)) return out;
             if (!parseSize(v, o.width, o.height)) {
@@ -113,6 +139,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             if (!value(o.picturesDir)) return out;
         } else if (a == "--renderer") {
             if (!value(v)) return out;
+            o.rendererChosen = true;
             if (v == "sdl") {
                 o.renderer = Options::Drawing::Sdl;
             } else if (v == "software") {

@@ -20,6 +20,13 @@ struct Options {
     Ads ads = Ads::Off;                // a child's game shows no ads; "sim" tries the bridge out
     bool parentGate = true;            // the grown-ups' gate before anything that leaves the game
     Drawing renderer = Drawing::Sdl;
+    // Whether --renderer was given: otherwise SDL's accelerated renderer is passed over where it is
+    // itself a software rasteriser.
+    bool rendererChosen = false;
+    // How SDL's software renderer redraws a frame (see engine::Renderer::Redraws).
+    enum class Redraws { Direct, Changed, Whole };
+    Redraws redraws = Redraws::Direct;
+    int drawEvery = 0;        // headless, the screen drawn every this many frames (0: only for shots)
     std::string assets;       // empty: look next to the executable, then the build's folder
     std::string dataDir;      // empty: the XDG data folder
     std::string picturesDir;  // empty: the XDG pictures folder (saved looks go to Pomelune/ there)

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
 namespace engine {
 
@@ -23,7 +24,29 @@ SDL_BlendMode toSdlBlend(BlendFunc f) {
 }
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface, bool software)
-    : sdl_(renderer), window_(window), surface_(surface), software_(software) {}
+    : sdl_(renderer), window_(window), surface_(surface), software_(software) {
+    screen_ = surface  ? surface->format->format
+              : window ? SDL_GetWindowPixelFormat(window)
+                       : Uint32(SDL_PIXELFORMAT_UNKNOWN);
+    format_ = preferredFormat(renderer, screen_);
+}
+
+Uint32 SdlRenderBackend::preferredFormat(SDL_Renderer* renderer, Uint32 screen) {
+    // A picture in the screen's own layout (with alpha) blends through SDL's fast blitters; one in
+    // another layout takes the slow path that converts every pixel.
+    if (screen != SDL_PIXELFORMAT_UNKNOWN) {
+        if (SDL_ISPIXELFORMAT_ALPHA(screen) && SDL_BITSPERPIXEL(screen) == 32) return screen;
+        if (screen == SDL_PIXELFORMAT_RGB888) return SDL_PIXELFORMAT_ARGB8888;
+        if (screen == SDL_PIXELFORMAT_BGR888) return SDL_PIXELFORMAT_ABGR8888;
+    }
+    SDL_RendererInfo info;
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0)
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+            Uint32 f = info.texture_formats[i];
+            if (SDL_ISPIXELFORMAT_ALPHA(f) && SDL_BITSPERPIXEL(f) == 32 && !SDL_ISPIXELFORMAT_FOURCC(f)) return f;
+        }
+    return SDL_PIXELFORMAT_ARGB8888;
+}
 
 SdlRenderBackend::~SdlRenderBackend() {
     if (sdl_) SDL_DestroyRenderer(sdl_);
@@ -34,20 +57,27 @@ SdlRenderBackend::~SdlRenderBackend() {
 void SdlRenderBackend::outputSize(int& w, int& h) const { SDL_GetRendererOutputSize(sdl_, &w, &h); }
 
 RenderBackend::TextureId SdlRenderBackend::createTexture(const Image& image) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
-                                                        image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!s) {
+    SDL_Texture* t = SDL_CreateTexture(sdl_, format_, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!t) {
         error_ = SDL_GetError();
         return 0;
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(sdl_, s);
-    SDL_FreeSurface(s);
-    if (!t) error_ = SDL_GetError();
+    // Converted once here, so drawing never converts.
+    std::vector<uint8_t> pixels(image.pixels.size());
+    int pitch = image.width * 4;
+    if (SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), pitch, format_,
+                          pixels.data(), pitch) != 0 ||
+        SDL_UpdateTexture(t, nullptr, pixels.data(), pitch) != 0) {
+        error_ = SDL_GetError();
+        SDL_DestroyTexture(t);
+        return 0;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return idOf(t);
 }
 
 RenderBackend::TextureId SdlRenderBackend::createTarget(int w, int h) {
-    SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* t = SDL_CreateTexture(sdl_, format_, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!t) {
         error_ = SDL_GetError();
         return 0;

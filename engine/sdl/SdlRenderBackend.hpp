@@ -66,12 +66,22 @@ public:
     void flush() override;
     bool readPixels(Image& out, int w, int h) override;
     void present() override;
+    // SDL's software renderer draws into memory that it copies to the window.
+    bool keepsFrame() const override { return software_; }
+    // The layout pictures and targets are kept in: the screen's own where it has alpha (or its
+    // alpha twin), else the renderer's first 32-bit layout with alpha.
+    static Uint32 preferredFormat(SDL_Renderer* renderer, Uint32 screen);
+    Uint32 pictureFormat() const { return format_; }
+    // The screen's layout (unknown when SDL does not say).
+    Uint32 screenFormat() const { return screen_; }
 
 private:
     SDL_Renderer* sdl_ = nullptr;
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     bool software_ = false;
+    Uint32 format_ = SDL_PIXELFORMAT_ARGB8888;
+    Uint32 screen_ = SDL_PIXELFORMAT_UNKNOWN;
     bool clipped_ = false;
     SDL_Rect clip_{};
     std::string error_;

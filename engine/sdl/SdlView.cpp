@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/Log.hpp"
 #include "engine/View.hpp"
@@ -22,6 +23,29 @@ void askForContext() {
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, a.alpha);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, a.depth);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, a.stencil);
+}
+
+// What OpenGL says draws for the current context ("llvmpipe (LLVM 15.0.6, 256 bits)", say).
+std::string glRendererName() {
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// Why SDL's accelerated renderer would be no faster than its software one: it has no
+// acceleration, or it is OpenGL drawn by Mesa's software rasterisers. Empty when it is fine.
+std::string softwareUnderneath(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) != 0) return "";
+    if (!(info.flags & SDL_RENDERER_ACCELERATED)) return std::string("\"") + info.name + "\" is not accelerated";
+    std::string name = info.name;
+    if (name.rfind("opengl", 0) != 0) return "";
+    std::string gl = glRendererName();
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast"})
+        if (gl.find(soft) != std::string::npos) return "OpenGL is drawn by " + gl;
+    return "";
 }
 
 }  // namespace
@@ -44,17 +68,35 @@ View* View::createWindow(const std::string& name, int width, int height, bool fu
         return nullptr;
     }
     std::shared_ptr<RenderBackend> backend;
+    bool vsync = false;
     if (drawing == DrawingBackend::Gles2) {
         backend = makeSdlGles2Backend(w, true);
         if (!backend) return nullptr;  // the window went with the failed context
+        vsync = SDL_GL_GetSwapInterval() != 0;
     } else {
         // Smooth edges where a picture is drawn larger or smaller than it is: linear filtering for
         // every texture the window's renderer makes (the hint is read when a texture is created).
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         bool software = drawing == DrawingBackend::Software;
+        // In step with the display where it offers that; the host's frame cap paces the rest.
         SDL_Renderer* r =
-            software ? nullptr : SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+            software ? nullptr
+                     : SDL_CreateRenderer(
+                           w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+        if (r && drawing == DrawingBackend::Auto) {
+            std::string why = softwareUnderneath(r);
+            if (!why.empty()) {
+                // The same pixels for a fraction of the work: no GL pipeline emulated on the CPU.
+                log("engine: drawing with SDL's software renderer, as its accelerated one is not faster here (%s)",
+                    why.c_str());
+                SDL_DestroyRenderer(r);
+                r = nullptr;
+            }
+        }
         if (!r) {
+            // The finished picture straight to the window (X11's shared memory), not through an
+            // OpenGL texture, which SDL would otherwise use and, here, rasterise on the CPU too.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
             software = true;
         }
@@ -64,10 +106,14 @@ View* View::createWindow(const std::string& name, int width, int height, bool fu
             return nullptr;
         }
         backend = std::make_shared<SdlRenderBackend>(r, w, nullptr, software);
+        SDL_RendererInfo info;
+        vsync = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     }
     int ow = width, oh = height;
     backend->outputSize(ow, oh);
-    return createWithBackend(name, Kind::Window, std::move(backend), ow, oh);
+    View* view = createWithBackend(name, Kind::Window, std::move(backend), ow, oh);
+    view->syncsToDisplay_ = vsync;
+    return view;
 }
 
 View* View::createHeadless(const std::string& name, int width, int height, bool pixels) {
@@ -75,7 +121,8 @@ View* View::createHeadless(const std::string& name, int width, int height, bool 
     height = std::max(1, height);
     std::shared_ptr<RenderBackend> backend;
     if (pixels) {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        // The layout of a window's screen and of the pictures: SDL's blitters take their fast path.
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_Renderer* r = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
         if (r)
             backend = std::make_shared<SdlRenderBackend>(r, nullptr, surface, true);

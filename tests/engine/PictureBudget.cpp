@@ -96,6 +96,7 @@ TEST_F(CaptureTest, ReplayingARecordedFrameDrawsTheSamePixels) {
     canvas->drawNode(stamp);
     canvas->end();
     s->visit(r, Affine::identity());
+    r.endScreen();
     backend->setCapture(nullptr);
     Image drawn = r.readPixels(768, 1024);
     EXPECT_EQ(cap.draws(), 4);  // the stamp, the two sprites, the canvas

@@ -34,7 +34,11 @@ TEST(HostOptions, ReadsEveryFlag) {
                            "--parent-gate",
                            "off",
                            "--renderer",
-                           "gles2"});
+                           "gles2",
+                           "--redraws",
+                           "changed",
+                           "--draw-every",
+                           "7"});
     ASSERT_EQ(p.error, "");
     const Options& o = p.options;
     EXPECT_EQ(o.width, 600);
@@ -50,6 +54,10 @@ TEST(HostOptions, ReadsEveryFlag) {
     EXPECT_EQ(o.picturesDir, "P");
     EXPECT_FALSE(o.parentGate);
     EXPECT_EQ(o.renderer, Options::Drawing::Gles2);
+    EXPECT_TRUE(o.rendererChosen);
+    EXPECT_EQ(o.redraws, Options::Redraws::Changed);
+    EXPECT_EQ(parseOptions({"--redraws", "whole"}).options.redraws, Options::Redraws::Whole);
+    EXPECT_EQ(o.drawEvery, 7);
     EXPECT_EQ(parseOptions({"--renderer", "software"}).options.renderer, Options::Drawing::Software);
 
     Options defaults = parseOptions({}).options;
@@ -60,6 +68,9 @@ TEST(HostOptions, ReadsEveryFlag) {
     EXPECT_EQ(defaults.width, 0);
     EXPECT_EQ(defaults.opener, "") << "the desktop's own in a window, nothing headless";
     EXPECT_EQ(defaults.renderer, Options::Drawing::Sdl);
+    EXPECT_FALSE(defaults.rendererChosen) << "the machine's own renderer unless one is named";
+    EXPECT_EQ(defaults.redraws, Options::Redraws::Direct);
+    EXPECT_EQ(defaults.drawEvery, 0) << "headless, only shots draw";
 }
 
 TEST(HostOptions, RefusesWhatItCannotUse) {
@@ -77,6 +88,10 @@ TEST(HostOptions, RefusesWhatItCannotUse) {
         {"--pictures-dir"},
         {"--renderer", "opengl"},
         {"--renderer"},
+        {"--redraws", "some"},
+        {"--draw-every", "0"},
+        {"--draw-every", "2x"},
+        {"--draw-every"},
         {"--replay"},
         {"--frobnicate"},
         {"-x"},

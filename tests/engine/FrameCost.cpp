@@ -1,0 +1,134 @@
+// What a frame costs: the draws the backend is sent and the pixels they cover.
+#include "Fixture.hpp"
+#include "engine/sdl/SdlRenderBackend.hpp"
+
+namespace enginetest {
+namespace {
+
+class FrameCostTest : public PixelTest {
+protected:
+    Scene* scene = nullptr;
+    void SetUp() override {
+        PixelTest::SetUp();
+        scene = runScene();
+    }
+    Sprite* picture(const char* file, Vec2 at, float scale = 1) {
+        Sprite* s = Sprite::create(file);
+        s->setPosition(at);
+        s->setScale(scale);
+        scene->addChild(s);
+        return s;
+    }
+    Renderer& r() { return d.renderer(); }
+};
+
+void expectRgb(Rgba got, Colour4 want) {
+    EXPECT_EQ(got.r, want.r);
+    EXPECT_EQ(got.g, want.g);
+    EXPECT_EQ(got.b, want.b);
+}
+
+TEST_F(FrameCostTest, PixelsTouchedAreTheClearAndEachDrawsAreaOnTheScreen) {
+    Renderer& rr = r();
+    rr.setRedraws(Renderer::Redraws::Changed);
+    EXPECT_EQ(rr.screenPixels(), 768u * 1024u);
+    picture("red16.png", {100, 100});
+    picture("green16.png", {0, 300});  // half of it off the left edge
+    const uint64_t whole = 768u * 1024u + 16u * 16u + 8u * 16u;
+    d.drawFrame(false);
+    EXPECT_EQ(rr.drawCalls(), 2);
+    EXPECT_EQ(rr.pixelsTouched(), whole);
+
+    // Drawing into a picture between two frames counts towards the second, which has nothing
+    // else to draw.
+    RenderTexture* canvas = RenderTexture::create(32, 32);
+    canvas->beginWithClear(0, 0, 0, 1);
+    canvas->end();
+    d.drawFrame(false);
+    EXPECT_EQ(rr.drawCalls(), 0);
+    EXPECT_EQ(rr.pixelsTouched(), 32u * 32u);
+
+    rr.setRedraws(Renderer::Redraws::Direct);
+    d.drawFrame(false);
+    EXPECT_EQ(rr.drawCalls(), 2);
+    EXPECT_EQ(rr.pixelsTouched(), whole);
+}
+
+// Draws that cannot change a pixel never reach the backend; the ones that can still do.
+TEST_F(FrameCostTest, EmptyCanvasesTransparentPicturesAndDrawsOffTheScreenAreLeftOut) {
+    Renderer& rr = r();
+    writePicture(assets / "clear8.png", 8, 8, {10, 20, 30, 0});
+    auto drawsNow = [&] {
+        d.drawFrame(false);
+        return rr.drawCalls();
+    };
+    EXPECT_EQ(drawsNow(), 0);
+
+    RenderTexture* canvas = RenderTexture::create(64, 64);
+    canvas->setPosition(200, 200);
+    scene->addChild(canvas);
+    EXPECT_EQ(drawsNow(), 0) << "a canvas never drawn into";
+    Sprite* stamp = Sprite::create("grey16.png");
+    stamp->setPosition(32, 32);
+    stamp->setBlendFunc(BlendFunc{gl::kDstColor, gl::kZero});
+    canvas->begin();
+    canvas->drawNode(stamp);
+    canvas->end();
+    EXPECT_EQ(drawsNow(), 1) << "the stamp into the canvas; a multiply leaves a clear canvas clear";
+    EXPECT_EQ(drawsNow(), 0);
+    Sprite* red = Sprite::create("red16.png");
+    red->setPosition(32, 32);
+    canvas->begin();
+    canvas->drawNode(red);
+    canvas->end();
+    EXPECT_EQ(drawsNow(), 2) << "the picture into the canvas, the canvas onto the screen";
+    expectRgb(screenAt({200, 200}), kRed);
+    canvas->clear(0, 0, 0, 0);
+    EXPECT_EQ(drawsNow(), 0) << "cleared to transparent";
+    canvas->clear(0, 0, 1, 1);
+    EXPECT_EQ(drawsNow(), 1) << "cleared to blue";
+    canvas->removeFromParent();
+
+    Sprite* clear = picture("clear8.png", {300, 300}, 4);
+    EXPECT_EQ(drawsNow(), 0) << "a picture that is transparent all over";
+    clear->setBlendFunc(BlendFunc{gl::kDstColor, gl::kZero});
+    EXPECT_EQ(drawsNow(), 1) << "a multiply is drawn whatever its alpha";
+    clear->removeFromParent();
+
+    Sprite* green = picture("green16.png", {-9, 500});  // 16 wide: from -17 to -1
+    EXPECT_EQ(drawsNow(), 0) << "wholly off the left edge";
+    green->setPositionX(-7);
+    EXPECT_EQ(drawsNow(), 1) << "one column on the screen";
+    expectRgb(screenAt({0.5f, 500}), kGreen);
+    green->setPosition(400, 1024 + 8.5f);
+    EXPECT_EQ(drawsNow(), 0) << "wholly above the top";
+}
+
+// Pictures, canvases and the headless screen share one layout, so SDL blends them without converting.
+TEST_F(FrameCostTest, PicturesAndCanvasesAreInTheScreensLayoutAndReadBackAsRgba) {
+    SdlRenderBackend* b = sdlBackend(r());
+    ASSERT_NE(b, nullptr);
+    auto formatOf = [](Texture* t) {
+        Uint32 f = 0;
+        SDL_QueryTexture(reinterpret_cast<SDL_Texture*>(t->id()), &f, nullptr, nullptr, nullptr);
+        return f;
+    };
+    EXPECT_EQ(b->screenFormat(), b->pictureFormat());
+    EXPECT_EQ(formatOf(picture("red16.png", {100, 100})->getTexture()), b->pictureFormat());
+    EXPECT_EQ(formatOf(RenderTexture::create(8, 8)->getTexture()), b->pictureFormat());
+    Rgba px = screenAt({100, 100});
+    EXPECT_EQ(px.r, 255);
+    EXPECT_EQ(px.g, 0);
+    EXPECT_EQ(px.a, 255);
+
+    // A window without alpha gets pictures in its layout with alpha added.
+    const Uint32 cases[][2] = {{SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888},
+                               {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ARGB8888},
+                               {SDL_PIXELFORMAT_BGR888, SDL_PIXELFORMAT_ABGR8888},
+                               {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ABGR8888}};
+    for (auto& c : cases)
+        EXPECT_EQ(SdlRenderBackend::preferredFormat(nullptr, c[0]), c[1]) << SDL_GetPixelFormatName(c[0]);
+}
+
+}  // namespace
+}  // namespace enginetest

@@ -1,0 +1,54 @@
+# Plays a replay script twice, headless on SDL's software renderer: once drawing whole frames, only
+# for the shots (--redraws whole), and once drawing every sixth frame (a window draws each), each
+# redrawing only what changed since the one before, then wants every screenshot of the two runs to be the
+# same file, byte for byte (the same pixels through the same encoder).
+#
+#   cmake -DPROGRAM=<pomelune> -DCOMPARE=<shot_compare> -DSCRIPT=<file> -DWORK=<folder> -DASSETS=<folder>
+#         -P compare_redraws.cmake
+cmake_minimum_required(VERSION 3.20)
+
+foreach(var PROGRAM COMPARE SCRIPT WORK ASSETS)
+  if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
+    message(FATAL_ERROR "compare_redraws: ${var} is not set")
+  endif()
+endforeach()
+
+foreach(run whole changed)
+  set(dir "${WORK}/${run}")
+  file(REMOVE_RECURSE "${dir}")
+  file(MAKE_DIRECTORY "${dir}/data")
+  set(flag --redraws changed --draw-every 6)
+  if(run STREQUAL "whole")
+    set(flag --redraws whole)
+  endif()
+  execute_process(COMMAND "${PROGRAM}" --headless --ads sim ${flag} --replay "${SCRIPT}" --data-dir "${dir}/data"
+                          --assets "${ASSETS}"
+                  WORKING_DIRECTORY "${dir}" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "compare_redraws: the ${run} run failed (status ${status})\n${err}\n${out}")
+  endif()
+endforeach()
+
+file(GLOB shots RELATIVE "${WORK}/whole" "${WORK}/whole/*.png")
+list(LENGTH shots count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "compare_redraws: the script took no screenshots")
+endif()
+set(differ "")
+foreach(shot ${shots})
+  if(NOT EXISTS "${WORK}/changed/${shot}")
+    message(FATAL_ERROR "compare_redraws: ${shot} is missing from the partial run")
+  endif()
+  file(SHA256 "${WORK}/whole/${shot}" a)
+  file(SHA256 "${WORK}/changed/${shot}" b)
+  if(NOT a STREQUAL b)
+    list(APPEND differ ${shot})
+  endif()
+endforeach()
+if(differ)
+  execute_process(COMMAND "${COMPARE}" "${WORK}/whole" "${WORK}/changed" --mean 0 --threshold 0 --share 0
+                          --diffs "${WORK}/diffs" OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  message(FATAL_ERROR "compare_redraws: redrawing only what changed gave other pixels in ${differ} "
+                      "(differences in ${WORK}/diffs)\n${out}${err}")
+endif()
+message(STATUS "compare_redraws: ${count} screenshots the same")
