@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <mutex>
 
 #include "engine/Image.hpp"
 #include "engine/PictureCodecs.hpp"
@@ -15,6 +16,11 @@ public:
     const char* name() const override { return "SDL_image"; }
 
     bool decode(const std::string& path, Image& out, std::string& why) const override {
+        // One decode at a time: SDL keeps its pixel formats in a shared list behind a lock of its
+        // own, which the thread checker cannot see, so the picture worker and the main thread
+        // take turns here (a picture decoded on the spot waits at most for the one in hand).
+        static std::mutex oneAtATime;
+        std::lock_guard<std::mutex> lock(oneAtATime);
         SDL_Surface* loaded = IMG_Load(path.c_str());
         if (!loaded) {
             why = IMG_GetError();
