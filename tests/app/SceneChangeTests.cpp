@@ -19,13 +19,6 @@ using namespace engine;
 
 namespace {
 
-template <class T>
-T* on(GameHarness& game) {
-    T* screen = game.screen<T>();
-    EXPECT_NE(screen, nullptr);
-    return screen;
-}
-
 struct WayOut {
     const char* name;
     Scene* (*from)();

@@ -20,18 +20,12 @@
 #include "engine/PngCheck.hpp"
 #include "host/Options.hpp"
 #include "host/Script.hpp"
+#include "tests/support/Harness.hpp"
 
 extern char** environ;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::string repeat(const std::string& line, int n) {
     std::string out;

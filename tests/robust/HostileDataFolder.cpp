@@ -30,13 +30,6 @@ fs::path scratch(const std::string& what) {
     return p;
 }
 
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // A process id no process can have.
 std::string deadPid(int i) {
     std::ifstream in("/proc/sys/kernel/pid_max");

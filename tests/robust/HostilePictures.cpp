@@ -22,13 +22,6 @@ namespace {
 
 const char* kVictim = "Dressup_Blush_0.png";
 
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // The built blush picture with its bKGD chunk's length set to 62,726: the copy that froze the
 // game for good on entering the dress-up.
 std::string damagedFixture() {

@@ -2,6 +2,11 @@
 // in design units of the whole screen) and reads back the screen, the log, the sounds asked for
 // and the bridge calls.
 #pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -83,3 +88,19 @@ private:
     engine::RecordingAudio* audio_ = nullptr;
     std::vector<std::string> logs_;
 };
+
+// The running screen as T, with a test failure (and null) when another screen runs.
+template <class T>
+T* on(GameHarness& game) {
+    T* screen = game.screen<T>();
+    EXPECT_NE(screen, nullptr);
+    return screen;
+}
+
+// A whole file's bytes; empty when it cannot be read.
+inline std::string readAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
