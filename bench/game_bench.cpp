@@ -52,21 +52,7 @@ SdlRenderBackend& backendOfGame() { return *sdlBackend(Director::instance().rend
 
 // The plain program: the captured calls, one by one, with nothing of the engine in between.
 void replay(SDL_Renderer* r, const CapturedFrame& f, bool present = true) {
-    for (const CapturedFrame::Op& op : f.ops) {
-        switch (op.kind) {
-            case CapturedFrame::Kind::Target: SDL_SetRenderTarget(r, op.texture); break;
-            case CapturedFrame::Kind::Clear:
-                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-                SDL_SetRenderDrawColor(r, op.colour.r, op.colour.g, op.colour.b, op.colour.a);
-                SDL_RenderClear(r);
-                break;
-            case CapturedFrame::Kind::Geometry:
-                SDL_SetTextureBlendMode(op.texture, op.blend);
-                SDL_RenderGeometry(r, op.texture, f.vertices.data() + op.firstVertex, op.vertexCount,
-                                   f.indices.data() + op.firstIndex, op.indexCount);
-                break;
-        }
-    }
+    f.replay(r);
     if (present)
         SDL_RenderPresent(r);
     else
@@ -122,76 +108,6 @@ private:
     double cpu0_;
     Clock::time_point t0_;
 };
-
-// Pixels a captured frame wrote, as the renderer would count them: each clear fills its target,
-// each triangle adds its area inside its target (overlaps count again: a pixel blended twice is
-// two writes). The screen's clip is not captured, so a clipped frame counts in full.
-double triangleAreaIn(const SDL_FPoint tri[3], float w, float h) {
-    std::vector<SDL_FPoint> poly(tri, tri + 3), next;
-    // Cut by each edge of the target in turn (x >= 0, x <= w, y >= 0, y <= h).
-    for (int edge = 0; edge < 4 && !poly.empty(); ++edge) {
-        auto inside = [&](SDL_FPoint p) {
-            switch (edge) {
-                case 0: return p.x >= 0;
-                case 1: return p.x <= w;
-                case 2: return p.y >= 0;
-                default: return p.y <= h;
-            }
-        };
-        auto cut = [&](SDL_FPoint a, SDL_FPoint b) {
-            float t = edge == 0   ? a.x / (a.x - b.x)
-                      : edge == 1 ? (a.x - w) / (a.x - b.x)
-                      : edge == 2 ? a.y / (a.y - b.y)
-                                  : (a.y - h) / (a.y - b.y);
-            return SDL_FPoint{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
-        };
-        next.clear();
-        for (size_t i = 0; i < poly.size(); ++i) {
-            SDL_FPoint a = poly[i], b = poly[(i + 1) % poly.size()];
-            if (inside(a)) {
-                next.push_back(a);
-                if (!inside(b)) next.push_back(cut(a, b));
-            } else if (inside(b)) {
-                next.push_back(cut(a, b));
-            }
-        }
-        poly.swap(next);
-    }
-    double twice = 0;
-    for (size_t i = 0; i < poly.size(); ++i) {
-        SDL_FPoint a = poly[i], b = poly[(i + 1) % poly.size()];
-        twice += double(a.x) * b.y - double(b.x) * a.y;
-    }
-    return std::abs(twice) / 2;
-}
-
-double touchedPixels(const CapturedFrame& f, int screenW, int screenH) {
-    float w = float(screenW), h = float(screenH);
-    double touched = 0;
-    for (const CapturedFrame::Op& op : f.ops) {
-        switch (op.kind) {
-            case CapturedFrame::Kind::Target:
-                if (op.texture) {
-                    int tw = 0, th = 0;
-                    SDL_QueryTexture(op.texture, nullptr, nullptr, &tw, &th);
-                    w = float(tw), h = float(th);
-                } else {
-                    w = float(screenW), h = float(screenH);
-                }
-                break;
-            case CapturedFrame::Kind::Clear: touched += double(w) * h; break;
-            case CapturedFrame::Kind::Geometry:
-                for (int i = 0; i + 2 < op.indexCount; i += 3) {
-                    SDL_FPoint tri[3];
-                    for (int k = 0; k < 3; ++k)
-                        tri[k] = f.vertices[size_t(op.firstVertex + f.indices[size_t(op.firstIndex + i + k)])].position;
-                    touched += triangleAreaIn(tri, w, h);
-                }
-                break;
-        }
-    }
-    return touched;
-}
 
 // --- reaching the busiest state of each screen, by touches on what the player sees --------------
 bool shown(const Node* n) {
@@ -388,9 +304,15 @@ ScreenChange screenChange(const Image& a, const Image& b) {
     return {changed / screen, tilePixels / screen};
 }
 
+// Frame-buffer copies of a frame (the pixels its clears, copies and draws wrote, over the
+// screen's area), redrawing what changed as the game does (range 1: 1) against drawing every frame
+// whole (0), in the spa with the shampoo moved back and forth by 2 units (range 0: 0) or left alone.
 void frameCopies(benchmark::State& state) {
     const bool moving = state.range(0) == 0;
+    const bool changed = state.range(1) == 1;
     GameHarness game(drawing());
+    Renderer& renderer = Director::instance().renderer();
+    renderer.setRedraws(changed ? Renderer::Redraws::Changed : Renderer::Redraws::Direct);
     SpaView::seedRandom(7);
     game.show(makeSpaScene());
     game.advance(1.0);
@@ -406,16 +328,15 @@ void frameCopies(benchmark::State& state) {
                                                              (moving ? "moving" : "still") + ".png");
     int w = 0, h = 0;
     backendOfGame().outputSize(w, h);
-    Renderer& renderer = Director::instance().renderer();
     CapturedFrame cap;
-    double copies = 0, changedPixels = 0, changedTiles = 0;
+    double copies = 0, changedPixels = 0, changedTiles = 0, draws = 0;
     int step = 0;
     Image before = renderer.readPixels(w, h);
     for (auto _ : state) {
         if (moving) game.move(0, spaScreen(spa, held + Vec2(++step % 2 ? 2.0f : 0.0f, 0)));
         capturedFrame(game, cap);
-        // Renderer::pixelsTouched() / screenPixels() say this once the renderer counts its writes.
-        copies += touchedPixels(cap, w, h) / (double(w) * h);
+        copies += double(renderer.pixelsTouched()) / double(renderer.screenPixels());
+        draws += renderer.drawCalls();
         state.PauseTiming();
         Image after = renderer.readPixels(w, h);
         ScreenChange c = screenChange(before, after);
@@ -424,12 +345,12 @@ void frameCopies(benchmark::State& state) {
         state.ResumeTiming();
     }
     double n = double(state.iterations());
-    state.counters["draws"] = cap.draws();
+    state.counters["draws"] = draws / n;
     state.counters["copies"] = copies / n;
     state.counters["changed_pct"] = changedPixels / n * 100;
     state.counters["changed_tiles_pct"] = changedTiles / n * 100;
 }
-BENCHMARK(frameCopies)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(30);
+BENCHMARK(frameCopies)->ArgNames({"still", "changed"})->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond)->Iterations(30);
 
 // --- scene creation ----------------------------------------------------------------------------------
 using Factory = Scene* (*)();

@@ -75,6 +75,24 @@ public:
     virtual bool readPixels(Image& out, int w, int h) = 0;
     // Shows the finished frame.
     virtual void present() = 0;
+    // Shows only these areas of the finished frame (screen pixels); the rest of the window goes on
+    // showing what it showed. Where a backend cannot show part of a frame it shows all of it.
+    virtual void presentAreas(const Rect* areas, int count) {
+        (void)areas;
+        (void)count;
+        present();
+    }
+    // Copies the rectangle x, y, w, h of a picture made by createTarget to the same place of the
+    // current target as it is, alpha included (no blending), within the clip.
+    virtual void copyPixels(TextureId from, int x, int y, int w, int h) = 0;
+    // Whether a clip that cuts these triangles changes the pixels they give where they still draw
+    // (a backend that samples a picture from where the clip starts); such a draw is never cut when
+    // only part of the screen is drawn again.
+    virtual bool clipChanges(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
+                             int indexCount) const {
+        (void)texture, (void)vertices, (void)vertexCount, (void)indices, (void)indexCount;
+        return false;
+    }
     // Whether the screen still holds the last frame's pixels when the next one starts (drawing into
     // memory that is only copied out), so a frame may redraw only what changed.
     virtual bool keepsFrame() const { return false; }

@@ -38,6 +38,8 @@ Texture::~Texture() {
 Renderer::Renderer(std::shared_ptr<RenderBackend> backend, int w, int h)
     : backend_(std::move(backend)), outW_(w), outH_(h) {}
 
+Renderer::~Renderer() { dropKept(); }
+
 void Renderer::setClip(const Rect* pixels) {
     clipped_ = pixels != nullptr;
     if (pixels) clip_ = *pixels;
@@ -73,35 +75,6 @@ double coveredPixels(const Vertex* v, const int* idx, int indexCount, const Rect
     return sum;
 }
 
-// How a clip changes what SDL's software renderer draws. It draws upright rectangles of one colour
-// as stretched copies of a rectangle of the picture, and a stretched copy under a clip samples the
-// picture from where the clip starts: its pixels depend on the clip (Tiles: always drawn under the
-// same tile clips). Stretched far, a clip can even leave a copy out altogether: such a quad is
-// drawn as triangles (Triangles). A copy at its own size, on whole pixels and unmirrored, and
-// anything drawn as triangles look the same under any clip (None).
-enum class ClipEffect { None, Tiles, Triangles };
-ClipEffect clipEffect(const Vertex* v, const int* idx, int indexCount, const Texture& tex) {
-    bool upright = false;
-    for (int i = 0; i + 2 < indexCount && !upright; i += 3) {
-        const Vec2 &a = v[idx[i]].position, &b = v[idx[i + 1]].position, &c = v[idx[i + 2]].position;
-        bool sameX = a.x == b.x || b.x == c.x || a.x == c.x;
-        bool sameY = a.y == b.y || b.y == c.y || a.y == c.y;
-        upright = sameX && sameY;
-    }
-    if (!upright) return ClipEffect::None;
-    if (indexCount != 6) return ClipEffect::Tiles;
-    // One quad: bottom-left, bottom-right, top-left, top-right.
-    float w = v[1].position.x - v[0].position.x, h = v[0].position.y - v[2].position.y;
-    float su = (v[1].uv.x - v[0].uv.x) * float(tex.width()), sv = (v[0].uv.y - v[2].uv.y) * float(tex.height());
-    bool whole = v[0].position.x == std::floor(v[0].position.x) && v[2].position.y == std::floor(v[2].position.y);
-    bool rectangle = v[0].position.x == v[2].position.x && v[0].position.y == v[1].position.y &&
-                     v[3].position.x == v[1].position.x && v[3].position.y == v[2].position.y;
-    if (whole && rectangle && w == su && h == sv && w > 0 && h > 0) return ClipEffect::None;
-    constexpr float kFarStretch = 2;
-    if (std::abs(w) > kFarStretch * std::abs(su) || std::abs(h) > kFarStretch * std::abs(sv))
-        return ClipEffect::Triangles;
-    return ClipEffect::Tiles;
-}
 }  // namespace
 
 void Renderer::send(Texture* tex, const Vertex* v, int vertexCount, const int* idx, int indexCount, BlendFunc blend) {
@@ -171,41 +144,7 @@ void Renderer::endScreen() {
         holding_ = false;
         targets_.clear();
         backend_->setTarget(0);
-        Rect area = targetArea();
-        int cols = (outW_ + kTileW - 1) / kTileW, rows = (outH_ + kTileH - 1) / kTileH;
-        std::vector<char> dirty;
-        bool whole = whole_ || redraws_ == Redraws::Whole;
-        if (!whole) {
-            dirty.assign(size_t(cols) * size_t(rows), 0);
-            long long changed = 0;
-            for (const Box& b : changedBoxes())
-                for (int ty = b.y0 / kTileH; ty <= (b.y1 - 1) / kTileH && ty < rows; ++ty)
-                    for (int tx = b.x0 / kTileW; tx <= (b.x1 - 1) / kTileW && tx < cols; ++tx) {
-                        char& d = dirty[size_t(ty) * size_t(cols) + size_t(tx)];
-                        if (!d) changed += tileBox(tx, ty, area).area();
-                        d = 1;
-                    }
-            // Past about half the screen, one whole redraw costs less than many clipped ones.
-            whole = double(changed) > 0.5 * double(area.size.width) * double(area.size.height);
-        }
-        if (whole) {
-            beginWhole();
-            for (const Held& h : frame_.draws) sendHeld(h, nullptr);
-        } else {
-            for (int ty = 0; ty < rows; ++ty)
-                for (int tx = 0; tx < cols; ++tx) {
-                    if (!dirty[size_t(ty) * size_t(cols) + size_t(tx)]) continue;
-                    Box t = tileBox(tx, ty, area);
-                    if (t.area() <= 0) continue;
-                    Rect r(float(t.x0), float(t.y0), float(t.x1 - t.x0), float(t.y1 - t.y0));
-                    setClip(&r);
-                    live_.pixels += uint64_t(t.area());
-                    backend_->clear(Colour4{0, 0, 0, 255});
-                    for (const Held& h : frame_.draws)
-                        if (h.x0 < t.x1 && t.x0 < h.x1 && h.y0 < t.y1 && t.y0 < h.y1) sendHeld(h, &t);
-                }
-            clipToViewport();
-        }
+        composeHeld();
         whole_ = false;
         std::swap(frame_, previous_);
     }
@@ -213,12 +152,163 @@ void Renderer::endScreen() {
     live_ = Counts{};
 }
 
-Renderer::Box Renderer::tileBox(int tx, int ty, const Rect& area) {
-    Box b{std::max(tx * kTileW, int(area.minX())), std::max(ty * kTileH, int(area.minY())),
-          std::min((tx + 1) * kTileW, int(area.maxX())), std::min((ty + 1) * kTileH, int(area.maxY()))};
-    if (b.x1 < b.x0) b.x1 = b.x0;
-    if (b.y1 < b.y0) b.y1 = b.y0;
-    return b;
+void Renderer::composeHeld() {
+    if (whole_ || redraws_ == Redraws::Whole) {
+        if (redraws_ == Redraws::Whole || !keptStillHolds()) dropKept();
+        composeWhole(true);
+        return;
+    }
+    // The kept picture follows the frames' unchanged start: made where there is one, made again
+    // further up once the frames have begun with more unchanged draws for a while.
+    constexpr int kSettleFrames = 30;
+    size_t start = sameStart();
+    if (!keptStillHolds()) {
+        dropKept();
+        if (start > 0) keep(start);
+    } else if (start > kept_.draws) {
+        longerStart_ = longerStarts_ ? std::min(longerStart_, start) : start;
+        if (++longerStarts_ >= kSettleFrames) keep(longerStart_);
+    } else {
+        longerStarts_ = 0;
+    }
+    std::vector<Box> areas = redrawAreas(changedBoxes());
+    long long changed = 0;
+    for (const Box& b : areas) changed += b.area();
+    Rect design = targetArea();
+    // Past about half the screen, or in many pieces, one whole redraw costs less.
+    constexpr size_t kMostAreas = 48;
+    if (double(changed) > 0.5 * double(design.size.width) * double(design.size.height) || areas.size() > kMostAreas) {
+        composeWhole(false);
+        return;
+    }
+    for (const Box& b : areas) {
+        Rect r(float(b.x0), float(b.y0), float(b.x1 - b.x0), float(b.y1 - b.y0));
+        setClip(&r);
+        live_.pixels += uint64_t(b.area());
+        if (kept_.draws)
+            backend_->copyPixels(kept_.id, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+        else
+            backend_->clear(Colour4{0, 0, 0, 255});
+        for (size_t i = kept_.draws; i < frame_.draws.size(); ++i) {
+            const Held& h = frame_.draws[i];
+            if (h.x0 < b.x1 && b.x0 < h.x1 && h.y0 < b.y1 && b.y0 < h.y1) sendHeld(h);
+        }
+        shown_.push_back(r);
+    }
+    clipToViewport();
+}
+
+void Renderer::composeWhole(bool bars) {
+    if (bars) {
+        beginWhole();
+        showWhole_ = true;
+    } else {
+        clipToViewport();
+        Rect area = targetArea();
+        shown_.push_back(area);
+        if (!kept_.draws) {
+            live_.pixels += uint64_t(area.size.width) * uint64_t(area.size.height);
+            backend_->clear(Colour4{0, 0, 0, 255});
+        }
+    }
+    if (kept_.draws) {
+        Rect a = targetArea();
+        live_.pixels += uint64_t(a.size.width) * uint64_t(a.size.height);
+        backend_->copyPixels(kept_.id, int(a.minX()), int(a.minY()), int(a.size.width), int(a.size.height));
+    }
+    for (size_t i = kept_.draws; i < frame_.draws.size(); ++i) sendHeld(frame_.draws[i]);
+}
+
+size_t Renderer::sameStart() const {
+    const std::vector<Held>&was = previous_.draws, &now = frame_.draws;
+    size_t n = 0;
+    while (n < was.size() && n < now.size() && frame_.same(now[n], previous_, was[n])) ++n;
+    return n;
+}
+
+namespace {
+bool sameRect(const Rect& a, const Rect& b) { return a.origin == b.origin && a.size == b.size; }
+}  // namespace
+
+bool Renderer::keptStillHolds() const {
+    if (!kept_.draws || kept_.w != outW_ || kept_.h != outH_ || !sameRect(kept_.viewport, viewport_) ||
+        frame_.draws.size() < kept_.draws)
+        return false;
+    for (size_t i = 0; i < kept_.draws; ++i)
+        if (!frame_.same(frame_.draws[i], kept_.frame, kept_.frame.draws[i])) return false;
+    return true;
+}
+
+void Renderer::keep(size_t n) {
+    longerStarts_ = 0;
+    if (kept_.id && (kept_.w != outW_ || kept_.h != outH_)) dropKept();
+    if (!kept_.id) {
+        kept_.id = backend_->createTarget(outW_, outH_);
+        if (!kept_.id) return;  // no room for it: every changed area is drawn from the bottom
+        kept_.w = outW_;
+        kept_.h = outH_;
+    }
+    // As the screen would be drawn: the design area black, under the same clip.
+    backend_->setTarget(kept_.id);
+    clipToViewport();
+    live_.pixels += uint64_t(outW_) * uint64_t(outH_);
+    backend_->clear(Colour4{0, 0, 0, 255});
+    kept_.frame.clear();
+    for (size_t i = 0; i < n; ++i) {
+        sendHeld(frame_.draws[i]);
+        kept_.frame.add(frame_, frame_.draws[i]);
+    }
+    kept_.draws = n;
+    kept_.viewport = viewport_;
+    backend_->setTarget(0);
+    clipToViewport();
+}
+
+void Renderer::dropKept() {
+    longerStarts_ = 0;
+    kept_.draws = 0;
+    kept_.frame.clear();
+    if (kept_.id && backend_) backend_->destroyTexture(kept_.id);
+    kept_.id = 0;
+    kept_.w = kept_.h = 0;
+}
+
+std::vector<Renderer::Box> Renderer::redrawAreas(std::vector<Box> boxes) const {
+    // Each area is redrawn whole from the bottom, so areas may overlap; two that overlap become one
+    // where the box around both is no bigger than the two apart.
+    auto around = [](const Box& a, const Box& b) {
+        return Box{std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+    };
+    auto join = [&] {
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = 0; j < boxes.size(); ++j) {
+                if (i == j) continue;
+                Box both = around(boxes[i], boxes[j]);
+                if (boxes[i].overlaps(boxes[j]) && both.area() <= boxes[i].area() + boxes[j].area()) {
+                    boxes[i] = both;
+                    boxes.erase(boxes.begin() + long(j));
+                    if (j < i) --i;
+                    j = size_t(-1);  // the grown box may now swallow ones already passed
+                }
+            }
+    };
+    join();
+    // A draw that a clip would change is never cut: an area that reaches it grows to take it whole.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (size_t i = kept_.draws; i < frame_.draws.size(); ++i) {
+            const Held& h = frame_.draws[i];
+            if (!h.clipBound || h.x1 <= h.x0 || h.y1 <= h.y0) continue;
+            Box d{h.x0, h.y0, h.x1, h.y1};
+            for (Box& b : boxes)
+                if (b.overlaps(d) && !b.contains(d)) {
+                    b = around(b, d);
+                    grown = true;
+                }
+        }
+        if (grown) join();
+    }
+    return boxes;
 }
 
 void Renderer::hold(Texture* tex, const Vertex* v, int vertexCount, const int* idx, int indexCount, BlendFunc blend,
@@ -236,14 +326,7 @@ void Renderer::hold(Texture* tex, const Vertex* v, int vertexCount, const int* i
     h.y0 = std::max(int(std::floor(box.minY())) - 1, int(area.minY()));
     h.x1 = std::min(int(std::ceil(box.maxX())) + 1, int(area.maxX()));
     h.y1 = std::min(int(std::ceil(box.maxY())) + 1, int(area.maxY()));
-    ClipEffect effect = tex ? clipEffect(v, idx, indexCount, *tex) : ClipEffect::None;
-    h.tileBound = effect == ClipEffect::Tiles;
-    // A flat triangle between the two halves: SDL then sees no rectangle and draws triangles.
-    static const int kTriangles[9] = {0, 1, 2, 2, 2, 2, 1, 3, 2};
-    if (effect == ClipEffect::Triangles) {
-        idx = kTriangles;
-        indexCount = 9;
-    }
+    h.clipBound = tex && backend_->clipChanges(tex->id_, v, vertexCount, idx, indexCount);
     h.firstVertex = int(frame_.vertices.size());
     h.vertexCount = vertexCount;
     h.firstIndex = int(frame_.indices.size());
@@ -253,7 +336,7 @@ void Renderer::hold(Texture* tex, const Vertex* v, int vertexCount, const int* i
     frame_.draws.push_back(h);
 }
 
-void Renderer::sendHeld(const Held& h, const Box* tile) {
+void Renderer::sendHeld(const Held& h) {
     if (!h.tex) {
         Rect a = targetArea();
         live_.pixels += uint64_t(a.size.width) * uint64_t(a.size.height);
@@ -262,25 +345,19 @@ void Renderer::sendHeld(const Held& h, const Box* tile) {
     }
     const Vertex* v = frame_.vertices.data() + h.firstVertex;
     const int* idx = frame_.indices.data() + h.firstIndex;
-    if (!tile && h.tileBound) {
-        // Drawn tile by tile, each under the clip a redraw of that tile alone gives it.
-        Rect area = targetArea();
-        for (int ty = h.y0 / kTileH; ty <= (h.y1 - 1) / kTileH; ++ty)
-            for (int tx = h.x0 / kTileW; tx <= (h.x1 - 1) / kTileW; ++tx) {
-                Box t = tileBox(tx, ty, area);
-                if (t.area() <= 0) continue;
-                Rect r(float(t.x0), float(t.y0), float(t.x1 - t.x0), float(t.y1 - t.y0));
-                setClip(&r);
-                ++live_.draws;
-                live_.pixels += uint64_t(coveredPixels(v, idx, h.indexCount, r) + 0.5);
-                backend_->drawTriangles(h.id, v, h.vertexCount, idx, h.indexCount, h.blend);
-            }
-        clipToViewport();
-        return;
-    }
     ++live_.draws;
     live_.pixels += uint64_t(coveredPixels(v, idx, h.indexCount, targetArea()) + 0.5);
     backend_->drawTriangles(h.id, v, h.vertexCount, idx, h.indexCount, h.blend);
+}
+
+void Renderer::HeldFrame::add(const HeldFrame& from, const Held& h) {
+    Held c = h;  // its picture pointer, past its frame, only says whether it is a clear
+    c.firstVertex = int(vertices.size());
+    c.firstIndex = int(indices.size());
+    vertices.insert(vertices.end(), from.vertices.begin() + h.firstVertex,
+                    from.vertices.begin() + h.firstVertex + h.vertexCount);
+    indices.insert(indices.end(), from.indices.begin() + h.firstIndex, from.indices.begin() + h.firstIndex + h.indexCount);
+    draws.push_back(c);
 }
 
 bool Renderer::HeldFrame::same(const Held& a, const HeldFrame& other, const Held& b) const {
@@ -348,7 +425,13 @@ void Renderer::clipToViewport() {
 }
 
 void Renderer::present() {
-    if (backend_) backend_->present();
+    if (!backend_) return;
+    if (showWhole_ || !keepsFrame())
+        backend_->present();
+    else
+        backend_->presentAreas(shown_.data(), int(shown_.size()));
+    shown_.clear();
+    showWhole_ = false;
 }
 
 void Renderer::pushTarget(Texture* target) {

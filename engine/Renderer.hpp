@@ -56,6 +56,9 @@ class Renderer {
 public:
     // backend may be null: then nothing is drawn, but everything else works.
     Renderer(std::shared_ptr<RenderBackend> backend, int outputWidth, int outputHeight);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
     RenderBackend* backend() const { return backend_.get(); }
     bool drawsPixels() const { return backend_ != nullptr; }
     // A new drawable size (or the same one made anew): the next frame is drawn whole.
@@ -75,10 +78,11 @@ public:
     }
 
     // How the screen is drawn where it keeps its pixels from frame to frame (SDL's software
-    // renderer). Direct: every frame drawn whole, each draw sent as it comes (the default).
-    // Changed: only the bands of the screen where this frame's draws differ from the last frame's
-    // are redrawn, each under its own clip. Whole: every frame drawn whole the way Changed draws a
-    // band, so the two give the same pixels (to compare them).
+    // renderer). Direct: every frame drawn whole, each draw sent as it comes. Changed: the frame's
+    // draws are held and compared with the last frame's; only the areas where they differ are drawn
+    // again, and only those areas are shown. The first draws that stay the same frame after frame
+    // are kept in a picture of the screen, so an area starts as a copy from it. Whole: every held
+    // frame drawn whole, to compare Changed with. All three give the same pixels.
     enum class Redraws { Direct, Changed, Whole };
     void setRedraws(Redraws r) {
         redraws_ = r;
@@ -90,6 +94,10 @@ public:
     // endScreen when only what changed is redrawn.
     void beginScreen();
     void present();
+    // The window lost what it showed (uncovered, say): the next frame is drawn and shown whole.
+    void redrawWhole() { whole_ = true; }
+    // How many of the frame's first draws the screen's kept picture holds (0: none).
+    size_t keptDraws() const { return kept_.draws; }
 
     // Draws into a target texture until popTarget (design units map 1:1 to its pixels).
     void pushTarget(Texture* target);
@@ -152,7 +160,7 @@ private:
         Colour4 colour;
         int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the pixels it may touch
-        bool tileBound = false;              // drawn tile by tile, as its pixels depend on the clip
+        bool clipBound = false;              // its pixels change where a clip cuts it: never drawn cut
     };
     struct HeldFrame {
         std::vector<Held> draws;
@@ -164,11 +172,23 @@ private:
             indices.clear();
         }
         bool same(const Held& a, const HeldFrame& other, const Held& b) const;
+        // Appends a draw of another frame with its vertices.
+        void add(const HeldFrame& from, const Held& h);
     };
     // Integer pixel rectangles, x1 and y1 past the end.
     struct Box {
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         long long area() const { return (long long)(x1 - x0) * (y1 - y0); }
+        bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+        bool contains(const Box& o) const { return x0 <= o.x0 && y0 <= o.y0 && o.x1 <= x1 && o.y1 <= y1; }
+    };
+    // The screen as the first draws of a frame leave it, while they stay the same.
+    struct Kept {
+        RenderBackend::TextureId id = 0;
+        int w = 0, h = 0;
+        Rect viewport;
+        size_t draws = 0;  // how many of the frame's first draws it holds
+        HeldFrame frame;   // those draws, to tell whether a frame still starts with them
     };
     std::shared_ptr<RenderBackend> backend_;
     int outW_ = 0, outH_ = 0;
@@ -191,19 +211,34 @@ private:
     void beginWhole();
     void hold(Texture* tex, const Vertex* v, int vertexCount, const int* idx, int indexCount, BlendFunc blend,
               Colour4 clearColour, Rect box);
-    // Sends a held draw; in a whole redraw (no tile) one whose pixels depend on the clip goes tile
-    // by tile, so that it looks the same as when a tile is redrawn alone.
-    void sendHeld(const Held& h, const Box* tile);
-    // Changed areas are redrawn in whole tiles of the screen, each under its own clip: bands as
-    // wide as the screen, so that most pictures fall in one or two.
-    static constexpr int kTileW = 1 << 14, kTileH = 128;
-    static Box tileBox(int tx, int ty, const Rect& area);
+    void sendHeld(const Held& h);
+    // Draws the held frame: whole, or only where it differs from the last one.
+    void composeHeld();
+    // The whole design area: the kept picture (or black), then the held draws above it.
+    void composeWhole(bool bars);
+    // How many draws this frame starts with as the last frame did.
+    size_t sameStart() const;
+    bool keptStillHolds() const;
+    // Draws the frame's first n held draws into the kept picture.
+    void keep(size_t n);
+    void dropKept();
     // Where this frame's held draws differ from the last frame's (boxes may overlap).
     std::vector<Box> changedBoxes() const;
+    // The changed boxes grown until they do not overlap and every draw above the kept ones that a
+    // clip would change lies wholly inside any box it reaches.
+    std::vector<Box> redrawAreas(std::vector<Box> boxes) const;
     Redraws redraws_ = Redraws::Direct;
     bool holding_ = false;
     bool whole_ = true;  // the screen's pixels cannot be trusted: the next frame is drawn whole
     HeldFrame frame_, previous_;
+    Kept kept_;
+    // Frames in a row that began with more unchanged draws than the kept picture holds, and the
+    // fewest of them.
+    int longerStarts_ = 0;
+    size_t longerStart_ = 0;
+    // What the frames drawn since the last present changed, to show.
+    std::vector<Rect> shown_;
+    bool showWhole_ = true;
 };
 
 // Decodes each picture file once; a missing or unreadable one gives a visible placeholder and one

@@ -201,7 +201,12 @@ private:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_MINIMIZED: goBackground(); break;
                     case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_SHOWN: goForeground(); break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                        view_->renderer().redrawWhole();
+                        goForeground();
+                        break;
+                    // Uncovered: the window shows only what is copied to it again.
+                    case SDL_WINDOWEVENT_EXPOSED: view_->renderer().redrawWhole(); break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED: view_->setFrameSize(e.window.data1, e.window.data2); break;
                     default: break;
                 }

@@ -25,7 +25,7 @@ struct Options {
     bool rendererChosen = false;
     // How SDL's software renderer redraws a frame (see engine::Renderer::Redraws).
     enum class Redraws { Direct, Changed, Whole };
-    Redraws redraws = Redraws::Direct;
+    Redraws redraws = Redraws::Changed;
     int drawEvery = 0;        // headless, the screen drawn every this many frames (0: only for shots)
     std::string assets;       // empty: look next to the executable, then the build's folder
     std::string dataDir;      // empty: the XDG data folder

@@ -273,6 +273,20 @@ void Gles2Backend::drawTriangles(TextureId texture, const Vertex* vertices, int 
         if (indices[i] >= 0 && indices[i] < vertexCount) indices_.push_back(GLushort(base + indices[i]));
 }
 
+void Gles2Backend::copyPixels(TextureId from, int x, int y, int w, int h) {
+    auto it = targets_.find(GLuint(from));
+    if (it == targets_.end() || w <= 0 || h <= 0) return;
+    float tw = float(it->second.w), th = float(it->second.h);
+    float x0 = float(x), y0 = float(y), x1 = float(x + w), y1 = float(y + h);
+    // Bottom-left, bottom-right, top-left, top-right; a target's rows run from the top.
+    const Vertex v[4] = {{{x0, y1}, {}, {x0 / tw, y1 / th}},
+                         {{x1, y1}, {}, {x1 / tw, y1 / th}},
+                         {{x0, y0}, {}, {x0 / tw, y0 / th}},
+                         {{x1, y0}, {}, {x1 / tw, y0 / th}}};
+    static const int idx[6] = {0, 1, 2, 1, 3, 2};
+    drawTriangles(from, v, 4, idx, 6, BlendFunc{gl::kOne, gl::kZero});
+}
+
 void Gles2Backend::flush() {
     if (indices_.empty() || !program_) {
         vertices_.clear();

@@ -42,6 +42,7 @@ public:
     void flush() override;
     bool readPixels(Image& out, int w, int h) override;
     void present() override;
+    void copyPixels(TextureId from, int x, int y, int w, int h) override;
 
 protected:
     // The screen's size changed (a window resized).

@@ -1,7 +1,11 @@
 #include "engine/sdl/SdlRenderBackend.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <vector>
 
 namespace engine {
@@ -49,6 +53,8 @@ Uint32 SdlRenderBackend::preferredFormat(SDL_Renderer* renderer, Uint32 screen) 
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
+    for (auto& kept : stretched_) SDL_DestroyTexture(kept.second.texture);
+    stretched_.clear();
     if (sdl_) SDL_DestroyRenderer(sdl_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
@@ -92,7 +98,10 @@ RenderBackend::TextureId SdlRenderBackend::createTarget(int w, int h) {
     return idOf(t);
 }
 
-void SdlRenderBackend::destroyTexture(TextureId t) { SDL_DestroyTexture(sdlTexture(t)); }
+void SdlRenderBackend::destroyTexture(TextureId t) {
+    forgetStretchesOf(sdlTexture(t));
+    SDL_DestroyTexture(sdlTexture(t));
+}
 
 void SdlRenderBackend::setTarget(TextureId target) {
     if (capture_) {
@@ -101,12 +110,20 @@ void SdlRenderBackend::setTarget(TextureId target) {
         op.texture = sdlTexture(target);
         capture_->ops.push_back(op);
     }
+    // A picture about to be drawn into: what was stretched from it no longer shows it.
+    if (target) forgetStretchesOf(sdlTexture(target));
     SDL_SetRenderTarget(sdl_, sdlTexture(target));
 }
 
 void SdlRenderBackend::setClip(const Rect* r) {
     clipped_ = r != nullptr;
     if (r) clip_ = SDL_Rect{int(r->minX()), int(r->minY()), int(r->size.width), int(r->size.height)};
+    if (capture_) {
+        CapturedFrame::Op op;
+        op.kind = CapturedFrame::Kind::Clip;
+        if (r) op.rect = clip_;
+        capture_->ops.push_back(op);
+    }
     SDL_RenderSetClipRect(sdl_, r ? &clip_ : nullptr);
 }
 
@@ -126,10 +143,137 @@ void SdlRenderBackend::clear(Colour4 c) {
         SDL_RenderClear(sdl_);
 }
 
+bool SdlRenderBackend::plainQuad(SDL_Texture* t, const Vertex* v, int vertexCount, const int* idx, int indexCount,
+                                 SDL_Rect& from, SDL_Rect& to) {
+    // The renderer's quads: bottom-left, bottom-right, top-left, top-right, in two triangles.
+    static const int kQuad[6] = {0, 1, 2, 1, 3, 2};
+    if (!t || vertexCount != 4 || indexCount != 6 || std::memcmp(idx, kQuad, sizeof kQuad) != 0) return false;
+    const Vec2 &bl = v[0].position, &br = v[1].position, &tl = v[2].position, &tr = v[3].position;
+    if (!(bl.x == tl.x && br.x == tr.x && bl.y == br.y && tl.y == tr.y && br.x > bl.x && bl.y > tl.y)) return false;
+    if (!(v[0].uv.x == v[2].uv.x && v[1].uv.x == v[3].uv.x && v[0].uv.y == v[1].uv.y && v[2].uv.y == v[3].uv.y &&
+          v[1].uv.x > v[0].uv.x && v[0].uv.y > v[2].uv.y))
+        return false;
+    for (int i = 1; i < 4; ++i)
+        if (std::memcmp(&v[i].colour, &v[0].colour, sizeof(Colour4)) != 0) return false;
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0) return false;
+    // Whole pixels, each edge rounded on its own, so pictures side by side still meet.
+    auto px = [](float f) { return int(std::lround(f)); };
+    int x0 = px(bl.x), x1 = px(br.x), y0 = px(tl.y), y1 = px(bl.y);
+    to = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    int u0 = px(v[0].uv.x * float(tw)), u1 = px(v[1].uv.x * float(tw));
+    int v0 = px(v[2].uv.y * float(th)), v1 = px(v[0].uv.y * float(th));
+    from = SDL_Rect{u0, v0, u1 - u0, v1 - v0};
+    return true;
+}
+
+size_t SdlRenderBackend::StretchHash::operator()(const StretchKey& k) const {
+    size_t h = std::hash<const void*>()(k.from);
+    for (int x : {k.x, k.y, k.w, k.h, k.toW, k.toH}) h = h * 1000003u ^ std::hash<int>()(x);
+    return h;
+}
+
+SDL_Texture* SdlRenderBackend::stretchedFor(SDL_Texture* t, const SDL_Rect& from, int w, int h) {
+    StretchKey key{t, from.x, from.y, from.w, from.h, w, h};
+    auto it = stretched_.find(key);
+    if (it != stretched_.end()) {
+        it->second.lastFrame = frames_;
+        return it->second.texture;
+    }
+    SDL_Texture* made = SDL_CreateTexture(sdl_, format_, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!made) return nullptr;
+    SDL_Texture* target = SDL_GetRenderTarget(sdl_);
+    auto retarget = [&](SDL_Texture* to) {
+        if (capture_) {
+            CapturedFrame::Op op;
+            op.kind = CapturedFrame::Kind::Target;
+            op.texture = to;
+            capture_->ops.push_back(op);
+        }
+        SDL_SetRenderTarget(sdl_, to);
+    };
+    retarget(made);
+    // Every pixel replaced by the stretched picture, alpha included, filtered as its picture is.
+    copy(t, &from, nullptr, SDL_BLENDMODE_NONE, SDL_Color{255, 255, 255, 255});
+    retarget(target);
+    if (!target && clipped_) SDL_RenderSetClipRect(sdl_, &clip_);
+    stretched_[key] = Stretched{made, frames_};
+    stretchedBytes_ += size_t(w) * size_t(h) * 4;
+    trimStretches();
+    return made;
+}
+
+void SdlRenderBackend::copy(SDL_Texture* t, const SDL_Rect* from, const SDL_Rect* to, SDL_BlendMode mode,
+                            SDL_Color mod) {
+    if (capture_) {
+        CapturedFrame::Op op;
+        op.kind = CapturedFrame::Kind::Copy;
+        op.texture = t;
+        op.blend = mode;
+        op.colour = mod;
+        if (from) op.rect = *from;
+        if (to) op.to = *to;
+        capture_->ops.push_back(op);
+    }
+    SDL_SetTextureBlendMode(t, mode);
+    SDL_SetTextureColorMod(t, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(t, mod.a);
+    SDL_RenderCopy(sdl_, t, from, to);
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+}
+
+void SdlRenderBackend::forgetStretchesOf(SDL_Texture* t) {
+    for (auto it = stretched_.begin(); it != stretched_.end();) {
+        if (it->first.from == t) {
+            stretchedBytes_ -= size_t(it->first.toW) * size_t(it->first.toH) * 4;
+            SDL_DestroyTexture(it->second.texture);
+            it = stretched_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlRenderBackend::trimStretches() {
+    // Whatever was not drawn in the last few frames goes; past the budget, the longest unused too.
+    constexpr unsigned kFramesKept = 3;
+    constexpr size_t kBudget = size_t(64) << 20;
+    auto drop = [&](auto it) {
+        stretchedBytes_ -= size_t(it->first.toW) * size_t(it->first.toH) * 4;
+        SDL_DestroyTexture(it->second.texture);
+        return stretched_.erase(it);
+    };
+    for (auto it = stretched_.begin(); it != stretched_.end();)
+        it = frames_ - it->second.lastFrame > kFramesKept ? drop(it) : std::next(it);
+    while (stretchedBytes_ > kBudget && stretched_.size() > 1) {
+        auto oldest = std::min_element(stretched_.begin(), stretched_.end(), [](const auto& a, const auto& b) {
+            return a.second.lastFrame < b.second.lastFrame;
+        });
+        if (oldest->second.lastFrame == frames_) break;  // all of it is drawn in this frame
+        drop(oldest);
+    }
+}
+
 void SdlRenderBackend::drawTriangles(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
                                      int indexCount, BlendFunc blend) {
     SDL_Texture* t = sdlTexture(texture);
     SDL_BlendMode mode = toSdlBlend(blend);
+    SDL_Rect from, to;
+    if (software_ && plainQuad(t, vertices, vertexCount, indices, indexCount, from, to)) {
+        // A picture copied, at its own size or stretched ahead to the one it is drawn at.
+        if (to.w <= 0 || to.h <= 0 || from.w <= 0 || from.h <= 0) return;
+        const Colour4& c = vertices[0].colour;
+        SDL_Color mod{c.r, c.g, c.b, c.a};
+        if (from.w == to.w && from.h == to.h) {
+            copy(t, &from, &to, mode, mod);
+            return;
+        }
+        if (SDL_Texture* s = stretchedFor(t, from, to.w, to.h)) {
+            copy(s, nullptr, &to, mode, mod);
+            return;
+        }
+    }
     const auto* v = reinterpret_cast<const SDL_Vertex*>(vertices);
     if (capture_) {
         CapturedFrame::Op op;
@@ -147,6 +291,80 @@ void SdlRenderBackend::drawTriangles(TextureId texture, const Vertex* vertices, 
     SDL_RenderGeometry(sdl_, t, v, vertexCount, indices, indexCount);
 }
 
+bool SdlRenderBackend::clipChanges(TextureId texture, const Vertex* v, int vertexCount, const int* idx,
+                                   int indexCount) const {
+    if (!software_) return false;
+    SDL_Texture* t = sdlTexture(texture);
+    SDL_Rect from, to;
+    if (plainQuad(t, v, vertexCount, idx, indexCount, from, to)) return false;  // copied at its drawn size
+    // SDL's software renderer draws other upright rectangles as stretched copies, and a stretched
+    // copy under a clip samples the picture from where the clip starts (stretched far, a clip can
+    // even leave it out). Copies at their own size on whole pixels, and anything drawn as
+    // triangles, look the same under any clip.
+    bool upright = false;
+    for (int i = 0; i + 2 < indexCount && !upright; i += 3) {
+        const Vec2 &a = v[idx[i]].position, &b = v[idx[i + 1]].position, &c = v[idx[i + 2]].position;
+        bool sameX = a.x == b.x || b.x == c.x || a.x == c.x;
+        bool sameY = a.y == b.y || b.y == c.y || a.y == c.y;
+        upright = sameX && sameY;
+    }
+    if (!upright) return false;
+    if (indexCount != 6 || vertexCount != 4) return true;
+    int tw = 0, th = 0;
+    if (!t || SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0) return true;
+    float w = v[1].position.x - v[0].position.x, h = v[0].position.y - v[2].position.y;
+    float su = (v[1].uv.x - v[0].uv.x) * float(tw), sv = (v[0].uv.y - v[2].uv.y) * float(th);
+    bool whole = v[0].position.x == std::floor(v[0].position.x) && v[2].position.y == std::floor(v[2].position.y);
+    bool rectangle = v[0].position.x == v[2].position.x && v[0].position.y == v[1].position.y &&
+                     v[3].position.x == v[1].position.x && v[3].position.y == v[2].position.y;
+    return !(whole && rectangle && w == su && h == sv && w > 0 && h > 0);
+}
+
+void SdlRenderBackend::copyPixels(TextureId from, int x, int y, int w, int h) {
+    // At its own size on whole pixels: each pixel copied as it is, whatever the clip.
+    SDL_Rect r{x, y, w, h};
+    copy(sdlTexture(from), &r, &r, SDL_BLENDMODE_NONE, SDL_Color{255, 255, 255, 255});
+}
+
+void CapturedFrame::replay(SDL_Renderer* r) const {
+    const SDL_Rect* clip = nullptr;
+    bool onScreen = true;
+    for (const Op& op : ops) {
+        switch (op.kind) {
+            case Kind::Target:
+                SDL_SetRenderTarget(r, op.texture);
+                onScreen = !op.texture;
+                break;
+            case Kind::Clip:
+                clip = op.rect.w > 0 ? &op.rect : nullptr;
+                SDL_RenderSetClipRect(r, clip);
+                break;
+            case Kind::Clear:
+                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(r, op.colour.r, op.colour.g, op.colour.b, op.colour.a);
+                // SDL's clear ignores the clip: on the screen a clipped clear fills the clip.
+                if (clip && onScreen)
+                    SDL_RenderFillRect(r, clip);
+                else
+                    SDL_RenderClear(r);
+                break;
+            case Kind::Copy:
+                SDL_SetTextureBlendMode(op.texture, op.blend);
+                SDL_SetTextureColorMod(op.texture, op.colour.r, op.colour.g, op.colour.b);
+                SDL_SetTextureAlphaMod(op.texture, op.colour.a);
+                SDL_RenderCopy(r, op.texture, op.rect.w > 0 ? &op.rect : nullptr, op.to.w > 0 ? &op.to : nullptr);
+                SDL_SetTextureColorMod(op.texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(op.texture, 255);
+                break;
+            case Kind::Geometry:
+                SDL_SetTextureBlendMode(op.texture, op.blend);
+                SDL_RenderGeometry(r, op.texture, vertices.data() + op.firstVertex, op.vertexCount,
+                                   indices.data() + op.firstIndex, op.indexCount);
+                break;
+        }
+    }
+}
+
 void SdlRenderBackend::flush() { SDL_RenderFlush(sdl_); }
 
 bool SdlRenderBackend::readPixels(Image& out, int w, int h) {
@@ -160,7 +378,30 @@ bool SdlRenderBackend::readPixels(Image& out, int w, int h) {
     return true;
 }
 
-void SdlRenderBackend::present() { SDL_RenderPresent(sdl_); }
+void SdlRenderBackend::present() {
+    SDL_RenderPresent(sdl_);
+    ++frames_;
+    trimStretches();
+}
+
+void SdlRenderBackend::presentAreas(const Rect* areas, int count) {
+    if (!window_ || !software_) {
+        present();
+        return;
+    }
+    // What SDL's own present does for its software renderer, limited to the areas: the drawing
+    // finished, then those parts of the window's memory copied to the window.
+    SDL_RenderFlush(sdl_);
+    ++frames_;
+    trimStretches();
+    if (count <= 0) return;  // nothing changed: the window already shows this frame
+    std::vector<SDL_Rect> rects;
+    rects.reserve(size_t(count));
+    for (int i = 0; i < count; ++i)
+        rects.push_back(SDL_Rect{int(areas[i].minX()), int(areas[i].minY()), int(areas[i].size.width),
+                                 int(areas[i].size.height)});
+    if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), count) != 0) SDL_RenderPresent(sdl_);
+}
 
 SdlRenderBackend* sdlBackend(Renderer& r) { return dynamic_cast<SdlRenderBackend*>(r.backend()); }
 

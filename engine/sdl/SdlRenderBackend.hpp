@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/RenderBackend.hpp"
@@ -18,12 +19,14 @@ SDL_BlendMode toSdlBlend(BlendFunc f);
 // What the backend sent to SDL in a frame. Vertices and indices of all draws share two arrays;
 // clearing keeps their room, so recording costs no allocation once a frame has been seen.
 struct CapturedFrame {
-    enum class Kind { Target, Clear, Geometry };
+    enum class Kind { Target, Clip, Clear, Geometry, Copy };
     struct Op {
         Kind kind = Kind::Geometry;
         SDL_Texture* texture = nullptr;  // the picture drawn, or the new target (null: the screen)
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-        SDL_Color colour{0, 0, 0, 255};  // a clear's colour
+        SDL_Color colour{0, 0, 0, 255};  // a clear's colour, or what a copy is multiplied by
+        SDL_Rect rect{0, 0, 0, 0};       // a clip (empty: none), or the part of the picture copied (empty: all)
+        SDL_Rect to{0, 0, 0, 0};         // where a copy goes (empty: the whole target)
         int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
     };
     std::vector<Op> ops;
@@ -36,9 +39,11 @@ struct CapturedFrame {
     }
     int draws() const {
         int n = 0;
-        for (const Op& o : ops) n += o.kind == Kind::Geometry;
+        for (const Op& o : ops) n += o.kind == Kind::Geometry || o.kind == Kind::Copy;
         return n;
     }
+    // Sends the same calls to an SDL renderer again, and nothing else.
+    void replay(SDL_Renderer* r) const;
 };
 
 class SdlRenderBackend : public RenderBackend {
@@ -66,6 +71,13 @@ public:
     void flush() override;
     bool readPixels(Image& out, int w, int h) override;
     void present() override;
+    // A window's software renderer copies only the areas to the window; elsewhere, all of it.
+    void presentAreas(const Rect* areas, int count) override;
+    void copyPixels(TextureId from, int x, int y, int w, int h) override;
+    bool clipChanges(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
+                     int indexCount) const override;
+    // Pictures drawn at another size that are kept stretched to it (see drawTriangles).
+    size_t stretchedKept() const { return stretched_.size(); }
     // SDL's software renderer draws into memory that it copies to the window.
     bool keepsFrame() const override { return software_; }
     // The layout pictures and targets are kept in: the screen's own where it has alpha (or its
@@ -86,6 +98,35 @@ private:
     SDL_Rect clip_{};
     std::string error_;
     CapturedFrame* capture_ = nullptr;
+
+    // A picture's rectangle stretched once to the size it is drawn at, then copied at that size
+    // while it is drawn so, frame after frame: the same pixels under any clip, and no stretch per
+    // frame. Dropped when its picture is drawn into or destroyed, or once not drawn for a while.
+    struct StretchKey {
+        SDL_Texture* from;
+        int x, y, w, h, toW, toH;
+        bool operator==(const StretchKey& o) const {
+            return from == o.from && x == o.x && y == o.y && w == o.w && h == o.h && toW == o.toW && toH == o.toH;
+        }
+    };
+    struct StretchHash {
+        size_t operator()(const StretchKey& k) const;
+    };
+    struct Stretched {
+        SDL_Texture* texture = nullptr;
+        unsigned lastFrame = 0;
+    };
+    std::unordered_map<StretchKey, Stretched, StretchHash> stretched_;
+    size_t stretchedBytes_ = 0;
+    unsigned frames_ = 0;
+    // The upright, unmirrored quad of one colour the renderer draws a picture with, in whole
+    // pixels: where it goes and which part of the picture it shows; false for anything else.
+    static bool plainQuad(SDL_Texture* t, const Vertex* v, int vertexCount, const int* idx, int indexCount,
+                          SDL_Rect& from, SDL_Rect& to);
+    SDL_Texture* stretchedFor(SDL_Texture* t, const SDL_Rect& from, int w, int h);
+    void copy(SDL_Texture* t, const SDL_Rect* from, const SDL_Rect* to, SDL_BlendMode mode, SDL_Color mod);
+    void forgetStretchesOf(SDL_Texture* t);
+    void trimStretches();
 };
 
 // The SDL backend a renderer draws through, or null when it draws through another (or nothing).

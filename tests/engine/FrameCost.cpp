@@ -39,6 +39,13 @@ TEST_F(FrameCostTest, PixelsTouchedAreTheClearAndEachDrawsAreaOnTheScreen) {
     EXPECT_EQ(rr.drawCalls(), 2);
     EXPECT_EQ(rr.pixelsTouched(), whole);
 
+    // The same frame again: nothing on the screen changes, and its unchanged draws are drawn once
+    // more into the picture kept of the screen.
+    d.drawFrame(false);
+    EXPECT_EQ(rr.keptDraws(), 2u);
+    EXPECT_EQ(rr.drawCalls(), 2);
+    EXPECT_EQ(rr.pixelsTouched(), whole);
+
     // Drawing into a picture between two frames counts towards the second, which has nothing
     // else to draw.
     RenderTexture* canvas = RenderTexture::create(32, 32);
@@ -128,6 +135,82 @@ TEST_F(FrameCostTest, PicturesAndCanvasesAreInTheScreensLayoutAndReadBackAsRgba)
                                {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ABGR8888}};
     for (auto& c : cases)
         EXPECT_EQ(SdlRenderBackend::preferredFormat(nullptr, c[0]), c[1]) << SDL_GetPixelFormatName(c[0]);
+}
+
+// A picture whose every pixel differs from its neighbours, so a stretch sampled from another
+// starting point shows.
+void writeNoise(const fs::path& file, int w, int h, uint8_t alpha) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            auto* px = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+            px[0] = uint8_t(x * 37 + y * 11), px[1] = uint8_t(x * 5 + y * 53), px[2] = uint8_t((x ^ y) * 29);
+            px[3] = alpha;
+        }
+    ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+}
+
+// Redrawing only what changed shows, frame after frame, exactly what drawing every frame whole
+// does: a small picture moving under stretched, mirrored, turned and see-through ones, a picture
+// that changes size every frame, and a canvas drawn into now and then.
+TEST_F(FrameCostTest, RedrawingWhatChangedGivesTheSamePixelsAsDrawingEveryFrameWhole) {
+    writeNoise(assets / "noise40.png", 40, 40, 255);
+    writeNoise(assets / "veil24.png", 24, 24, 140);
+    Sprite* ground = picture("noise40.png", {384, 512}, 19.3f);  // the whole screen, stretched
+    Sprite* mover = picture("red16.png", {100, 100}, 1.7f);
+    Sprite* veil = picture("veil24.png", {300, 420}, 9.1f);  // over the mover's path, see-through
+    veil->setFlippedX(true);
+    Sprite* turned = picture("noise40.png", {520, 600}, 2.3f);
+    turned->setRotation(17);
+    Sprite* pulse = picture("veil24.png", {600, 240}, 3);
+    RenderTexture* canvas = RenderTexture::create(64, 64);
+    canvas->setPosition(200, 700);
+    canvas->setScale(2.5f);
+    scene->addChild(canvas);
+    Sprite* stamp = Sprite::create("blue16.png");
+    (void)ground;
+    // Above everything, two upright stretched quads in one batch (as particles come), one across
+    // the mover's path.
+    Texture* veilPicture = d.textures().addImage("veil24.png");
+    d.setOverlay([&](Renderer& rr) {
+        std::vector<Vertex> v;
+        for (Rect q : {Rect(250.5f, 380.25f, 130, 170), Rect(600, 40, 61, 47)}) {
+            for (Vec2 c : {Vec2(q.minX(), q.maxY()), Vec2(q.maxX(), q.maxY()), Vec2(q.minX(), q.minY()),
+                           Vec2(q.maxX(), q.minY())})
+                v.push_back(Vertex{c, Colour4{}, Vec2(c.x > q.minX() ? 1.0f : 0.0f, c.y > q.minY() ? 1.0f : 0.0f)});
+        }
+        rr.drawGeometry(veilPicture, v, {0, 1, 2, 1, 3, 2, 4, 5, 6, 5, 7, 6}, kBlendAlpha);
+    });
+
+    auto play = [&](Renderer::Redraws mode) {
+        r().setRedraws(mode);
+        canvas->clear(0, 0, 0, 0);
+        std::vector<std::vector<uint8_t>> shots;
+        for (int f = 0; f < 40; ++f) {
+            mover->setPosition(100 + 9.25f * float(f), 100 + 8.5f * float(f));
+            pulse->setScale(3 + 0.05f * float(f % 7));
+            veil->setOpacity(uint8_t(f < 20 ? 255 : 180));
+            if (f % 9 == 4) {
+                stamp->setPosition(float(f), 32);
+                canvas->begin();
+                canvas->drawNode(stamp);
+                canvas->end();
+            }
+            d.drawFrame(false);
+            shots.push_back(r().readPixels(768, 1024).pixels);
+        }
+        return shots;
+    };
+    auto whole = play(Renderer::Redraws::Direct);
+    auto changed = play(Renderer::Redraws::Changed);
+    ASSERT_EQ(whole.size(), changed.size());
+    for (size_t f = 0; f < whole.size(); ++f) EXPECT_TRUE(whole[f] == changed[f]) << "frame " << f;
+    d.setOverlay(nullptr);
+    // And it drew less: the last frame (the mover and the pulse) is far from a whole screen.
+    EXPECT_GT(r().keptDraws(), 0u);
+    EXPECT_LT(double(r().pixelsTouched()), 0.5 * double(r().screenPixels()));
 }
 
 }  // namespace

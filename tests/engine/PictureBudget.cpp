@@ -99,25 +99,15 @@ TEST_F(CaptureTest, ReplayingARecordedFrameDrawsTheSamePixels) {
     r.endScreen();
     backend->setCapture(nullptr);
     Image drawn = r.readPixels(768, 1024);
-    EXPECT_EQ(cap.draws(), 4);  // the stamp, the two sprites, the canvas
+    // The stamp, the two sprites, the canvas, and the grey sprite once more: stretched ahead to the
+    // size it is drawn at.
+    EXPECT_EQ(cap.draws(), 5);
 
     SDL_Renderer* sdl = backend->sdl();
     SDL_SetRenderDrawColor(sdl, 9, 9, 9, 255);
     SDL_RenderClear(sdl);
     canvas->clear(1, 1, 1, 1);
-    for (const CapturedFrame::Op& op : cap.ops) {
-        if (op.kind == CapturedFrame::Kind::Target) SDL_SetRenderTarget(sdl, op.texture);
-        if (op.kind == CapturedFrame::Kind::Clear) {
-            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(sdl, op.colour.r, op.colour.g, op.colour.b, op.colour.a);
-            SDL_RenderClear(sdl);
-        }
-        if (op.kind == CapturedFrame::Kind::Geometry) {
-            SDL_SetTextureBlendMode(op.texture, op.blend);
-            SDL_RenderGeometry(sdl, op.texture, cap.vertices.data() + op.firstVertex, op.vertexCount,
-                               cap.indices.data() + op.firstIndex, op.indexCount);
-        }
-    }
+    cap.replay(sdl);
     Image again = r.readPixels(768, 1024);
     EXPECT_EQ(drawn.pixels, again.pixels);
     // Something was drawn at all: the red sprite under the multiply, the canvas's blue stamp.

@@ -36,7 +36,7 @@ TEST(HostOptions, ReadsEveryFlag) {
                            "--renderer",
                            "gles2",
                            "--redraws",
-                           "changed",
+                           "direct",
                            "--draw-every",
                            "7"});
     ASSERT_EQ(p.error, "");
@@ -55,7 +55,7 @@ TEST(HostOptions, ReadsEveryFlag) {
     EXPECT_FALSE(o.parentGate);
     EXPECT_EQ(o.renderer, Options::Drawing::Gles2);
     EXPECT_TRUE(o.rendererChosen);
-    EXPECT_EQ(o.redraws, Options::Redraws::Changed);
+    EXPECT_EQ(o.redraws, Options::Redraws::Direct);
     EXPECT_EQ(parseOptions({"--redraws", "whole"}).options.redraws, Options::Redraws::Whole);
     EXPECT_EQ(o.drawEvery, 7);
     EXPECT_EQ(parseOptions({"--renderer", "software"}).options.renderer, Options::Drawing::Software);
@@ -69,7 +69,7 @@ TEST(HostOptions, ReadsEveryFlag) {
     EXPECT_EQ(defaults.opener, "") << "the desktop's own in a window, nothing headless";
     EXPECT_EQ(defaults.renderer, Options::Drawing::Sdl);
     EXPECT_FALSE(defaults.rendererChosen) << "the machine's own renderer unless one is named";
-    EXPECT_EQ(defaults.redraws, Options::Redraws::Direct);
+    EXPECT_EQ(defaults.redraws, Options::Redraws::Changed);
     EXPECT_EQ(defaults.drawEvery, 0) << "headless, only shots draw";
 }
 
