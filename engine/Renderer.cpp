@@ -191,7 +191,7 @@ void Renderer::composeHeld() {
             backend_->clear(Colour4{0, 0, 0, 255});
         for (size_t i = kept_.draws; i < frame_.draws.size(); ++i) {
             const Held& h = frame_.draws[i];
-            if (h.x0 < b.x1 && b.x0 < h.x1 && h.y0 < b.y1 && b.y0 < h.y1) sendHeld(h);
+            if (h.x0 < b.x1 && b.x0 < h.x1 && h.y0 < b.y1 && b.y0 < h.y1) sendHeld(h, &b);
         }
         shown_.push_back(r);
     }
@@ -336,7 +336,7 @@ void Renderer::hold(Texture* tex, const Vertex* v, int vertexCount, const int* i
     frame_.draws.push_back(h);
 }
 
-void Renderer::sendHeld(const Held& h) {
+void Renderer::sendHeld(const Held& h, const Box* area) {
     if (!h.tex) {
         Rect a = targetArea();
         live_.pixels += uint64_t(a.size.width) * uint64_t(a.size.height);
@@ -345,6 +345,27 @@ void Renderer::sendHeld(const Held& h) {
     }
     const Vertex* v = frame_.vertices.data() + h.firstVertex;
     const int* idx = frame_.indices.data() + h.firstIndex;
+    if (area && h.indexCount > 6 && h.indexCount % 6 == 0 && !h.clipBound) {
+        // A batch of quads (particles over the screen) into one area: only its quads that reach
+        // the area, each whole and in its order, so every pixel gets the same draws.
+        subset_.clear();
+        for (int q = 0; q < h.indexCount; q += 6) {
+            float x0 = v[idx[q]].position.x, x1 = x0, y0 = v[idx[q]].position.y, y1 = y0;
+            for (int k = 1; k < 6; ++k) {
+                const Vec2& p = v[idx[q + k]].position;
+                x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+            }
+            if (x1 + 1 > float(area->x0) && x0 - 1 < float(area->x1) && y1 + 1 > float(area->y0) &&
+                y0 - 1 < float(area->y1))
+                subset_.insert(subset_.end(), idx + q, idx + q + 6);
+        }
+        if (subset_.empty()) return;
+        idx = subset_.data();
+        ++live_.draws;
+        live_.pixels += uint64_t(coveredPixels(v, idx, int(subset_.size()), targetArea()) + 0.5);
+        backend_->drawTriangles(h.id, v, h.vertexCount, idx, int(subset_.size()), h.blend);
+        return;
+    }
     ++live_.draws;
     live_.pixels += uint64_t(coveredPixels(v, idx, h.indexCount, targetArea()) + 0.5);
     backend_->drawTriangles(h.id, v, h.vertexCount, idx, h.indexCount, h.blend);

@@ -211,7 +211,9 @@ private:
     void beginWhole();
     void hold(Texture* tex, const Vertex* v, int vertexCount, const int* idx, int indexCount, BlendFunc blend,
               Colour4 clearColour, Rect box);
-    void sendHeld(const Held& h);
+    // Sends a held draw; into one area of a partial redraw, a batch sends only what reaches it.
+    void sendHeld(const Held& h, const Box* area = nullptr);
+    std::vector<int> subset_;
     // Draws the held frame: whole, or only where it differs from the last one.
     void composeHeld();
     // The whole design area: the kept picture (or black), then the held draws above it.
