@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlRenderBackend.hpp"
 
+#include "engine/sdl/SoftRaster.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -100,6 +102,7 @@ RenderBackend::TextureId SdlRenderBackend::createTarget(int w, int h) {
 
 void SdlRenderBackend::destroyTexture(TextureId t) {
     forgetStretchesOf(sdlTexture(t));
+    pictures_.erase(sdlTexture(t));
     SDL_DestroyTexture(sdlTexture(t));
 }
 
@@ -276,6 +279,7 @@ void SdlRenderBackend::drawTriangles(TextureId texture, const Vertex* vertices, 
     }
     const auto* v = reinterpret_cast<const SDL_Vertex*>(vertices);
     if (capture_) {
+        // Recorded as the SDL call that draws the same triangles, whoever draws them here.
         CapturedFrame::Op op;
         op.texture = t;
         op.blend = mode;
@@ -287,8 +291,67 @@ void SdlRenderBackend::drawTriangles(TextureId texture, const Vertex* vertices, 
         capture_->indices.insert(capture_->indices.end(), indices, indices + indexCount);
         capture_->ops.push_back(op);
     }
+    if (rasterise(t, vertices, vertexCount, indices, indexCount, mode)) return;
     SDL_SetTextureBlendMode(t, mode);
     SDL_RenderGeometry(sdl_, t, v, vertexCount, indices, indexCount);
+}
+
+const SdlRenderBackend::Picture* SdlRenderBackend::pictureOf(SDL_Texture* t) {
+    auto it = pictures_.find(t);
+    if (it != pictures_.end()) return &it->second;
+    Uint32 format = 0;
+    int access = 0, w = 0, h = 0;
+    if (SDL_QueryTexture(t, &format, &access, &w, &h) != 0 || access == SDL_TEXTUREACCESS_TARGET ||
+        format != format_ || w <= 0 || h <= 0)
+        return nullptr;
+    // Copied into a picture that can be read, then read.
+    SDL_Texture* readable = SDL_CreateTexture(sdl_, format_, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!readable) return nullptr;
+    Picture p;
+    p.w = w;
+    p.h = h;
+    p.pixels.resize(size_t(w) * size_t(h));
+    SDL_Texture* target = SDL_GetRenderTarget(sdl_);
+    SDL_SetRenderTarget(sdl_, readable);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    bool read = SDL_RenderCopy(sdl_, t, nullptr, nullptr) == 0 &&
+                SDL_RenderReadPixels(sdl_, nullptr, format_, p.pixels.data(), w * 4) == 0;
+    SDL_SetRenderTarget(sdl_, target);
+    if (!target && clipped_) SDL_RenderSetClipRect(sdl_, &clip_);
+    SDL_DestroyTexture(readable);
+    if (!read) return nullptr;
+    return &(pictures_[t] = std::move(p));
+}
+
+bool SdlRenderBackend::rasterise(SDL_Texture* t, const Vertex* v, int vertexCount, const int* idx, int indexCount,
+                                 SDL_BlendMode mode) {
+    if (!software_ || !t || SDL_GetRenderTarget(sdl_)) return false;
+    SDL_Surface* screen = surface_ ? surface_ : window_ ? SDL_GetWindowSurface(window_) : nullptr;
+    if (!screen || SDL_MUSTLOCK(screen)) return false;
+    // The screen in the pictures' layout, or that layout without its alpha.
+    Uint32 f = screen->format->format;
+    bool alpha = f == format_;
+    if (!alpha && !(format_ == SDL_PIXELFORMAT_ARGB8888 && f == SDL_PIXELFORMAT_RGB888) &&
+        !(format_ == SDL_PIXELFORMAT_ABGR8888 && f == SDL_PIXELFORMAT_BGR888))
+        return false;
+    raster::Blend blend;
+    switch (mode) {
+        case SDL_BLENDMODE_NONE: blend = raster::Blend::None; break;
+        case SDL_BLENDMODE_BLEND: blend = raster::Blend::Alpha; break;
+        case SDL_BLENDMODE_ADD: blend = raster::Blend::Add; break;
+        case SDL_BLENDMODE_MOD: blend = raster::Blend::Modulate; break;
+        case SDL_BLENDMODE_MUL: blend = raster::Blend::Multiply; break;
+        default: return false;
+    }
+    const Picture* picture = pictureOf(t);
+    if (!picture) return false;
+    SDL_RenderFlush(sdl_);  // what SDL still holds goes first
+    raster::Pixels target{static_cast<uint32_t*>(screen->pixels), screen->w, screen->h, screen->pitch / 4, alpha};
+    raster::Pixels from{const_cast<uint32_t*>(picture->pixels.data()), picture->w, picture->h, picture->w, true};
+    raster::Clip clip{0, 0, screen->w, screen->h};
+    if (clipped_) clip = raster::Clip{clip_.x, clip_.y, clip_.x + clip_.w, clip_.y + clip_.h};
+    bool redHigh = format_ == SDL_PIXELFORMAT_ARGB8888;
+    return raster::drawTriangles(target, clip, from, v, vertexCount, idx, indexCount, blend, redHigh);
 }
 
 bool SdlRenderBackend::clipChanges(TextureId texture, const Vertex* v, int vertexCount, const int* idx,

@@ -127,6 +127,20 @@ private:
     void copy(SDL_Texture* t, const SDL_Rect* from, const SDL_Rect* to, SDL_BlendMode mode, SDL_Color mod);
     void forgetStretchesOf(SDL_Texture* t);
     void trimStretches();
+
+    // Turned, skewed and otherwise non-upright pictures drawn into the screen by the engine's own
+    // rasteriser, from a copy of the picture's pixels read back once (SDL's own per-pixel path
+    // converts every pixel through its generic blitter). False where it cannot: the caller then
+    // lets SDL draw.
+    bool rasterise(SDL_Texture* t, const Vertex* v, int vertexCount, const int* idx, int indexCount,
+                   SDL_BlendMode mode);
+    struct Picture {
+        std::vector<uint32_t> pixels;
+        int w = 0, h = 0;
+    };
+    // The picture's pixels, or null for a picture drawn into (a canvas) or in another layout.
+    const Picture* pictureOf(SDL_Texture* t);
+    std::unordered_map<SDL_Texture*, Picture> pictures_;
 };
 
 // The SDL backend a renderer draws through, or null when it draws through another (or nothing).

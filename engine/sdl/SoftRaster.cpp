@@ -1,0 +1,174 @@
+#include "engine/sdl/SoftRaster.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine::raster {
+
+namespace {
+
+// a * b / 255, rounded, for bytes.
+inline uint32_t mul(uint32_t a, uint32_t b) {
+    uint32_t x = a * b + 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+struct Colour {
+    uint32_t a, h, m, l;  // alpha, then the bytes at bits 16, 8 and 0
+};
+
+inline Colour unpack(uint32_t p) { return {p >> 24, (p >> 16) & 255, (p >> 8) & 255, p & 255}; }
+inline uint32_t pack(uint32_t a, uint32_t h, uint32_t m, uint32_t l) { return a << 24 | h << 16 | m << 8 | l; }
+
+// One pixel of the picture (already multiplied by the colour) onto one of the target.
+template <Blend B>
+inline uint32_t blend(Colour s, uint32_t dst, bool alpha) {
+    Colour d = unpack(dst);
+    if (!alpha) d.a = 255;
+    uint32_t a, h, m, l;
+    if constexpr (B == Blend::None) {
+        a = s.a, h = s.h, m = s.m, l = s.l;
+    } else if constexpr (B == Blend::Alpha) {
+        uint32_t keep = 255 - s.a;
+        h = mul(s.h, s.a) + mul(d.h, keep);
+        m = mul(s.m, s.a) + mul(d.m, keep);
+        l = mul(s.l, s.a) + mul(d.l, keep);
+        a = s.a + mul(d.a, keep);
+    } else if constexpr (B == Blend::Add) {
+        h = std::min(255u, d.h + mul(s.h, s.a));
+        m = std::min(255u, d.m + mul(s.m, s.a));
+        l = std::min(255u, d.l + mul(s.l, s.a));
+        a = d.a;
+    } else if constexpr (B == Blend::Modulate) {
+        h = mul(s.h, d.h), m = mul(s.m, d.m), l = mul(s.l, d.l);
+        a = d.a;
+    } else {  // Multiply: the target times the picture where it covers, as it was where it does not
+        uint32_t keep = 255 - s.a;
+        h = std::min(255u, mul(s.h, d.h) + mul(d.h, keep));
+        m = std::min(255u, mul(s.m, d.m) + mul(d.m, keep));
+        l = std::min(255u, mul(s.l, d.l) + mul(d.l, keep));
+        a = std::min(255u, mul(s.a, d.a) + mul(d.a, keep));
+    }
+    return pack(alpha ? a : 255u, h, m, l);
+}
+
+// Positions in 1/256 of a pixel: edges are exact integers, so two triangles sharing an edge agree
+// on every pixel along it.
+constexpr int kSub = 256;
+
+struct Corner {
+    int64_t x, y;
+    float u, v;
+};
+
+template <Blend B>
+void fill(const Pixels& target, const Clip& clip, const Pixels& picture, Corner c0, Corner c1, Corner c2,
+          Colour4 colour) {
+    int64_t area = (c1.x - c0.x) * (c2.y - c0.y) - (c1.y - c0.y) * (c2.x - c0.x);
+    if (area == 0) return;
+    if (area < 0) {
+        std::swap(c1, c2);
+        area = -area;
+    }
+    int64_t minX = std::min({c0.x, c1.x, c2.x}), maxX = std::max({c0.x, c1.x, c2.x});
+    int64_t minY = std::min({c0.y, c1.y, c2.y}), maxY = std::max({c0.y, c1.y, c2.y});
+    // Pixels whose centre may be inside, within the clip.
+    int x0 = int(std::max<int64_t>(clip.x0, (minX - kSub / 2 + kSub - 1) / kSub - 1));
+    int x1 = int(std::min<int64_t>(clip.x1, (maxX + kSub / 2) / kSub + 1));
+    int y0 = int(std::max<int64_t>(clip.y0, (minY - kSub / 2 + kSub - 1) / kSub - 1));
+    int y1 = int(std::min<int64_t>(clip.y1, (maxY + kSub / 2) / kSub + 1));
+    if (x0 >= x1 || y0 >= y1) return;
+
+    // Edge functions (positive inside); a pixel centre exactly on an edge belongs to the triangle
+    // whose edge is a top or a left one, so it is drawn once.
+    struct Edge {
+        int64_t stepX, stepY, start;
+    };
+    auto edge = [&](const Corner& a, const Corner& b) {
+        int64_t dx = b.x - a.x, dy = b.y - a.y;
+        int64_t px = int64_t(x0) * kSub + kSub / 2, py = int64_t(y0) * kSub + kSub / 2;
+        int64_t e = dx * (py - a.y) - dy * (px - a.x);
+        bool topLeft = dy < 0 || (dy == 0 && dx > 0);
+        return Edge{-dy * kSub, dx * kSub, topLeft ? e : e - 1};
+    };
+    Edge e0 = edge(c1, c2), e1 = edge(c2, c0), e2 = edge(c0, c1);  // weights of c0, c1, c2
+    // Where the centre falls in the picture, in its pixels: linear across the triangle.
+    const double inv = 1.0 / double(area);
+    const double pw = double(picture.w), ph = double(picture.h);
+    auto along = [&](int64_t w0, int64_t w1, int64_t w2, float Corner::*c, double size) {
+        return (double(w0) * double(c0.*c) + double(w1) * double(c1.*c) + double(w2) * double(c2.*c)) * inv * size;
+    };
+    const double dudx = along(e0.stepX, e1.stepX, e2.stepX, &Corner::u, pw);
+    const double dvdx = along(e0.stepX, e1.stepX, e2.stepX, &Corner::v, ph);
+    const bool modded = colour.r != 255 || colour.g != 255 || colour.b != 255 || colour.a != 255;
+    const int maxU = picture.w - 1, maxV = picture.h - 1;
+    for (int y = y0; y < y1; ++y) {
+        int64_t w[3] = {e0.start + e0.stepY * (y - y0), e1.start + e1.stepY * (y - y0), e2.start + e2.stepY * (y - y0)};
+        const int64_t step[3] = {e0.stepX, e1.stepX, e2.stepX};
+        // The row's pixels inside all three edges: w + step * k >= 0 for k from `from` to `to`.
+        int64_t from = 0, to = int64_t(x1 - x0) - 1;
+        for (int k = 0; k < 3 && from <= to; ++k) {
+            if (step[k] > 0) {
+                if (w[k] < 0) from = std::max(from, (-w[k] + step[k] - 1) / step[k]);
+            } else if (step[k] < 0) {
+                if (w[k] < 0) to = -1;
+                else to = std::min(to, w[k] / -step[k]);
+            } else if (w[k] < 0) {
+                to = -1;
+            }
+        }
+        if (from > to) continue;
+        double u = along(w[0] + step[0] * from, w[1] + step[1] * from, w[2] + step[2] * from, &Corner::u, pw);
+        double v = along(w[0] + step[0] * from, w[1] + step[1] * from, w[2] + step[2] * from, &Corner::v, ph);
+        uint32_t* out = target.data + size_t(y) * size_t(target.stride) + size_t(x0 + from);
+        for (int64_t k = from; k <= to; ++k, ++out, u += dudx, v += dvdx) {
+            int tx = std::clamp(int(u), 0, maxU), ty = std::clamp(int(v), 0, maxV);
+            Colour s = unpack(picture.data[size_t(ty) * size_t(picture.stride) + size_t(tx)]);
+            if (modded) {
+                s.a = mul(s.a, colour.a);
+                s.h = mul(s.h, colour.r);
+                s.m = mul(s.m, colour.g);
+                s.l = mul(s.l, colour.b);
+            }
+            if constexpr (B == Blend::Alpha || B == Blend::Add) {
+                if (s.a == 0) continue;
+            }
+            *out = blend<B>(s, *out, target.alpha);
+        }
+    }
+}
+
+}  // namespace
+
+bool drawTriangles(const Pixels& target, const Clip& given, const Pixels& picture, const Vertex* v, int vertexCount,
+                   const int* idx, int indexCount, Blend b, bool redHigh) {
+    if (!target.data || !picture.data || picture.w <= 0 || picture.h <= 0) return false;
+    for (int i = 0; i < indexCount; ++i)
+        if (idx[i] < 0 || idx[i] >= vertexCount) return false;
+    for (int i = 0; i + 2 < indexCount; i += 3)
+        if (std::memcmp(&v[idx[i]].colour, &v[idx[i + 1]].colour, sizeof(Colour4)) != 0 ||
+            std::memcmp(&v[idx[i]].colour, &v[idx[i + 2]].colour, sizeof(Colour4)) != 0)
+            return false;
+    Clip clip{std::max(0, given.x0), std::max(0, given.y0), std::min(target.w, given.x1), std::min(target.h, given.y1)};
+    auto corner = [](const Vertex& p) {
+        return Corner{int64_t(std::llround(double(p.position.x) * kSub)), int64_t(std::llround(double(p.position.y) * kSub)),
+                      p.uv.x, p.uv.y};
+    };
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        Colour4 c = v[idx[i]].colour;
+        // The colour's red, green and blue as the layout orders them (bits 16, 8, 0).
+        if (!redHigh) std::swap(c.r, c.b);
+        Corner a = corner(v[idx[i]]), p = corner(v[idx[i + 1]]), q = corner(v[idx[i + 2]]);
+        switch (b) {
+            case Blend::None: fill<Blend::None>(target, clip, picture, a, p, q, c); break;
+            case Blend::Alpha: fill<Blend::Alpha>(target, clip, picture, a, p, q, c); break;
+            case Blend::Add: fill<Blend::Add>(target, clip, picture, a, p, q, c); break;
+            case Blend::Modulate: fill<Blend::Modulate>(target, clip, picture, a, p, q, c); break;
+            case Blend::Multiply: fill<Blend::Multiply>(target, clip, picture, a, p, q, c); break;
+        }
+    }
+    return true;
+}
+
+}  // namespace engine::raster

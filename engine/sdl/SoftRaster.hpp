@@ -1,0 +1,32 @@
+// Textured triangles drawn straight into 32-bit pixels on the CPU: each pixel whose centre lies in
+// a triangle (edges shared by two triangles belong to one of them) takes the picture's nearest
+// pixel, multiplied by the triangle's colour and blended into the target. Pictures and targets
+// share one layout with alpha in the top byte; a target without alpha counts as opaque.
+#pragma once
+#include <cstdint>
+
+#include "engine/RenderBackend.hpp"
+
+namespace engine::raster {
+
+struct Pixels {
+    uint32_t* data = nullptr;
+    int w = 0, h = 0;
+    int stride = 0;      // pixels from one row to the next
+    bool alpha = true;   // whether the top byte is alpha (else it is ignored and written opaque)
+};
+
+enum class Blend { None, Alpha, Add, Multiply, Modulate };
+
+// The area drawn into, in the target's pixels (x1, y1 past the end).
+struct Clip {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// Triangles (indices into vertices) whose three corners have one colour; false, drawing nothing,
+// when one does not (the caller draws those another way). Positions are in the target's pixels,
+// uv in 0..1 of the picture.
+bool drawTriangles(const Pixels& target, const Clip& clip, const Pixels& picture, const Vertex* vertices,
+                   int vertexCount, const int* indices, int indexCount, Blend blend, bool redFirst);
+
+}  // namespace engine::raster
