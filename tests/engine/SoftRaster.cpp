@@ -1,0 +1,110 @@
+// The software screen's own triangle rasteriser: which pixels a triangle takes, and how each
+// blend mixes a picture into them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/sdl/SoftRaster.hpp"
+
+namespace enginetest {
+namespace {
+
+using namespace engine;
+using namespace engine::raster;
+
+struct Buffer {
+    std::vector<uint32_t> px;
+    Pixels view;
+    Buffer(int w, int h, uint32_t fill, bool alpha = true) : px(size_t(w) * size_t(h), fill) {
+        view = Pixels{px.data(), w, h, w, alpha};
+    }
+    uint32_t at(int x, int y) const { return px[size_t(y) * size_t(view.w) + size_t(x)]; }
+};
+
+Vertex corner(float x, float y, float u, float v, Colour4 c = {}) { return Vertex{Vec2(x, y), c, Vec2(u, v)}; }
+
+// A quad turned by some angle, as two triangles sharing a diagonal, added onto black with a
+// picture of 1s: every pixel inside is taken once, none twice, and none far outside.
+TEST(SoftRaster, TwoTrianglesSharingAnEdgeTakeEachPixelOnce) {
+    Buffer one(1, 1, 0xff010101);
+    for (float angle : {0.0f, 0.1f, 0.7f, 1.3f, 2.9f}) {
+        Buffer screen(64, 64, 0xff000000);
+        Vec2 centre(31.3f, 30.8f);
+        auto at = [&](float dx, float dy) {
+            return Vec2(centre.x + dx * std::cos(angle) - dy * std::sin(angle),
+                        centre.y + dx * std::sin(angle) + dy * std::cos(angle));
+        };
+        Vec2 p[4] = {at(-17, 11), at(19, 11), at(-17, -9.5f), at(19, -9.5f)};
+        std::vector<Vertex> v;
+        for (const Vec2& q : p) v.push_back(corner(q.x, q.y, 0.5f, 0.5f));
+        const int idx[6] = {0, 1, 2, 1, 3, 2};
+        ASSERT_TRUE(drawTriangles(screen.view, Clip{0, 0, 64, 64}, one.view, v.data(), 4, idx, 6, Blend::Add, true));
+        int taken = 0;
+        for (uint32_t c : screen.px) {
+            ASSERT_LE(c & 0xff, 1u) << "a pixel drawn twice at angle " << angle;
+            taken += int(c & 0xff);
+        }
+        EXPECT_NEAR(taken, 36.0 * 20.5, 36.0 + 20.5) << "angle " << angle;  // the quad's area, give or take its rim
+    }
+}
+
+// Each blend on one pixel, a picture pixel of half-covering red (in ARGB), under a colour that
+// keeps it whole; the target's layout without alpha counts as opaque.
+TEST(SoftRaster, EachBlendMixesAsItsFactorsSay) {
+    struct Case {
+        Blend blend;
+        uint32_t target, want;
+        bool alpha;
+    };
+    const Case cases[] = {
+        {Blend::Alpha, 0xff0000ff, 0xff800080, true},     // half red over blue
+        {Blend::Alpha, 0x00000000, 0x80800000, true},     // over nothing: half covered
+        {Blend::Add, 0xff202020, 0xffa02020, true},       // red scaled by its alpha, added
+        {Blend::Add, 0xfff02020, 0xffff2020, true},       // clamped
+        {Blend::Modulate, 0xff808080, 0xff800000, true},  // target times picture
+        {Blend::Multiply, 0xff808080, 0xffc04040, true},  // times picture where covered, kept where not
+        {Blend::None, 0xff123456, 0x80ff0000, true},      // replaced, alpha and all
+        {Blend::None, 0xff123456, 0xffff0000, false},     // a target without alpha stays opaque
+    };
+    Buffer picture(1, 1, 0x80ff0000);
+    for (const Case& c : cases) {
+        Buffer screen(4, 4, c.target, c.alpha);
+        Vertex v[3] = {corner(0, 0, 0, 0), corner(4, 0, 1, 0), corner(0, 4, 0, 1)};
+        const int idx[3] = {0, 1, 2};
+        ASSERT_TRUE(drawTriangles(screen.view, Clip{0, 0, 4, 4}, picture.view, v, 3, idx, 3, c.blend, true));
+        uint32_t got = screen.at(0, 0);
+        for (int shift : {24, 16, 8, 0})
+            EXPECT_NEAR(int((got >> shift) & 0xff), int((c.want >> shift) & 0xff), 1)
+                << "blend " << int(c.blend) << " target " << std::hex << c.target << " got " << got;
+    }
+}
+
+// The triangle's colour multiplies the picture (red in the layout's own place), the clip limits
+// it, and corners of different colours are left to the caller with nothing drawn.
+TEST(SoftRaster, ColourClipAndMixedCorners) {
+    Buffer white(2, 2, 0xffffffff);
+    const int idx[6] = {0, 1, 2, 1, 3, 2};
+    auto quad = [&](Colour4 c) {
+        return std::vector<Vertex>{corner(0, 8, 0, 1, c), corner(8, 8, 1, 1, c), corner(0, 0, 0, 0, c),
+                                   corner(8, 0, 1, 0, c)};
+    };
+    Buffer screen(8, 8, 0xff000000);
+    auto red = quad(Colour4{255, 0, 0, 255});
+    ASSERT_TRUE(drawTriangles(screen.view, Clip{2, 2, 5, 8}, white.view, red.data(), 4, idx, 6, Blend::Alpha, true));
+    EXPECT_EQ(screen.at(3, 3), 0xffff0000u);
+    EXPECT_EQ(screen.at(1, 3), 0xff000000u) << "left of the clip";
+    EXPECT_EQ(screen.at(6, 6), 0xff000000u) << "right of the clip";
+    Buffer abgr(8, 8, 0xff000000);
+    ASSERT_TRUE(drawTriangles(abgr.view, Clip{0, 0, 8, 8}, white.view, red.data(), 4, idx, 6, Blend::Alpha, false));
+    EXPECT_EQ(abgr.at(3, 3), 0xff0000ffu) << "red is the low byte in a layout that starts with blue";
+
+    auto mixed = red;
+    mixed[3].colour = Colour4{0, 255, 0, 255};
+    Buffer untouched(8, 8, 0xff000000);
+    EXPECT_FALSE(drawTriangles(untouched.view, Clip{0, 0, 8, 8}, white.view, mixed.data(), 4, idx, 6, Blend::Alpha, true));
+    for (uint32_t c : untouched.px) EXPECT_EQ(c, 0xff000000u);
+}
+
+}  // namespace
+}  // namespace enginetest
