@@ -176,7 +176,7 @@ void Renderer::composeHeld() {
     for (const Box& b : areas) changed += b.area();
     Rect design = targetArea();
     // Past about half the screen, or in many pieces, one whole redraw costs less.
-    constexpr size_t kMostAreas = 48;
+    constexpr size_t kMostAreas = 128;
     if (double(changed) > 0.5 * double(design.size.width) * double(design.size.height) || areas.size() > kMostAreas) {
         composeWhole(false);
         return;
@@ -308,7 +308,31 @@ std::vector<Renderer::Box> Renderer::redrawAreas(std::vector<Box> boxes) const {
         }
         if (grown) join();
     }
-    return boxes;
+    // Where no such draw is left, overlaps are cut away, so each pixel is drawn once.
+    for (size_t i = kept_.draws; i < frame_.draws.size(); ++i)
+        if (frame_.draws[i].clipBound) return boxes;
+    std::vector<Box> apart;
+    for (const Box& b : boxes) {
+        std::vector<Box> pieces{b}, next;
+        for (const Box& a : apart) {
+            next.clear();
+            for (const Box& p : pieces) {
+                if (!p.overlaps(a)) {
+                    next.push_back(p);
+                    continue;
+                }
+                // What of p lies above, below, left and right of a.
+                if (p.y0 < a.y0) next.push_back(Box{p.x0, p.y0, p.x1, a.y0});
+                if (a.y1 < p.y1) next.push_back(Box{p.x0, a.y1, p.x1, p.y1});
+                int y0 = std::max(p.y0, a.y0), y1 = std::min(p.y1, a.y1);
+                if (p.x0 < a.x0) next.push_back(Box{p.x0, y0, a.x0, y1});
+                if (a.x1 < p.x1) next.push_back(Box{a.x1, y0, p.x1, y1});
+            }
+            pieces.swap(next);
+        }
+        apart.insert(apart.end(), pieces.begin(), pieces.end());
+    }
+    return apart;
 }
 
 void Renderer::hold(Texture* tex, const Vertex* v, int vertexCount, const int* idx, int indexCount, BlendFunc blend,

@@ -57,6 +57,8 @@ Uint32 SdlRenderBackend::preferredFormat(SDL_Renderer* renderer, Uint32 screen) 
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& kept : stretched_) SDL_DestroyTexture(kept.second.texture);
     stretched_.clear();
+    for (auto& kept : scratch_) SDL_DestroyTexture(kept.second.texture);
+    scratch_.clear();
     if (sdl_) SDL_DestroyRenderer(sdl_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
@@ -176,15 +178,39 @@ size_t SdlRenderBackend::StretchHash::operator()(const StretchKey& k) const {
     return h;
 }
 
-SDL_Texture* SdlRenderBackend::stretchedFor(SDL_Texture* t, const SDL_Rect& from, int w, int h) {
+SDL_Texture* SdlRenderBackend::stretchedFor(SDL_Texture* t, const SDL_Rect& from, int w, int h, SDL_Rect& part) {
+    part = SDL_Rect{0, 0, w, h};
     StretchKey key{t, from.x, from.y, from.w, from.h, w, h};
     auto it = stretched_.find(key);
     if (it != stretched_.end()) {
         it->second.lastFrame = frames_;
         return it->second.texture;
     }
-    SDL_Texture* made = SDL_CreateTexture(sdl_, format_, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!made) return nullptr;
+    // Already kept at another size, or pulsing: the scratch picture.
+    auto scratch = scratch_.find(t);
+    bool pulsing = scratch != scratch_.end() ||
+                   std::any_of(stretched_.begin(), stretched_.end(), [&](const auto& e) { return e.first.from == t; });
+    SDL_Texture* into = nullptr;
+    if (pulsing) {
+        Scratch& s = scratch_[t];
+        s.lastFrame = frames_;
+        if (s.texture && s.holds == key) return s.texture;  // drawn again in another area
+        if (s.w < w || s.h < h) {
+            if (s.texture) SDL_DestroyTexture(s.texture);
+            s.w = std::max(s.w, w);
+            s.h = std::max(s.h, h);
+            s.texture = SDL_CreateTexture(sdl_, format_, SDL_TEXTUREACCESS_TARGET, s.w, s.h);
+            if (!s.texture) {
+                scratch_.erase(t);
+                return nullptr;
+            }
+        }
+        s.holds = key;
+        into = s.texture;
+    } else {
+        into = SDL_CreateTexture(sdl_, format_, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!into) return nullptr;
+    }
     SDL_Texture* target = SDL_GetRenderTarget(sdl_);
     auto retarget = [&](SDL_Texture* to) {
         if (capture_) {
@@ -195,15 +221,18 @@ SDL_Texture* SdlRenderBackend::stretchedFor(SDL_Texture* t, const SDL_Rect& from
         }
         SDL_SetRenderTarget(sdl_, to);
     };
-    retarget(made);
-    // Every pixel replaced by the stretched picture, alpha included, filtered as its picture is.
-    copy(t, &from, nullptr, SDL_BLENDMODE_NONE, SDL_Color{255, 255, 255, 255});
+    retarget(into);
+    // Every pixel of the part replaced by the stretched picture, alpha included, filtered as its
+    // picture is; a stretch depends only on the rectangle taken and the size it is stretched to.
+    copy(t, &from, &part, SDL_BLENDMODE_NONE, SDL_Color{255, 255, 255, 255});
     retarget(target);
     if (!target && clipped_) SDL_RenderSetClipRect(sdl_, &clip_);
-    stretched_[key] = Stretched{made, frames_};
-    stretchedBytes_ += size_t(w) * size_t(h) * 4;
-    trimStretches();
-    return made;
+    if (!pulsing) {
+        stretched_[key] = Stretched{into, frames_};
+        stretchedBytes_ += size_t(w) * size_t(h) * 4;
+        trimStretches();
+    }
+    return into;
 }
 
 void SdlRenderBackend::copy(SDL_Texture* t, const SDL_Rect* from, const SDL_Rect* to, SDL_BlendMode mode,
@@ -227,6 +256,11 @@ void SdlRenderBackend::copy(SDL_Texture* t, const SDL_Rect* from, const SDL_Rect
 }
 
 void SdlRenderBackend::forgetStretchesOf(SDL_Texture* t) {
+    auto scratch = scratch_.find(t);
+    if (scratch != scratch_.end()) {
+        SDL_DestroyTexture(scratch->second.texture);
+        scratch_.erase(scratch);
+    }
     for (auto it = stretched_.begin(); it != stretched_.end();) {
         if (it->first.from == t) {
             stretchedBytes_ -= size_t(it->first.toW) * size_t(it->first.toH) * 4;
@@ -249,6 +283,14 @@ void SdlRenderBackend::trimStretches() {
     };
     for (auto it = stretched_.begin(); it != stretched_.end();)
         it = frames_ - it->second.lastFrame > kFramesKept ? drop(it) : std::next(it);
+    for (auto it = scratch_.begin(); it != scratch_.end();) {
+        if (frames_ - it->second.lastFrame > kFramesKept) {
+            SDL_DestroyTexture(it->second.texture);
+            it = scratch_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     while (stretchedBytes_ > kBudget && stretched_.size() > 1) {
         auto oldest = std::min_element(stretched_.begin(), stretched_.end(), [](const auto& a, const auto& b) {
             return a.second.lastFrame < b.second.lastFrame;
@@ -272,8 +314,9 @@ void SdlRenderBackend::drawTriangles(TextureId texture, const Vertex* vertices, 
             copy(t, &from, &to, mode, mod);
             return;
         }
-        if (SDL_Texture* s = stretchedFor(t, from, to.w, to.h)) {
-            copy(s, nullptr, &to, mode, mod);
+        SDL_Rect part;
+        if (SDL_Texture* s = stretchedFor(t, from, to.w, to.h, part)) {
+            copy(s, &part, &to, mode, mod);
             return;
         }
     }

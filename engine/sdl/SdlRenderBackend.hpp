@@ -117,13 +117,23 @@ private:
         unsigned lastFrame = 0;
     };
     std::unordered_map<StretchKey, Stretched, StretchHash> stretched_;
+    // A picture drawn at a new size frame after frame (a button that pulses) is stretched into one
+    // scratch picture of its own instead, made anew only when it must grow.
+    struct Scratch {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        unsigned lastFrame = 0;
+        StretchKey holds{nullptr, 0, 0, 0, 0, 0, 0};  // what it was last stretched to
+    };
+    std::unordered_map<SDL_Texture*, Scratch> scratch_;
     size_t stretchedBytes_ = 0;
     unsigned frames_ = 0;
     // The upright, unmirrored quad of one colour the renderer draws a picture with, in whole
     // pixels: where it goes and which part of the picture it shows; false for anything else.
     static bool plainQuad(SDL_Texture* t, const Vertex* v, int vertexCount, const int* idx, int indexCount,
                           SDL_Rect& from, SDL_Rect& to);
-    SDL_Texture* stretchedFor(SDL_Texture* t, const SDL_Rect& from, int w, int h);
+    // The picture holding t's rectangle `from` stretched to w x h, and where in it (`part`).
+    SDL_Texture* stretchedFor(SDL_Texture* t, const SDL_Rect& from, int w, int h, SDL_Rect& part);
     void copy(SDL_Texture* t, const SDL_Rect* from, const SDL_Rect* to, SDL_BlendMode mode, SDL_Color mod);
     void forgetStretchesOf(SDL_Texture* t);
     void trimStretches();

@@ -119,12 +119,28 @@ void fill(const Pixels& target, const Clip& clip, const Pixels& picture, Corner 
             }
         }
         if (from > to) continue;
-        double u = along(w[0] + step[0] * from, w[1] + step[1] * from, w[2] + step[2] * from, &Corner::u, pw);
-        double v = along(w[0] + step[0] * from, w[1] + step[1] * from, w[2] + step[2] * from, &Corner::v, ph);
+        // Picture positions in 1/65536 of a pixel, stepped along the row.
+        constexpr double kFix = 65536.0;
+        int64_t u = std::llround(along(w[0] + step[0] * from, w[1] + step[1] * from, w[2] + step[2] * from,
+                                       &Corner::u, pw) * kFix);
+        int64_t v = std::llround(along(w[0] + step[0] * from, w[1] + step[1] * from, w[2] + step[2] * from,
+                                       &Corner::v, ph) * kFix);
+        const int64_t du = std::llround(dudx * kFix), dv = std::llround(dvdx * kFix);
         uint32_t* out = target.data + size_t(y) * size_t(target.stride) + size_t(x0 + from);
-        for (int64_t k = from; k <= to; ++k, ++out, u += dudx, v += dvdx) {
-            int tx = std::clamp(int(u), 0, maxU), ty = std::clamp(int(v), 0, maxV);
-            Colour s = unpack(picture.data[size_t(ty) * size_t(picture.stride) + size_t(tx)]);
+        for (int64_t k = from; k <= to; ++k, ++out, u += du, v += dv) {
+            int tx = int(std::clamp<int64_t>(u >> 16, 0, maxU)), ty = int(std::clamp<int64_t>(v >> 16, 0, maxV));
+            uint32_t p = picture.data[size_t(ty) * size_t(picture.stride) + size_t(tx)];
+            if constexpr (B == Blend::Alpha) {
+                // Most of a picture is either wholly there or not there at all.
+                if (!modded) {
+                    if (p >= 0xff000000u) {
+                        *out = p;
+                        continue;
+                    }
+                    if (p < 0x01000000u) continue;
+                }
+            }
+            Colour s = unpack(p);
             if (modded) {
                 s.a = mul(s.a, colour.a);
                 s.h = mul(s.h, colour.r);
