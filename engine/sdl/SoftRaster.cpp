@@ -53,6 +53,17 @@ inline uint32_t blend(Colour s, uint32_t dst, bool alpha) {
     return pack(alpha ? a : 255u, h, m, l);
 }
 
+// A picture pixel of the given alpha over the target's: two channels at a time.
+inline uint32_t over(uint32_t src, uint32_t a, uint32_t dst, bool alpha) {
+    uint32_t keep = 255 - a;
+    uint32_t rb = (src & 0xff00ffu) * a + (dst & 0xff00ffu) * keep + 0x800080u;
+    rb = ((rb + ((rb >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+    uint32_t g = ((src >> 8) & 0xffu) * a + ((dst >> 8) & 0xffu) * keep + 0x80u;
+    g = ((g + (g >> 8)) >> 8) & 0xffu;
+    uint32_t out = alpha ? a + mul(dst >> 24, keep) : 255u;
+    return out << 24 | rb | g << 8;
+}
+
 // Positions in 1/256 of a pixel: edges are exact integers, so two triangles sharing an edge agree
 // on every pixel along it.
 constexpr int kSub = 256;
@@ -101,7 +112,8 @@ void fill(const Pixels& target, const Clip& clip, const Pixels& picture, Corner 
     };
     const double dudx = along(e0.stepX, e1.stepX, e2.stepX, &Corner::u, pw);
     const double dvdx = along(e0.stepX, e1.stepX, e2.stepX, &Corner::v, ph);
-    const bool modded = colour.r != 255 || colour.g != 255 || colour.b != 255 || colour.a != 255;
+    const bool tinted = colour.r != 255 || colour.g != 255 || colour.b != 255, faded = colour.a != 255;
+    const bool modded = tinted || faded;
     const int maxU = picture.w - 1, maxV = picture.h - 1;
     for (int y = y0; y < y1; ++y) {
         int64_t w[3] = {e0.start + e0.stepY * (y - y0), e1.start + e1.stepY * (y - y0), e2.start + e2.stepY * (y - y0)};
@@ -130,14 +142,19 @@ void fill(const Pixels& target, const Clip& clip, const Pixels& picture, Corner 
         for (int64_t k = from; k <= to; ++k, ++out, u += du, v += dv) {
             int tx = int(std::clamp<int64_t>(u >> 16, 0, maxU)), ty = int(std::clamp<int64_t>(v >> 16, 0, maxV));
             uint32_t p = picture.data[size_t(ty) * size_t(picture.stride) + size_t(tx)];
+            if constexpr (B == Blend::Alpha || B == Blend::Add) {
+                if (p < 0x01000000u) continue;  // nothing there, whatever the colour
+            }
             if constexpr (B == Blend::Alpha) {
-                // Most of a picture is either wholly there or not there at all.
-                if (!modded) {
-                    if (p >= 0xff000000u) {
+                // Most pixels are either wholly there or not at all, and most colours only fade.
+                if (!tinted) {
+                    uint32_t a = faded ? mul(p >> 24, colour.a) : p >> 24;
+                    if (a == 255) {
                         *out = p;
-                        continue;
+                    } else if (a != 0) {
+                        *out = over(p, a, *out, target.alpha);
                     }
-                    if (p < 0x01000000u) continue;
+                    continue;
                 }
             }
             Colour s = unpack(p);
