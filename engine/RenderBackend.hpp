@@ -82,8 +82,14 @@ public:
         (void)count;
         present();
     }
-    // Copies the rectangle x, y, w, h of a picture made by createTarget to the same place of the
-    // current target as it is, alpha included (no blending), within the clip.
+    // Copies the screen as it is now into a picture of its size and layout (the one given, when it
+    // is not 0, is used again), for copyPixels to bring parts of it back; 0 where it cannot.
+    virtual TextureId keepScreen(TextureId reuse, int w, int h) {
+        (void)reuse, (void)w, (void)h;
+        return 0;
+    }
+    // Copies the rectangle x, y, w, h of a picture made by createTarget or keepScreen to the same
+    // place of the current target as it is, alpha included (no blending), within the clip.
     virtual void copyPixels(TextureId from, int x, int y, int w, int h) = 0;
     // Whether a clip that cuts these triangles changes the pixels they give where they still draw
     // (a backend that samples a picture from where the clip starts); such a draw is never cut when

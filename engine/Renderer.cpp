@@ -163,11 +163,20 @@ void Renderer::composeHeld() {
     constexpr int kSettleFrames = 30;
     size_t start = sameStart();
     if (!keptStillHolds()) {
-        dropKept();
-        if (start > 0) keep(start);
+        if (kept_.draws) {
+            kept_.draws = 0;
+            kept_.frame.clear();
+        }
+        if (start > 0) {
+            keepAndDraw(start);
+            return;
+        }
     } else if (start > kept_.draws) {
         longerStart_ = longerStarts_ ? std::min(longerStart_, start) : start;
-        if (++longerStarts_ >= kSettleFrames) keep(longerStart_);
+        if (++longerStarts_ >= kSettleFrames) {
+            keepAndDraw(longerStart_);
+            return;
+        }
     } else {
         longerStarts_ = 0;
     }
@@ -239,29 +248,28 @@ bool Renderer::keptStillHolds() const {
     return true;
 }
 
-void Renderer::keep(size_t n) {
+void Renderer::keepAndDraw(size_t n) {
     longerStarts_ = 0;
     if (kept_.id && (kept_.w != outW_ || kept_.h != outH_)) dropKept();
-    if (!kept_.id) {
-        kept_.id = backend_->createTarget(outW_, outH_);
-        if (!kept_.id) return;  // no room for it: every changed area is drawn from the bottom
-        kept_.w = outW_;
-        kept_.h = outH_;
-    }
-    // As the screen would be drawn: the design area black, under the same clip.
-    backend_->setTarget(kept_.id);
+    // The first n draws on the design area made black, as a whole frame starts; the screen as they
+    // leave it is what is kept; then the rest of the frame on top.
     clipToViewport();
-    live_.pixels += uint64_t(outW_) * uint64_t(outH_);
+    Rect area = targetArea();
+    live_.pixels += uint64_t(area.size.width) * uint64_t(area.size.height);
     backend_->clear(Colour4{0, 0, 0, 255});
     kept_.frame.clear();
     for (size_t i = 0; i < n; ++i) {
         sendHeld(frame_.draws[i]);
         kept_.frame.add(frame_, frame_.draws[i]);
     }
-    kept_.draws = n;
+    kept_.id = backend_->keepScreen(kept_.id, outW_, outH_);
+    kept_.draws = kept_.id ? n : 0;  // no room for it: every changed area is drawn from the bottom
+    kept_.w = outW_;
+    kept_.h = outH_;
     kept_.viewport = viewport_;
-    backend_->setTarget(0);
-    clipToViewport();
+    if (kept_.id) live_.pixels += uint64_t(outW_) * uint64_t(outH_);
+    for (size_t i = n; i < frame_.draws.size(); ++i) sendHeld(frame_.draws[i]);
+    shown_.push_back(area);
 }
 
 void Renderer::dropKept() {

@@ -221,8 +221,8 @@ private:
     // How many draws this frame starts with as the last frame did.
     size_t sameStart() const;
     bool keptStillHolds() const;
-    // Draws the frame's first n held draws into the kept picture.
-    void keep(size_t n);
+    // Draws the whole frame, keeping the screen as its first n held draws leave it.
+    void keepAndDraw(size_t n);
     void dropKept();
     // Where this frame's held draws differ from the last frame's (boxes may overlap).
     std::vector<Box> changedBoxes() const;

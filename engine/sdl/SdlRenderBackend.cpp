@@ -432,6 +432,37 @@ void SdlRenderBackend::copyPixels(TextureId from, int x, int y, int w, int h) {
     copy(sdlTexture(from), &r, &r, SDL_BLENDMODE_NONE, SDL_Color{255, 255, 255, 255});
 }
 
+RenderBackend::TextureId SdlRenderBackend::keepScreen(TextureId reuse, int w, int h) {
+    SDL_Surface* screen = surface_ ? surface_ : window_ ? SDL_GetWindowSurface(window_) : nullptr;
+    Uint32 layout = screen ? screen->format->format : format_;
+    SDL_Texture* t = sdlTexture(reuse);
+    Uint32 had = 0;
+    int tw = 0, th = 0;
+    if (t && (SDL_QueryTexture(t, &had, nullptr, &tw, &th) != 0 || had != layout || tw != w || th != h)) {
+        destroyTexture(reuse);
+        t = nullptr;
+    }
+    if (!t) t = SDL_CreateTexture(sdl_, layout, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!t) return 0;
+    // In the screen's own layout, so that bringing a part back is a plain copy of memory.
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_Texture* target = SDL_GetRenderTarget(sdl_);
+    if (target) SDL_SetRenderTarget(sdl_, nullptr);
+    bool read = SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0;
+    if (read) {
+        SDL_Rect all{0, 0, w, h};
+        read = SDL_RenderReadPixels(sdl_, &all, layout, pixels, pitch) == 0;
+        SDL_UnlockTexture(t);
+    }
+    if (target) SDL_SetRenderTarget(sdl_, target);
+    if (!read) {
+        SDL_DestroyTexture(t);
+        return 0;
+    }
+    return idOf(t);
+}
+
 void CapturedFrame::replay(SDL_Renderer* r) const {
     const SDL_Rect* clip = nullptr;
     bool onScreen = true;

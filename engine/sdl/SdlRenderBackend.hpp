@@ -74,6 +74,7 @@ public:
     // A window's software renderer copies only the areas to the window; elsewhere, all of it.
     void presentAreas(const Rect* areas, int count) override;
     void copyPixels(TextureId from, int x, int y, int w, int h) override;
+    TextureId keepScreen(TextureId reuse, int w, int h) override;
     bool clipChanges(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
                      int indexCount) const override;
     // Pictures drawn at another size that are kept stretched to it (see drawTriangles).

@@ -39,12 +39,12 @@ TEST_F(FrameCostTest, PixelsTouchedAreTheClearAndEachDrawsAreaOnTheScreen) {
     EXPECT_EQ(rr.drawCalls(), 2);
     EXPECT_EQ(rr.pixelsTouched(), whole);
 
-    // The same frame again: nothing on the screen changes, and its unchanged draws are drawn once
-    // more into the picture kept of the screen.
+    // The same frame again: its unchanged draws are drawn once more and the screen they leave is
+    // kept (one more screen's worth of pixels copied).
     d.drawFrame(false);
     EXPECT_EQ(rr.keptDraws(), 2u);
     EXPECT_EQ(rr.drawCalls(), 2);
-    EXPECT_EQ(rr.pixelsTouched(), whole);
+    EXPECT_EQ(rr.pixelsTouched(), whole + 768u * 1024u);
 
     // Drawing into a picture between two frames counts towards the second, which has nothing
     // else to draw.
@@ -153,12 +153,15 @@ void writeNoise(const fs::path& file, int w, int h, uint8_t alpha) {
 }
 
 // Redrawing only what changed shows, frame after frame, exactly what drawing every frame whole
-// does: a small picture moving under stretched, mirrored, turned and see-through ones, a picture
+// does: a small picture moving over a turned one and under stretched, mirrored, turned and
+// see-through ones, a picture
 // that changes size every frame, and a canvas drawn into now and then.
 TEST_F(FrameCostTest, RedrawingWhatChangedGivesTheSamePixelsAsDrawingEveryFrameWhole) {
     writeNoise(assets / "noise40.png", 40, 40, 255);
     writeNoise(assets / "veil24.png", 24, 24, 140);
     Sprite* ground = picture("noise40.png", {384, 512}, 19.3f);  // the whole screen, stretched
+    Sprite* under = picture("veil24.png", {180, 260}, 6.5f);     // turned, below all that moves
+    under->setRotation(23);
     Sprite* mover = picture("red16.png", {100, 100}, 1.7f);
     Sprite* veil = picture("veil24.png", {300, 420}, 9.1f);  // over the mover's path, see-through
     veil->setFlippedX(true);
@@ -209,7 +212,7 @@ TEST_F(FrameCostTest, RedrawingWhatChangedGivesTheSamePixelsAsDrawingEveryFrameW
     for (size_t f = 0; f < whole.size(); ++f) EXPECT_TRUE(whole[f] == changed[f]) << "frame " << f;
     d.setOverlay(nullptr);
     // And it drew less: the last frame (the mover and the pulse) is far from a whole screen.
-    EXPECT_GT(r().keptDraws(), 0u);
+    EXPECT_GE(r().keptDraws(), 2u) << "the ground and the turned picture under the mover";
     EXPECT_LT(double(r().pixelsTouched()), 0.5 * double(r().screenPixels()));
 }
 
