@@ -5,6 +5,7 @@
 #include <SDL_mixer.h>
 #endif
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <unordered_map>
@@ -129,10 +130,20 @@ Audio::Audio() : backend_(std::make_unique<SilentAudio>()) {}
 void Audio::setBackend(std::unique_ptr<AudioBackend> b) {
     backend_ = b ? std::move(b) : std::make_unique<SilentAudio>();
     handles_.clear();
+    for (const std::string& file : preloaded_) backend_->preloadMusic(file);
+    backend_->setMusicVolume(musicVolume_);
+    backend_->setEffectsVolume(effectsVolume_);
+}
+
+void Audio::reset() {
+    preloaded_.clear();
+    musicVolume_ = effectsVolume_ = 1;
+    setBackend(nullptr);
 }
 
 void Audio::preloadBackgroundMusic(const std::string& file) {
     trace("[audio] music preload %s", file.c_str());
+    if (std::find(preloaded_.begin(), preloaded_.end(), file) == preloaded_.end()) preloaded_.push_back(file);
     backend_->preloadMusic(file);
 }
 
