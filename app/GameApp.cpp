@@ -13,6 +13,7 @@
 #include "core/GameState.hpp"
 #include "core/SceneFactories.hpp"
 #include "platform/Bridge.hpp"
+#include "scenes/front/FrontLook.hpp"
 
 using namespace engine;
 
@@ -55,6 +56,14 @@ void GameApp::initGLContextAttrs() {
     attrs.depth = 24;
     attrs.stencil = 8;
     View::setGLContextAttrs(attrs);
+}
+
+void GameApp::prepareFirstScreen() {
+#ifndef __EMSCRIPTEN__  // a page has one thread: the splash decodes its picture itself
+    // Decoded while the display is reached and the window opened, which takes longer.
+    const std::string first = front::kSplashPicture;
+    Director::instance().textures().prefetcher().request({{first, Files::assetPath(first)}});
+#endif
 }
 
 bool GameApp::applicationDidFinishLaunching() {

@@ -451,6 +451,9 @@ int run(const Options& o, const std::string& exePath) {
             view = View::createHeadless(kViewName, w, h, true);
         }
     } else {
+        // The splash's picture decodes on the picture worker while the display is reached.
+        Files::setAssetFolder(assets.folder);
+        app->prepareFirstScreen();
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             fail(std::string("cannot reach a display (") + SDL_GetError() + "); try --headless with --replay");
             return 1;
