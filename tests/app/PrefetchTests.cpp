@@ -59,7 +59,9 @@ TextureCache& cache() { return Director::instance().textures(); }
 TEST(Prefetch, AChangeThatWaitsDecodesNothingOnTheMainThread) {
     GameHarness game(drawn());
     Director::instance().setScreenDrawing(false);  // pictures are still made; the frames go faster
-    // The splash's three seconds are enough for the menu's pictures.
+    // The splash's three seconds, from its second frame on, are enough for the menu's pictures.
+    game.frame();
+    game.frame();
     cache().prefetcher().waitIdle();
     size_t decoded = cache().decodedHere();
     game.toMainMenu();
