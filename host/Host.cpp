@@ -434,6 +434,7 @@ int run(const Options& o, const std::string& exePath) {
                                       ? defaultPicturesFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"))
                                       : o.picturesDir;
 
+    Files::setAssetFolder(assets.folder);
     GameApp* app = pomeluneStartup(nullptr);
     app->initGLContextAttrs();
 
@@ -452,7 +453,6 @@ int run(const Options& o, const std::string& exePath) {
         }
     } else {
         // The splash's picture decodes on the picture worker while the display is reached.
-        Files::setAssetFolder(assets.folder);
         app->prepareFirstScreen();
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             fail(std::string("cannot reach a display (") + SDL_GetError() + "); try --headless with --replay");
@@ -484,7 +484,6 @@ int run(const Options& o, const std::string& exePath) {
     d.setOpenGLView(view);
     log("pomelune: drawing through %s", view->backendName());
 
-    Files::setAssetFolder(assets.folder);
     if (sdlWindowOf(view)) SDL_SetWindowTitle(sdlWindowOf(view), kWindowTitle);
     std::string data =
         o.dataDir.empty() ? defaultDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")) : o.dataDir;
