@@ -72,6 +72,9 @@ struct Mixer {
 private:
     static const Mixer* load(std::string& why) {
         void* lib = SDL_LoadObject(POMELUNE_MIXER_LIBRARY);  // kept for the whole process
+#ifdef POMELUNE_MIXER_FOUND_AT
+        if (!lib) lib = SDL_LoadObject(POMELUNE_MIXER_FOUND_AT);
+#endif
         if (!lib) {
             why = SDL_GetError();
             return nullptr;
