@@ -84,7 +84,8 @@ bool GameApp::applicationDidFinishLaunching() {
     // A squeeze left by an earlier run never survives a new launch; the file is written at the
     // start of the second frame, once the splash shows.
     director.settings().setFloat(kAdScaleKey, 1.0f);
-    director.queueAfterRender([] { Director::instance().runOnMainThread([] { Director::instance().settings().flush(); }); });
+    director.queueAfterRender(
+        [] { Director::instance().runOnMainThread([] { Director::instance().settings().flush(); }); });
     // The music switch as the player left it last time.
     sound = director.settings().getFloat(kSoundKey, 1.0f) != 0.0f ? 1 : 0;
     if (sound == 0) director.audio().setBackgroundMusicVolume(0.0f);

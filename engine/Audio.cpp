@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <type_traits>
 #include <cmath>
+#include <type_traits>
 #include <unordered_map>
 
 #include "engine/Files.hpp"
@@ -166,7 +166,7 @@ public:
         // (Both at 255 also takes off a panning left on the channel by an earlier sound.)
         float p = std::isfinite(pan) ? std::fmax(-1.0f, std::fmin(1.0f, pan)) : 0.0f;
         mix_->SetPanning(ch, Uint8(std::lround(255 * std::fmin(1.0f, 1.0f - p))),
-                       Uint8(std::lround(255 * std::fmin(1.0f, 1.0f + p))));
+                         Uint8(std::lround(255 * std::fmin(1.0f, 1.0f + p))));
         int handle = next_;
         next_ = next_ == INT_MAX ? 1 : next_ + 1;
         owner_[size_t(ch)] = handle;

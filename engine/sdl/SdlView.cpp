@@ -68,11 +68,10 @@ std::string softwareOnlyDisplay(SDL_Window* w) {
     if (!xlib) return "";
     using QueryExtension = int (*)(Display*, const char*, int*, int*, int*);
     auto query = reinterpret_cast<QueryExtension>(dlsym(xlib, "XQueryExtension"));
-    bool direct = !query;  // unknown: as if it could
+    bool direct = !query;  // no way to ask: as if it had
     for (const char* ext : {"DRI3", "DRI2", "XFree86-DRI", "NV-GLX"}) {
         int opcode = 0, event = 0, error = 0;
-        if (direct) break;
-        direct = query(wm.info.x11.display, ext, &opcode, &event, &error) != 0;
+        direct = direct || query(wm.info.x11.display, ext, &opcode, &event, &error) != 0;
     }
     dlclose(xlib);
     if (!direct) return "the X display has no direct rendering: no DRI3, DRI2 or NV-GLX";
