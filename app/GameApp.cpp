@@ -13,6 +13,7 @@
 #include "core/GameState.hpp"
 #include "core/SceneFactories.hpp"
 #include "platform/Bridge.hpp"
+#include "scenes/front/FrontLook.hpp"
 
 using namespace engine;
 
@@ -57,6 +58,14 @@ void GameApp::initGLContextAttrs() {
     View::setGLContextAttrs(attrs);
 }
 
+void GameApp::prepareFirstScreen() {
+#ifndef __EMSCRIPTEN__  // a page has one thread: the splash decodes its picture itself
+    // Decoded while the display is reached and the window opened, which takes longer.
+    const std::string first = front::kSplashPicture;
+    Director::instance().textures().prefetcher().request({{first, Files::assetPath(first)}});
+#endif
+}
+
 bool GameApp::applicationDidFinishLaunching() {
     Director& director = Director::instance();
     bridge().platformSetup();
@@ -72,9 +81,11 @@ bool GameApp::applicationDidFinishLaunching() {
     // of the second frame, so the game shows at once.
     director.queueAfterRender([] { Director::instance().runOnMainThread([] { checkGameAssets(); }); });
     director.audio().preloadBackgroundMusic(kMusic);
-    // A squeeze left by an earlier run never survives a new launch.
+    // A squeeze left by an earlier run never survives a new launch; the file is written at the
+    // start of the second frame, once the splash shows.
     director.settings().setFloat(kAdScaleKey, 1.0f);
-    director.settings().flush();
+    director.queueAfterRender(
+        [] { Director::instance().runOnMainThread([] { Director::instance().settings().flush(); }); });
     // The music switch as the player left it last time.
     sound = director.settings().getFloat(kSoundKey, 1.0f) != 0.0f ? 1 : 0;
     if (sound == 0) director.audio().setBackgroundMusicVolume(0.0f);

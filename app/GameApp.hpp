@@ -10,6 +10,10 @@ public:
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
     void initGLContextAttrs() override;
+    // Starts decoding the first screen's picture on the engine's picture worker, so that it is
+    // ready by the time a window is: the host calls it, with the asset folder set, just before
+    // it opens one.
+    void prepareFirstScreen();
 };
 
 // The native start-up hook: one line to the system log under "main" and the one GameApp.

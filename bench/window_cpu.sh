@@ -8,12 +8,11 @@
 # its process's CPU time (all threads) over SIT_SECONDS (default 20) after SETTLE seconds (default 2),
 # read from /proc. Audio goes through SDL_mixer on SDL's dummy driver, which mixes in real time
 # and throws the sound away, so the mixing is in the figure. It runs itself on a fresh Xvfb
-# screen (1024 x 1280). RENDERERS (default "default software software-shm") chooses the rows:
+# screen (1024 x 1280). RENDERERS (default "default software") chooses the rows:
 #   default       the game's own choice (no --renderer); the plain window takes the renderer the
 #                 game says it drew through
-#   software      --renderer software on both
-#   software-shm  the same with SDL_FRAMEBUFFER_ACCELERATION=0 for both: SDL shows the software
-#                 renderer's pixels through X's shared memory instead of an OpenGL texture
+#   software      --renderer software on both; both show SDL's software renderer's pixels straight
+#                 in the window (X's shared memory), not through an OpenGL texture
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$(cd "${1:-$ROOT/build}" && pwd)"
@@ -23,7 +22,7 @@ if [[ "${POMELUNE_ON_XVFB:-}" != 1 ]]; then
 fi
 SECONDS_OF_SITTING="${SIT_SECONDS:-20}"
 SETTLE="${SETTLE:-2}"
-RENDERERS="${RENDERERS:-default software software-shm}"
+RENDERERS="${RENDERERS:-default software}"
 GAME="$BUILD/host/pomelune"
 PLAIN="$BUILD/bench/plain_window"
 METER="$BUILD/bench/process_meter"
@@ -51,21 +50,19 @@ printf '%s\n' "window ${SIZE}, 60 presents a second, CPU of one core over ${SECO
 printf '| %-24s | %-8s | %-14s | %-14s | %-5s | %-9s |\n' renderer scene "game % (MiB)" "plain % (MiB)" ratio goal
 printf '| %-24s | %-8s | %-14s | %-14s | %-5s | %-9s |\n' --- --- --- --- --- ---
 for row in $RENDERERS; do
-    envs=()
     case "$row" in
         default) flag=(); plainRenderer="$(chosen)" ;;
         software) flag=(--renderer software); plainRenderer=software ;;
-        software-shm) flag=(--renderer software); plainRenderer=software; envs=(SDL_FRAMEBUFFER_ACCELERATION=0) ;;
         *) echo "window_cpu: no renderer row \"$row\"" >&2; exit 2 ;;
     esac
-    read -r plainCpu plainMiB < <(env "${envs[@]}" "$METER" cpu --ready "first frame shown" --settle "$SETTLE" \
+    read -r plainCpu plainMiB < <("$METER" cpu --ready "first frame shown" --settle "$SETTLE" \
         --seconds "$SECONDS_OF_SITTING" -- "$PLAIN" --renderer "$plainRenderer" --size $SIZE --picture "$PICTURE" |
         sed -n 's/cpu_percent=\([0-9.]*\) rss_mib=\([0-9.]*\)/\1 \2/p')
     for scene in menu spa makeup dressup; do
         # The replay, then one "state" whose first line says the replay is over.
         { cat "$ROOT/bench/replays/$scene.txt"; echo state; } >"$WORK/$scene.txt"
         rm -rf "$WORK/data"
-        read -r gameCpu gameMiB < <(env "${envs[@]}" "$METER" cpu --ready "whichLevel" --settle "$SETTLE" \
+        read -r gameCpu gameMiB < <("$METER" cpu --ready "whichLevel" --settle "$SETTLE" \
             --seconds "$SECONDS_OF_SITTING" -- stdbuf -oL "$GAME" "${flag[@]}" --size $SIZE --ads sim \
             --assets "$BUILD/assets" --data-dir "$WORK/data" --replay "$WORK/$scene.txt" |
             sed -n 's/cpu_percent=\([0-9.]*\) rss_mib=\([0-9.]*\)/\1 \2/p')

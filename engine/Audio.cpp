@@ -5,8 +5,10 @@
 #include <SDL_mixer.h>
 #endif
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <type_traits>
 #include <unordered_map>
 
 #include "engine/Files.hpp"
@@ -27,56 +29,144 @@ int RecordingAudio::count(const std::string& file) const {
 namespace {
 float unit(float v) { return std::isfinite(v) ? std::fmin(1.0f, std::fmax(0.0f, v)) : 0.0f; }
 
+#ifndef POMELUNE_MIXER_LIBRARY
+#if defined(_WIN32)
+#define POMELUNE_MIXER_LIBRARY "SDL2_mixer.dll"
+#elif defined(__APPLE__)
+#define POMELUNE_MIXER_LIBRARY "libSDL2_mixer-2.0.0.dylib"
+#else
+#define POMELUNE_MIXER_LIBRARY "libSDL2_mixer-2.0.so.0"
+#endif
+#endif
+
+// SDL_mixer, loaded when the first device opens rather than when the program starts: with it
+// come a dozen decoders, PulseAudio, JACK and GLib, which the splash has no need of. The same
+// library the program may link itself (tests do): then this is that one, already loaded.
+struct Mixer {
+    decltype(&Mix_OpenAudio) OpenAudio;
+    decltype(&Mix_Init) Init;
+    decltype(&Mix_AllocateChannels) AllocateChannels;
+    decltype(&Mix_HaltChannel) HaltChannel;
+    decltype(&Mix_HaltMusic) HaltMusic;
+    decltype(&Mix_FreeChunk) FreeChunk;
+    decltype(&Mix_FreeMusic) FreeMusic;
+    decltype(&Mix_CloseAudio) CloseAudio;
+    decltype(&Mix_Quit) Quit;
+    decltype(&Mix_PlayMusic) PlayMusic;
+    decltype(&Mix_VolumeMusic) VolumeMusic;
+    decltype(&Mix_Volume) Volume;
+    decltype(&Mix_PlayChannelTimed) PlayChannelTimed;
+    decltype(&Mix_SetPanning) SetPanning;
+    decltype(&Mix_Playing) Playing;
+    decltype(&Mix_LoadWAV_RW) LoadWAV_RW;
+    decltype(&Mix_LoadMUS) LoadMUS;
+
+    // Null, with the reason in `why`, when the library or one of its functions is not there.
+    static const Mixer* get(std::string& why) {
+        static std::string failed;
+        static const Mixer* mixer = load(failed);
+        why = failed;
+        return mixer;
+    }
+
+private:
+    static const Mixer* load(std::string& why) {
+        void* lib = SDL_LoadObject(POMELUNE_MIXER_LIBRARY);  // kept for the whole process
+#ifdef POMELUNE_MIXER_FOUND_AT
+        if (!lib) lib = SDL_LoadObject(POMELUNE_MIXER_FOUND_AT);
+#endif
+        if (!lib) {
+            why = SDL_GetError();
+            return nullptr;
+        }
+        static Mixer m;
+        bool whole = true;
+        auto find = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(SDL_LoadFunction(lib, name));
+            if (!fn && whole) {
+                whole = false;
+                why = std::string(POMELUNE_MIXER_LIBRARY) + " has no " + name;
+            }
+        };
+        find(m.OpenAudio, "Mix_OpenAudio");
+        find(m.Init, "Mix_Init");
+        find(m.AllocateChannels, "Mix_AllocateChannels");
+        find(m.HaltChannel, "Mix_HaltChannel");
+        find(m.HaltMusic, "Mix_HaltMusic");
+        find(m.FreeChunk, "Mix_FreeChunk");
+        find(m.FreeMusic, "Mix_FreeMusic");
+        find(m.CloseAudio, "Mix_CloseAudio");
+        find(m.Quit, "Mix_Quit");
+        find(m.PlayMusic, "Mix_PlayMusic");
+        find(m.VolumeMusic, "Mix_VolumeMusic");
+        find(m.Volume, "Mix_Volume");
+        find(m.PlayChannelTimed, "Mix_PlayChannelTimed");
+        find(m.SetPanning, "Mix_SetPanning");
+        find(m.Playing, "Mix_Playing");
+        find(m.LoadWAV_RW, "Mix_LoadWAV_RW");
+        find(m.LoadMUS, "Mix_LoadMUS");
+        return whole ? &m : nullptr;
+    }
+};
+
 class MixerAudio : public AudioBackend {
 public:
     MixerAudio() {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 512) != 0) {
+        std::string why;
+        mix_ = Mixer::get(why);
+        if (!mix_) {
+            log("engine: no SDL_mixer (%s): the game runs silent", why.c_str());
+            return;
+        }
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 512) != 0) {
             log("engine: no audio device (%s): the game runs silent", SDL_GetError());
             return;
         }
-        Mix_Init(MIX_INIT_MP3);
-        Mix_AllocateChannels(32);
+        mix_->Init(MIX_INIT_MP3);
+        mix_->AllocateChannels(32);
         open_ = true;
     }
     ~MixerAudio() override {
         if (!open_) return;
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-        for (auto& [k, c] : chunks_) Mix_FreeChunk(c);
-        for (auto& [k, m] : music_) Mix_FreeMusic(m);
-        Mix_CloseAudio();
-        Mix_Quit();
+        mix_->HaltChannel(-1);
+        mix_->HaltMusic();
+        for (auto& [k, c] : chunks_)
+            if (c) mix_->FreeChunk(c);
+        for (auto& [k, m] : music_)
+            if (m) mix_->FreeMusic(m);
+        mix_->CloseAudio();
+        mix_->Quit();
     }
     void preloadMusic(const std::string& file) override { loadMusic(file); }
     void playMusic(const std::string& file, bool loop) override {
-        if (Mix_Music* m = loadMusic(file)) Mix_PlayMusic(m, loop ? -1 : 1);
+        if (Mix_Music* m = loadMusic(file)) mix_->PlayMusic(m, loop ? -1 : 1);
     }
     void setMusicVolume(float v) override {
-        if (open_) Mix_VolumeMusic(int(unit(v) * MIX_MAX_VOLUME));
+        if (open_) mix_->VolumeMusic(int(unit(v) * MIX_MAX_VOLUME));
     }
     void setEffectsVolume(float v) override {
         effects_ = unit(v);
         if (!open_) return;
         for (int ch = 0; ch < int(owner_.size()); ++ch)
-            Mix_Volume(ch, int(effects_ * gains_[size_t(ch)] * MIX_MAX_VOLUME));
+            mix_->Volume(ch, int(effects_ * gains_[size_t(ch)] * MIX_MAX_VOLUME));
     }
     int playEffect(const std::string& file, bool loop, float, float pan, float gain) override {
         if (!open_) return -1;
         Mix_Chunk* c = loadChunk(file);
         if (!c) return -1;
-        int ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+        int ch = mix_->PlayChannelTimed(-1, c, loop ? -1 : 0, -1);
         if (ch < 0) return -1;
         if (size_t(ch) >= owner_.size()) {
             owner_.resize(size_t(ch) + 1, -1);
             gains_.resize(size_t(ch) + 1, 1.0f);
         }
         gains_[size_t(ch)] = unit(gain);
-        Mix_Volume(ch, int(effects_ * gains_[size_t(ch)] * MIX_MAX_VOLUME));
+        mix_->Volume(ch, int(effects_ * gains_[size_t(ch)] * MIX_MAX_VOLUME));
         // Centre (pan 0) plays at full level on both sides; towards one side the other fades out.
         // (Both at 255 also takes off a panning left on the channel by an earlier sound.)
         float p = std::isfinite(pan) ? std::fmax(-1.0f, std::fmin(1.0f, pan)) : 0.0f;
-        Mix_SetPanning(ch, Uint8(std::lround(255 * std::fmin(1.0f, 1.0f - p))),
-                       Uint8(std::lround(255 * std::fmin(1.0f, 1.0f + p))));
+        mix_->SetPanning(ch, Uint8(std::lround(255 * std::fmin(1.0f, 1.0f - p))),
+                         Uint8(std::lround(255 * std::fmin(1.0f, 1.0f + p))));
         int handle = next_;
         next_ = next_ == INT_MAX ? 1 : next_ + 1;
         owner_[size_t(ch)] = handle;
@@ -87,7 +177,7 @@ public:
         for (size_t ch = 0; ch < owner_.size(); ++ch)
             if (owner_[ch] == handle) {
                 owner_[ch] = -1;
-                if (Mix_Playing(int(ch))) Mix_HaltChannel(int(ch));
+                if (mix_->Playing(int(ch))) mix_->HaltChannel(int(ch));
             }
     }
 
@@ -95,9 +185,9 @@ private:
     Mix_Chunk* loadChunk(const std::string& file) {
         auto it = chunks_.find(file);
         if (it != chunks_.end()) return it->second;
-        Mix_Chunk* c = Mix_LoadWAV(Files::assetPath(file).c_str());
+        Mix_Chunk* c = mix_->LoadWAV_RW(SDL_RWFromFile(Files::assetPath(file).c_str(), "rb"), 1);
         if (!c && !Files::assetFolderMissing())
-            log("engine: cannot load sound \"%s\" (%s): it stays silent", file.c_str(), Mix_GetError());
+            log("engine: cannot load sound \"%s\" (%s): it stays silent", file.c_str(), SDL_GetError());
         chunks_[file] = c;
         return c;
     }
@@ -105,12 +195,13 @@ private:
         if (!open_) return nullptr;
         auto it = music_.find(file);
         if (it != music_.end()) return it->second;
-        Mix_Music* m = Mix_LoadMUS(Files::assetPath(file).c_str());
+        Mix_Music* m = mix_->LoadMUS(Files::assetPath(file).c_str());
         if (!m && !Files::assetFolderMissing())
-            log("engine: cannot load music \"%s\" (%s): it stays silent", file.c_str(), Mix_GetError());
+            log("engine: cannot load music \"%s\" (%s): it stays silent", file.c_str(), SDL_GetError());
         music_[file] = m;
         return m;
     }
+    const Mixer* mix_ = nullptr;
     bool open_ = false;
     float effects_ = 1;
     int next_ = 1;
@@ -129,10 +220,20 @@ Audio::Audio() : backend_(std::make_unique<SilentAudio>()) {}
 void Audio::setBackend(std::unique_ptr<AudioBackend> b) {
     backend_ = b ? std::move(b) : std::make_unique<SilentAudio>();
     handles_.clear();
+    for (const std::string& file : preloaded_) backend_->preloadMusic(file);
+    backend_->setMusicVolume(musicVolume_);
+    backend_->setEffectsVolume(effectsVolume_);
+}
+
+void Audio::reset() {
+    preloaded_.clear();
+    musicVolume_ = effectsVolume_ = 1;
+    setBackend(nullptr);
 }
 
 void Audio::preloadBackgroundMusic(const std::string& file) {
     trace("[audio] music preload %s", file.c_str());
+    if (std::find(preloaded_.begin(), preloaded_.end(), file) == preloaded_.end()) preloaded_.push_back(file);
     backend_->preloadMusic(file);
 }
 

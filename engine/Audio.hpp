@@ -75,7 +75,12 @@ std::unique_ptr<AudioBackend> makeMixerAudio();
 class Audio {
 public:
     Audio();
+    // A backend set late (a device opened once the first frame shows) takes over the volumes
+    // and the preloaded music asked for so far; the effects of the old one are forgotten.
     void setBackend(std::unique_ptr<AudioBackend> b);
+    // Silence as at the start: no backend, full volumes, nothing preloaded (effect ids still
+    // never repeat).
+    void reset();
     AudioBackend* backend() const { return backend_.get(); }
     void preloadBackgroundMusic(const std::string& file);
     void playBackgroundMusic(const std::string& file, bool loop);
@@ -97,6 +102,7 @@ private:
         bool loop = false;
     };
     std::map<unsigned, Handle> handles_;
+    std::vector<std::string> preloaded_;
     unsigned nextId_ = 1;
     float musicVolume_ = 1, effectsVolume_ = 1;
 };

@@ -266,7 +266,7 @@ void Director::reset() {
     textures_.setRenderer(nullRenderer_.get());
     overlay_ = nullptr;
     opener_ = spawnOpener("xdg-open");
-    audio_.setBackend(nullptr);
+    audio_.reset();
     animating_ = true;
     ended_ = false;
     stats_ = false;

@@ -1,7 +1,6 @@
 #include "host/Host.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -64,15 +63,30 @@ bool writable(const std::string& dir) {
     return ::access(dir.c_str(), W_OK) == 0;
 }
 
-// The game's own icon on the window (the window manager's task bar and switcher show it).
+// The game's own icon on the window (the window manager's task bar and switcher show it),
+// decoded as the game's pictures are, taking turns with the picture worker.
 void setWindowIcon(SDL_Window* window) {
-    SDL_Surface* icon = IMG_Load(Files::assetPath(kWindowIcon).c_str());
+    Image picture;
+    std::string why;
+    if (!pictureCodec().decode(Files::assetPath(kWindowIcon), picture, why)) {
+        log("pomelune: no window icon (%s)", why.c_str());
+        return;
+    }
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height, 32,
+                                                           picture.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!icon) {
-        log("pomelune: no window icon (%s)", IMG_GetError());
+        log("pomelune: no window icon (%s)", SDL_GetError());
         return;
     }
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
+}
+
+// What waits until the splash is on the screen: the icon, and the audio device (the music
+// starts seconds later, when the splash hands over).
+void afterFirstFrame(View* view) {
+    setWindowIcon(sdlWindowOf(view));
+    Director::instance().audio().setBackend(makeMixerAudio());
 }
 
 // Full screen on and off; the view takes the new size at once (the resize event follows too).
@@ -271,6 +285,7 @@ int runWindow(Session& s, View* view, bool quitAfterFirstFrame) {
     Director& d = Director::instance();
     WindowEvents events(view, s.input);
     bool scripted = s.player != nullptr;
+    bool shown = false;
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = double(SDL_GetPerformanceFrequency());
     while (!d.hasEnded()) {
@@ -285,6 +300,10 @@ int runWindow(Session& s, View* view, bool quitAfterFirstFrame) {
             std::fputs("pomelune: first frame shown\n", stdout);
             std::fflush(stdout);
             break;
+        }
+        if (!shown && d.isAnimating()) {
+            shown = true;
+            afterFirstFrame(view);
         }
         if (!d.isAnimating()) {
             SDL_Delay(50);  // in the background: poll now and then, draw nothing
@@ -420,6 +439,7 @@ int run(const Options& o, const std::string& exePath) {
                                       ? defaultPicturesFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"))
                                       : o.picturesDir;
 
+    Files::setAssetFolder(assets.folder);
     GameApp* app = pomeluneStartup(nullptr);
     app->initGLContextAttrs();
 
@@ -437,6 +457,8 @@ int run(const Options& o, const std::string& exePath) {
             view = View::createHeadless(kViewName, w, h, true);
         }
     } else {
+        // The splash's picture decodes on the picture worker while the display is reached.
+        app->prepareFirstScreen();
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             fail(std::string("cannot reach a display (") + SDL_GetError() + "); try --headless with --replay");
             return 1;
@@ -460,7 +482,6 @@ int run(const Options& o, const std::string& exePath) {
             SDL_Quit();
             return 1;
         }
-        d.audio().setBackend(makeMixerAudio());
     }
     constexpr Renderer::Redraws kRedraws[] = {Renderer::Redraws::Direct, Renderer::Redraws::Changed,
                                               Renderer::Redraws::Whole};
@@ -468,11 +489,7 @@ int run(const Options& o, const std::string& exePath) {
     d.setOpenGLView(view);
     log("pomelune: drawing through %s", view->backendName());
 
-    Files::setAssetFolder(assets.folder);
-    if (sdlWindowOf(view)) {
-        SDL_SetWindowTitle(sdlWindowOf(view), kWindowTitle);
-        setWindowIcon(sdlWindowOf(view));
-    }
+    if (sdlWindowOf(view)) SDL_SetWindowTitle(sdlWindowOf(view), kWindowTitle);
     std::string data =
         o.dataDir.empty() ? defaultDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")) : o.dataDir;
     // The share sheet and the opener get full paths, whatever folder the game was started from.

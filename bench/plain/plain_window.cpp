@@ -1,6 +1,7 @@
 // The least a window showing the game's pictures needs, written with bare SDL: a window, a
 // renderer, one picture decoded and its middle copied into the window at its own size, presented 60 times a second
-// (SDL's accelerated renderer, or its software one). The benchmarks set the game against it.
+// (SDL's accelerated renderer, or its software one shown straight in the window, as the game shows
+// it). The benchmarks set the game against it.
 //
 //   plain_window --renderer sdl|software [--size WxH] --picture FILE [--quit-after-first-frame]
 //
@@ -50,7 +51,12 @@ int main(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // As the game asks: the accelerated renderer (which may itself rasterise in software), or SDL's own.
     SDL_Renderer* r = renderer == "sdl" ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) {
+        // As the game shows its software renderer's pictures: straight to the window (X11's shared
+        // memory), not through an OpenGL texture.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (r) {
         std::fputs("plain: renderer made\n", stdout);
         std::fflush(stdout);

@@ -3,6 +3,10 @@
 #include "engine/sdl/SdlView.hpp"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <string>
@@ -48,6 +52,35 @@ std::string softwareUnderneath(SDL_Renderer* r) {
     return "";
 }
 
+// Why OpenGL on this window's display can only be drawn on the CPU, known without making a
+// context (which, for llvmpipe, costs more than the rest of the start together). On X11 a Mesa
+// client reaches the GPU only over the server's DRI3 or DRI2 (the old XFree86-DRI before them),
+// and NVIDIA's own driver announces NV-GLX: a server with none of them (Xvfb, a VNC server) gives
+// Mesa's software rasterisers. Empty when it cannot be told this way: the renderer is made and
+// asked instead.
+std::string softwareOnlyDisplay(SDL_Window* w) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo wm;
+    SDL_VERSION(&wm.version);
+    if (!SDL_GetWindowWMInfo(w, &wm) || wm.subsystem != SDL_SYSWM_X11 || !wm.info.x11.display) return "";
+    // The Xlib SDL already loaded, whether it linked it or opened it itself.
+    void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!xlib) return "";
+    using QueryExtension = int (*)(Display*, const char*, int*, int*, int*);
+    auto query = reinterpret_cast<QueryExtension>(dlsym(xlib, "XQueryExtension"));
+    bool direct = !query;  // no way to ask: as if it had
+    for (const char* ext : {"DRI3", "DRI2", "XFree86-DRI", "NV-GLX"}) {
+        int opcode = 0, event = 0, error = 0;
+        direct = direct || query(wm.info.x11.display, ext, &opcode, &event, &error) != 0;
+    }
+    dlclose(xlib);
+    if (!direct) return "the X display has no direct rendering: no DRI3, DRI2 or NV-GLX";
+#else
+    (void)w;
+#endif
+    return "";
+}
+
 }  // namespace
 
 View* View::createWindow(const std::string& name, int width, int height, bool fullscreen, DrawingBackend drawing) {
@@ -78,6 +111,18 @@ View* View::createWindow(const std::string& name, int width, int height, bool fu
         // every texture the window's renderer makes (the hint is read when a texture is created).
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         bool software = drawing == DrawingBackend::Software;
+        // The same pixels for a fraction of the work: no GL pipeline emulated on the CPU.
+        auto notFaster = [](const std::string& why) {
+            log("engine: drawing with SDL's software renderer, as its accelerated one is not faster here (%s)",
+                why.c_str());
+        };
+        if (drawing == DrawingBackend::Auto) {
+            std::string why = softwareOnlyDisplay(w);
+            if (!why.empty()) {
+                notFaster(why);
+                software = true;
+            }
+        }
         // In step with the display where it offers that; the host's frame cap paces the rest.
         SDL_Renderer* r =
             software ? nullptr
@@ -86,9 +131,7 @@ View* View::createWindow(const std::string& name, int width, int height, bool fu
         if (r && drawing == DrawingBackend::Auto) {
             std::string why = softwareUnderneath(r);
             if (!why.empty()) {
-                // The same pixels for a fraction of the work: no GL pipeline emulated on the CPU.
-                log("engine: drawing with SDL's software renderer, as its accelerated one is not faster here (%s)",
-                    why.c_str());
+                notFaster(why);
                 SDL_DestroyRenderer(r);
                 r = nullptr;
             }

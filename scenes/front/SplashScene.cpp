@@ -22,7 +22,10 @@ bool SplashScene::init() {
     addChild(splash);
     splash->setPosition(384, 512);
     runAction(Sequence::create(DelayTime::create(kShowTime), CallFunc::create([this] { handOver(); })));
-    prefetchScene(makeMainMenuScene);
+    // The menu's pictures decode during the three seconds from the second frame on: the first,
+    // the splash coming on the screen, has the processor to itself.
+    Director::instance().queueAfterRender(
+        [] { Director::instance().runOnMainThread([] { prefetchScene(makeMainMenuScene); }); });
     if (isIphone5) setScaleY(0.85f);
     return true;
 }

@@ -43,6 +43,9 @@ TEST(Launch, StoresAnUnsqueezedRatioEvenAfterAnEarlierRunStoredOne) {
     Director::instance().settings().load(Files::writablePath() + "settings.ini");
     ASSERT_FLOAT_EQ(Director::instance().settings().getFloat("adScaleRatio", 0), 0.8f);
     game.launch();
+    // Written once the splash shows: at the start of the second frame.
+    game.frame();
+    game.frame();
     Settings reread;
     reread.load(Files::writablePath() + "settings.ini");
     EXPECT_FLOAT_EQ(reread.getFloat("adScaleRatio", 0), 1.0f);

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "app/GameApp.hpp"
 #include "core/SceneFactories.hpp"
 #include "scenes/dressup/Dressup.hpp"
 #include "scenes/front/Charecter_Selection.hpp"
@@ -58,7 +59,9 @@ TextureCache& cache() { return Director::instance().textures(); }
 TEST(Prefetch, AChangeThatWaitsDecodesNothingOnTheMainThread) {
     GameHarness game(drawn());
     Director::instance().setScreenDrawing(false);  // pictures are still made; the frames go faster
-    // The splash's three seconds are enough for the menu's pictures.
+    // The splash's three seconds, from its second frame on, are enough for the menu's pictures.
+    game.frame();
+    game.frame();
     cache().prefetcher().waitIdle();
     size_t decoded = cache().decodedHere();
     game.toMainMenu();
@@ -89,6 +92,28 @@ TEST(Prefetch, AChangeThatWaitsDecodesNothingOnTheMainThread) {
     game.frame();
     ASSERT_EQ(game.screenName(), "Main_screen");
     EXPECT_GT(cache().decodedHere(), decoded);
+}
+
+// The window host asks for the splash's picture before it opens the window: the launch then
+// only hands it to the renderer (asked for or not, the splash shows the same picture).
+TEST(Prefetch, TheSplashAskedForBeforeTheWindowIsNotDecodedAtLaunch) {
+    for (bool asked : {false, true}) {
+        SCOPED_TRACE(asked ? "asked for" : "not asked for");
+        GameHarness::Options o = drawn();
+        o.launch = false;
+        GameHarness game(o);
+        if (asked) {
+            pomeluneStartup(nullptr)->prepareFirstScreen();
+            cache().prefetcher().waitIdle();  // the window takes longer to open
+        }
+        size_t decoded = cache().decodedHere();
+        game.launch();
+        game.frame();
+        EXPECT_EQ(cache().decodedHere(), decoded + (asked ? 0 : 1));
+        EXPECT_EQ(game.screenName(), "SplashScene");
+        EXPECT_TRUE(cache().failures().empty());
+        EXPECT_EQ(cache().prefetcher().bytesHeld(), 0u) << "nothing left over once the splash took it";
+    }
 }
 
 TEST(Prefetch, EveryScreenNamesEveryPictureItShowsWhenMade) {

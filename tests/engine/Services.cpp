@@ -119,6 +119,31 @@ TEST_F(ServiceTest, EffectIdsAreNeverReused) {
     for (unsigned old : {a, b, c}) EXPECT_NE(e, old);
 }
 
+// A device opened late (after the first frame) plays what was asked before it came: the music
+// switch left off stays off, the music preloaded is loaded again; a reset forgets all of it.
+TEST_F(ServiceTest, ALateBackendTakesOverTheVolumesAndPreloadsAskedBefore) {
+    Audio& audio = d.audio();
+    audio.preloadBackgroundMusic("song.mp3");
+    audio.preloadBackgroundMusic("song.mp3");
+    audio.setBackgroundMusicVolume(0);
+    audio.setEffectsVolume(0.25f);
+    auto rec = std::make_unique<RecordingAudio>();
+    RecordingAudio* r = rec.get();
+    audio.setBackend(std::move(rec));
+    EXPECT_EQ(r->preloaded, std::vector<std::string>{"song.mp3"});
+    EXPECT_FLOAT_EQ(r->musicVolume, 0.0f);
+    EXPECT_FLOAT_EQ(r->effectsVolume, 0.25f);
+
+    d.reset();
+    rec = std::make_unique<RecordingAudio>();
+    r = rec.get();
+    r->musicVolume = r->effectsVolume = 0.5f;  // to see them set
+    audio.setBackend(std::move(rec));
+    EXPECT_TRUE(r->preloaded.empty());
+    EXPECT_FLOAT_EQ(r->musicVolume, 1.0f);
+    EXPECT_FLOAT_EQ(r->effectsVolume, 1.0f);
+}
+
 // Many plays later (more than any backend has channels, more than the ids the front remembers),
 // every id is still new, and stopping an old one stops that sound or nothing, never a later one.
 TEST_F(ServiceTest, EffectIdsStayNewOverManyPlays) {

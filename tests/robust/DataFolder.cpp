@@ -86,6 +86,7 @@ TEST(DataFolder, AnUnwritableFolderFailsTheSavesWithALogLineAndNothingElse) {
     o.pixels = true;
     o.dataDir = folder.dir.string();
     GameHarness game(o);
+    game.advance(0.1);  // the splash shows
     EXPECT_EQ(game.logCount("cannot write settings file"), 1) << "the launch's store of the ratio";
     captureOnTheMenu(game);
     EXPECT_EQ(game.logCount("the screenshot could not be saved"), 1);
@@ -118,6 +119,7 @@ TEST(DataFolder, AFullDiskFailsTheSavesWithALogLine) {
         o.dataDir = dir.string();
         NoRoom full;
         GameHarness game(o);
+        game.advance(0.1);  // the splash shows
         EXPECT_EQ(game.logCount("cannot write settings file"), 1);
         EXPECT_FALSE(fs::exists(dir / "settings.ini")) << "a failed save leaves no half file behind";
         captureOnTheMenu(game);

@@ -115,7 +115,7 @@ TEST(HostileDataFolder, AFifoByANameTheGameReadsIsOneLineAndNoWait) {
         const char* says;
         std::function<void(GameHarness&)> play;
     } cases[] = {
-        {"the settings file", false, "settings.ini", "settings file", [](GameHarness& game) { game.frame(); }},
+        {"the settings file", false, "settings.ini", "settings file", [](GameHarness& game) { game.advance(0.1); }},
         {"a particle file", true, "BG_Particle.plist", "cannot read particle effect \"BG_Particle.plist\"",
          [](GameHarness& game) {
              game.show(makeMainMenuScene());
