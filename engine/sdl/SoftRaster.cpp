@@ -147,15 +147,13 @@ void fill(const Pixels& target, const Clip& clip, const Pixels& picture, Corner 
             }
             if constexpr (B == Blend::Alpha) {
                 // Most pixels are either wholly there or not at all, and most colours only fade.
-                if (!tinted) {
-                    uint32_t a = faded ? mul(p >> 24, colour.a) : p >> 24;
-                    if (a == 255) {
-                        *out = p;
-                    } else if (a != 0) {
-                        *out = over(p, a, *out, target.alpha);
-                    }
-                    continue;
-                }
+                uint32_t a = faded ? mul(p >> 24, colour.a) : p >> 24;
+                if (a == 0) continue;
+                if (tinted)
+                    p = (p & 0xff000000u) | mul((p >> 16) & 255, colour.r) << 16 | mul((p >> 8) & 255, colour.g) << 8 |
+                        mul(p & 255, colour.b);
+                *out = a == 255 ? p : over(p, a, *out, target.alpha);
+                continue;
             }
             Colour s = unpack(p);
             if (modded) {
