@@ -64,6 +64,46 @@ inline uint32_t over(uint32_t src, uint32_t a, uint32_t dst, bool alpha) {
     return out << 24 | rb | g << 8;
 }
 
+template <Blend B, bool clamped>
+inline void span(uint32_t* out, int64_t count, int64_t u, int64_t v, int64_t du, int64_t dv, const Pixels& picture,
+                 Colour4 colour, bool alpha) {
+    const bool tinted = colour.r != 255 || colour.g != 255 || colour.b != 255, faded = colour.a != 255;
+    const bool modded = tinted || faded;
+    const int64_t maxU = picture.w - 1, maxV = picture.h - 1;
+    for (int64_t k = 0; k < count; ++k, ++out, u += du, v += dv) {
+        int64_t tx = u >> 16, ty = v >> 16;
+        if constexpr (clamped) {
+            tx = std::clamp<int64_t>(tx, 0, maxU);
+            ty = std::clamp<int64_t>(ty, 0, maxV);
+        }
+        uint32_t p = picture.data[size_t(ty) * size_t(picture.stride) + size_t(tx)];
+        if constexpr (B == Blend::Alpha || B == Blend::Add) {
+            if (p < 0x01000000u) continue;  // nothing there, whatever the colour
+        }
+        if constexpr (B == Blend::Alpha) {
+            // Most pixels are either wholly there or not at all, and most colours only fade.
+            uint32_t a = faded ? mul(p >> 24, colour.a) : p >> 24;
+            if (a == 0) continue;
+            if (tinted)
+                p = (p & 0xff000000u) | mul((p >> 16) & 255, colour.r) << 16 | mul((p >> 8) & 255, colour.g) << 8 |
+                    mul(p & 255, colour.b);
+            *out = a == 255 ? p : over(p, a, *out, alpha);
+            continue;
+        }
+        Colour s = unpack(p);
+        if (modded) {
+            s.a = mul(s.a, colour.a);
+            s.h = mul(s.h, colour.r);
+            s.m = mul(s.m, colour.g);
+            s.l = mul(s.l, colour.b);
+        }
+        if constexpr (B == Blend::Alpha || B == Blend::Add) {
+            if (s.a == 0) continue;
+        }
+        *out = blend<B>(s, *out, alpha);
+    }
+}
+
 // Positions in 1/256 of a pixel: edges are exact integers, so two triangles sharing an edge agree
 // on every pixel along it.
 constexpr int kSub = 256;
@@ -112,9 +152,7 @@ void fill(const Pixels& target, const Clip& clip, const Pixels& picture, Corner 
     };
     const double dudx = along(e0.stepX, e1.stepX, e2.stepX, &Corner::u, pw);
     const double dvdx = along(e0.stepX, e1.stepX, e2.stepX, &Corner::v, ph);
-    const bool tinted = colour.r != 255 || colour.g != 255 || colour.b != 255, faded = colour.a != 255;
-    const bool modded = tinted || faded;
-    const int maxU = picture.w - 1, maxV = picture.h - 1;
+    const int64_t maxU = picture.w - 1, maxV = picture.h - 1;
     for (int y = y0; y < y1; ++y) {
         int64_t w[3] = {e0.start + e0.stepY * (y - y0), e1.start + e1.stepY * (y - y0), e2.start + e2.stepY * (y - y0)};
         const int64_t step[3] = {e0.stepX, e1.stepX, e2.stepX};
@@ -139,34 +177,14 @@ void fill(const Pixels& target, const Clip& clip, const Pixels& picture, Corner 
                                        &Corner::v, ph) * kFix);
         const int64_t du = std::llround(dudx * kFix), dv = std::llround(dvdx * kFix);
         uint32_t* out = target.data + size_t(y) * size_t(target.stride) + size_t(x0 + from);
-        for (int64_t k = from; k <= to; ++k, ++out, u += du, v += dv) {
-            int tx = int(std::clamp<int64_t>(u >> 16, 0, maxU)), ty = int(std::clamp<int64_t>(v >> 16, 0, maxV));
-            uint32_t p = picture.data[size_t(ty) * size_t(picture.stride) + size_t(tx)];
-            if constexpr (B == Blend::Alpha || B == Blend::Add) {
-                if (p < 0x01000000u) continue;  // nothing there, whatever the colour
-            }
-            if constexpr (B == Blend::Alpha) {
-                // Most pixels are either wholly there or not at all, and most colours only fade.
-                uint32_t a = faded ? mul(p >> 24, colour.a) : p >> 24;
-                if (a == 0) continue;
-                if (tinted)
-                    p = (p & 0xff000000u) | mul((p >> 16) & 255, colour.r) << 16 | mul((p >> 8) & 255, colour.g) << 8 |
-                        mul(p & 255, colour.b);
-                *out = a == 255 ? p : over(p, a, *out, target.alpha);
-                continue;
-            }
-            Colour s = unpack(p);
-            if (modded) {
-                s.a = mul(s.a, colour.a);
-                s.h = mul(s.h, colour.r);
-                s.m = mul(s.m, colour.g);
-                s.l = mul(s.l, colour.b);
-            }
-            if constexpr (B == Blend::Alpha || B == Blend::Add) {
-                if (s.a == 0) continue;
-            }
-            *out = blend<B>(s, *out, target.alpha);
-        }
+        // Where the whole span samples inside the picture (nearly always), no pixel needs clamping.
+        const int64_t lastU = u + du * (to - from), lastV = v + dv * (to - from);
+        const bool inside = std::min(u, lastU) >= 0 && (std::max(u, lastU) >> 16) <= maxU &&
+                            std::min(v, lastV) >= 0 && (std::max(v, lastV) >> 16) <= maxV;
+        if (inside)
+            span<B, false>(out, to - from + 1, u, v, du, dv, picture, colour, target.alpha);
+        else
+            span<B, true>(out, to - from + 1, u, v, du, dv, picture, colour, target.alpha);
     }
 }
 
