@@ -226,13 +226,18 @@ SDL_Texture* SdlRenderBackend::stretchedFor(SDL_Texture* t, const SDL_Rect& from
     // picture is; a stretch depends only on the rectangle taken and the size it is stretched to.
     copy(t, &from, &part, SDL_BLENDMODE_NONE, SDL_Color{255, 255, 255, 255});
     retarget(target);
-    if (!target && clipped_) SDL_RenderSetClipRect(sdl_, &clip_);
+    restoreClip(target);
     if (!pulsing) {
         stretched_[key] = Stretched{into, frames_};
         stretchedBytes_ += size_t(w) * size_t(h) * 4;
         trimStretches();
     }
     return into;
+}
+
+void SdlRenderBackend::restoreClip(SDL_Texture* target) {
+    // Back on the screen after drawing into a picture of its own: the screen's clip again.
+    if (!target && clipped_) SDL_RenderSetClipRect(sdl_, &clip_);
 }
 
 void SdlRenderBackend::copy(SDL_Texture* t, const SDL_Rect* from, const SDL_Rect* to, SDL_BlendMode mode,
@@ -255,34 +260,28 @@ void SdlRenderBackend::copy(SDL_Texture* t, const SDL_Rect* from, const SDL_Rect
     SDL_SetTextureAlphaMod(t, 255);
 }
 
+SdlRenderBackend::Stretches::iterator SdlRenderBackend::dropStretch(Stretches::iterator it) {
+    stretchedBytes_ -= size_t(it->first.toW) * size_t(it->first.toH) * 4;
+    SDL_DestroyTexture(it->second.texture);
+    return stretched_.erase(it);
+}
+
 void SdlRenderBackend::forgetStretchesOf(SDL_Texture* t) {
     auto scratch = scratch_.find(t);
     if (scratch != scratch_.end()) {
         SDL_DestroyTexture(scratch->second.texture);
         scratch_.erase(scratch);
     }
-    for (auto it = stretched_.begin(); it != stretched_.end();) {
-        if (it->first.from == t) {
-            stretchedBytes_ -= size_t(it->first.toW) * size_t(it->first.toH) * 4;
-            SDL_DestroyTexture(it->second.texture);
-            it = stretched_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    for (auto it = stretched_.begin(); it != stretched_.end();)
+        it = it->first.from == t ? dropStretch(it) : std::next(it);
 }
 
 void SdlRenderBackend::trimStretches() {
     // Whatever was not drawn in the last few frames goes; past the budget, the longest unused too.
     constexpr unsigned kFramesKept = 3;
     constexpr size_t kBudget = size_t(64) << 20;
-    auto drop = [&](auto it) {
-        stretchedBytes_ -= size_t(it->first.toW) * size_t(it->first.toH) * 4;
-        SDL_DestroyTexture(it->second.texture);
-        return stretched_.erase(it);
-    };
     for (auto it = stretched_.begin(); it != stretched_.end();)
-        it = frames_ - it->second.lastFrame > kFramesKept ? drop(it) : std::next(it);
+        it = frames_ - it->second.lastFrame > kFramesKept ? dropStretch(it) : std::next(it);
     for (auto it = scratch_.begin(); it != scratch_.end();) {
         if (frames_ - it->second.lastFrame > kFramesKept) {
             SDL_DestroyTexture(it->second.texture);
@@ -296,7 +295,7 @@ void SdlRenderBackend::trimStretches() {
             return a.second.lastFrame < b.second.lastFrame;
         });
         if (oldest->second.lastFrame == frames_) break;  // all of it is drawn in this frame
-        drop(oldest);
+        dropStretch(oldest);
     }
 }
 
@@ -360,7 +359,7 @@ const SdlRenderBackend::Picture* SdlRenderBackend::pictureOf(SDL_Texture* t) {
     bool read = SDL_RenderCopy(sdl_, t, nullptr, nullptr) == 0 &&
                 SDL_RenderReadPixels(sdl_, nullptr, format_, p.pixels.data(), w * 4) == 0;
     SDL_SetRenderTarget(sdl_, target);
-    if (!target && clipped_) SDL_RenderSetClipRect(sdl_, &clip_);
+    restoreClip(target);
     SDL_DestroyTexture(readable);
     if (!read) return nullptr;
     return &(pictures_[t] = std::move(p));

@@ -117,7 +117,8 @@ private:
         SDL_Texture* texture = nullptr;
         unsigned lastFrame = 0;
     };
-    std::unordered_map<StretchKey, Stretched, StretchHash> stretched_;
+    using Stretches = std::unordered_map<StretchKey, Stretched, StretchHash>;
+    Stretches stretched_;
     // A picture drawn at a new size frame after frame (a button that pulses) is stretched into one
     // scratch picture of its own instead, made anew only when it must grow.
     struct Scratch {
@@ -137,6 +138,8 @@ private:
     SDL_Texture* stretchedFor(SDL_Texture* t, const SDL_Rect& from, int w, int h, SDL_Rect& part);
     void copy(SDL_Texture* t, const SDL_Rect* from, const SDL_Rect* to, SDL_BlendMode mode, SDL_Color mod);
     void forgetStretchesOf(SDL_Texture* t);
+    Stretches::iterator dropStretch(Stretches::iterator it);
+    void restoreClip(SDL_Texture* target);
     void trimStretches();
 
     // Turned, skewed and otherwise non-upright pictures drawn into the screen by the engine's own
