@@ -9,25 +9,9 @@
 # Each time is from just before the process is started until it prints its "first frame shown"
 # line (bench/process_meter start). It runs itself on a fresh Xvfb screen (1024 x 1280). RENDERERS
 # (default "default software") chooses the rows, as in bench/window_cpu.sh.
-set -euo pipefail
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD="$(cd "${1:-$ROOT/build}" && pwd)"
-# Always on a fresh Xvfb screen, whatever display the caller has, so the figures compare.
-if [[ "${POMELUNE_ON_XVFB:-}" != 1 ]]; then
-    POMELUNE_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x1280x24" "$0" "$BUILD"
-fi
+BENCH=start_up
+source "$(dirname "${BASH_SOURCE[0]}")/window_common.sh"
 RUNS="${RUNS:-7}"
-RENDERERS="${RENDERERS:-default software}"
-GAME="$BUILD/host/pomelune"
-PLAIN="$BUILD/bench/plain_window"
-METER="$BUILD/bench/process_meter"
-for f in "$GAME" "$PLAIN" "$METER"; do
-    [[ -x "$f" ]] || { echo "start_up: $f is not built" >&2; exit 1; }
-done
-export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
-WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
-SIZE=768x1024
 
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 once() { "$METER" start --ready "first frame shown" -- "$@" | sed -n 's/ms=//p'; }
@@ -36,24 +20,15 @@ printf '%s\n' "start to first frame, median of $RUNS; $(uptime | sed 's/.*load/l
 printf '| %-24s | %-10s | %-10s | %-5s | %-6s |\n' renderer "game ms" "plain ms" ratio goal
 printf '| %-24s | %-10s | %-10s | %-5s | %-6s |\n' --- --- --- --- ---
 for row in $RENDERERS; do
-    case "$row" in
-        default)
-            flag=()
-            plainRenderer="$("$GAME" --size $SIZE --assets "$BUILD/assets" --data-dir "$WORK/data" \
-                --quit-after-first-frame | sed -n 's/.*drawing through \([a-z0-9]*\).*/\1/p' | head -n1)"
-            [[ "$plainRenderer" == software ]] || plainRenderer=sdl
-            ;;
-        software) flag=(--renderer software); plainRenderer=software ;;
-        *) echo "start_up: no renderer row \"$row\"" >&2; exit 2 ;;
-    esac
+    rendererRow "$row"
     # One start of each first, so both find their files in the page cache.
     once "$GAME" "${flag[@]}" --size $SIZE --assets "$BUILD/assets" --data-dir "$WORK/data" --quit-after-first-frame >/dev/null
-    once "$PLAIN" --renderer "$plainRenderer" --size $SIZE --picture "$BUILD/assets/Default.png" --quit-after-first-frame >/dev/null
+    once "$PLAIN" --renderer "$plainRenderer" --size $SIZE --picture "$PICTURE" --quit-after-first-frame >/dev/null
     : >"$WORK/game"
     : >"$WORK/plain"
     for ((i = 0; i < RUNS; ++i)); do
         once "$GAME" "${flag[@]}" --size $SIZE --assets "$BUILD/assets" --data-dir "$WORK/data" --quit-after-first-frame >>"$WORK/game"
-        once "$PLAIN" --renderer "$plainRenderer" --size $SIZE --picture "$BUILD/assets/Default.png" --quit-after-first-frame >>"$WORK/plain"
+        once "$PLAIN" --renderer "$plainRenderer" --size $SIZE --picture "$PICTURE" --quit-after-first-frame >>"$WORK/plain"
     done
     game="$(median <"$WORK/game")"
     plain="$(median <"$WORK/plain")"

@@ -13,48 +13,16 @@
 #                 game says it drew through
 #   software      --renderer software on both; both show SDL's software renderer's pixels straight
 #                 in the window (X's shared memory), not through an OpenGL texture
-set -euo pipefail
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD="$(cd "${1:-$ROOT/build}" && pwd)"
-# Always on a fresh Xvfb screen, whatever display the caller has, so the figures compare.
-if [[ "${POMELUNE_ON_XVFB:-}" != 1 ]]; then
-    POMELUNE_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x1280x24" "$0" "$BUILD"
-fi
+BENCH=window_cpu
+source "$(dirname "${BASH_SOURCE[0]}")/window_common.sh"
 SECONDS_OF_SITTING="${SIT_SECONDS:-20}"
 SETTLE="${SETTLE:-2}"
-RENDERERS="${RENDERERS:-default software}"
-GAME="$BUILD/host/pomelune"
-PLAIN="$BUILD/bench/plain_window"
-METER="$BUILD/bench/process_meter"
-for f in "$GAME" "$PLAIN" "$METER"; do
-    [[ -x "$f" ]] || { echo "window_cpu: $f is not built" >&2; exit 1; }
-done
-export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
-WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
-SIZE=768x1024
-PICTURE="$BUILD/assets/Default.png"
-
-# The renderer the game draws through by its own choice, as the plain window names it.
-chosen() {
-    local line
-    line="$(stdbuf -oL "$GAME" --size $SIZE --assets "$BUILD/assets" --data-dir "$WORK/data" --quit-after-first-frame |
-        sed -n 's/.*drawing through \([a-z0-9]*\).*/\1/p' | head -n1)"
-    case "$line" in
-        software) echo software ;;
-        *) echo sdl ;;  # SDL's accelerated renderer (gles2 has no plain form; SDL's is the nearest)
-    esac
-}
 
 printf '%s\n' "window ${SIZE}, 60 presents a second, CPU of one core over ${SECONDS_OF_SITTING} s; $(uptime | sed 's/.*load/load/')"
 printf '| %-24s | %-8s | %-14s | %-14s | %-5s | %-9s |\n' renderer scene "game % (MiB)" "plain % (MiB)" ratio goal
 printf '| %-24s | %-8s | %-14s | %-14s | %-5s | %-9s |\n' --- --- --- --- --- ---
 for row in $RENDERERS; do
-    case "$row" in
-        default) flag=(); plainRenderer="$(chosen)" ;;
-        software) flag=(--renderer software); plainRenderer=software ;;
-        *) echo "window_cpu: no renderer row \"$row\"" >&2; exit 2 ;;
-    esac
+    rendererRow "$row"
     read -r plainCpu plainMiB < <("$METER" cpu --ready "first frame shown" --settle "$SETTLE" \
         --seconds "$SECONDS_OF_SITTING" -- "$PLAIN" --renderer "$plainRenderer" --size $SIZE --picture "$PICTURE" |
         sed -n 's/cpu_percent=\([0-9.]*\) rss_mib=\([0-9.]*\)/\1 \2/p')
