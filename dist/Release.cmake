@@ -4,8 +4,12 @@
 #   POMELUNE_RELEASE_DATE       the newest release's day, 2026-12-24
 #   POMELUNE_RELEASE_MONTH      its month for the manual page, "December 2026"
 #   POMELUNE_APPSTREAM_RELEASES the <release> elements of the AppStream file, newest first
-set(POMELUNE_CHANGELOG ${CMAKE_CURRENT_LIST_DIR}/changelog)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${POMELUNE_CHANGELOG})
+if(NOT POMELUNE_CHANGELOG)
+  set(POMELUNE_CHANGELOG ${CMAKE_CURRENT_LIST_DIR}/changelog)
+endif()
+if(NOT CMAKE_SCRIPT_MODE_FILE)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${POMELUNE_CHANGELOG})
+endif()
 # Line by line, with each semicolon kept aside so that CMake's lists do not split a line there.
 file(READ ${POMELUNE_CHANGELOG} pomelune_changelog_lines)
 string(ASCII 1 pomelune_semicolon)
@@ -27,7 +31,7 @@ endmacro()
 
 function(pomelune_changelog_fail line message)
   string(REPLACE "${pomelune_semicolon}" ";" message "${message}")
-  message(FATAL_ERROR "dist/changelog, line ${line}: ${message}")
+  message(FATAL_ERROR "${POMELUNE_CHANGELOG}, line ${line}: ${message}")
 endfunction()
 
 # One entry: a heading, change items ("  * " then lines indented by four), and a trailer with the
@@ -100,11 +104,11 @@ if(pomelune_in_entry)
   pomelune_changelog_fail(${pomelune_line} "the last entry has no trailer")
 endif()
 if(NOT pomelune_versions)
-  message(FATAL_ERROR "dist/changelog has no entry")
+  message(FATAL_ERROR "${POMELUNE_CHANGELOG} has no entry")
 endif()
 list(GET pomelune_versions 0 pomelune_newest)
 if(NOT pomelune_newest STREQUAL PROJECT_VERSION)
-  message(FATAL_ERROR "the project is version ${PROJECT_VERSION} but the newest entry of dist/changelog is "
+  message(FATAL_ERROR "the project is version ${PROJECT_VERSION} but the newest entry of ${POMELUNE_CHANGELOG} is "
                       "${pomelune_newest}: add an entry for ${PROJECT_VERSION} (or set the version back)")
 endif()
 string(STRIP "${POMELUNE_APPSTREAM_RELEASES}" POMELUNE_APPSTREAM_RELEASES)
