@@ -1,10 +1,12 @@
 # Builds the Debian package from the finished build, as `cpack -G DEB` does, into a folder of its
 # own, then holds it to what a distribution asks of it: lintian finds nothing at its default level
-# (no error, no warning), desktop-file-validate passes the desktop entry, and the version that the
-# package's control file, its changelog, its AppStream file and the program's --version give is
-# one and the same.
+# (no error, no warning), desktop-file-validate passes the desktop entry, the copyright file reads
+# in Debian's machine-readable format (where python3-debian is found: lintian reads that format
+# only in source packages), and the version that the package's control file, its changelog, its
+# AppStream file and the program's --version give is one and the same.
 #   BUILD_DIR  the build folder      OUT        a folder for the package and its unpacking
 #   CPACK, LINTIAN, DESKTOP_FILE_VALIDATE, DPKG_DEB, GZIP   the tools
+#   DEBIAN_PYTHON   a python3 with python3-debian (optional)
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 execute_process(COMMAND ${CPACK} -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${OUT}
@@ -55,6 +57,17 @@ file(STRINGS ${desktop} exec REGEX "^Exec=")
 string(REGEX REPLACE "^Exec=([^ ]+).*" "\\1" program "${exec}")
 if(NOT program STREQUAL "/usr/games/pomelune" OR NOT EXISTS ${root}${program})
   message(FATAL_ERROR "the desktop entry starts \"${program}\", not the packaged /usr/games/pomelune")
+endif()
+
+if(DEBIAN_PYTHON)
+  execute_process(COMMAND ${DEBIAN_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/copyright_check.py
+                          ${root}/usr/share/doc/pomelune/copyright
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the copyright file is not in the machine-readable format:\n${out}")
+  endif()
+else()
+  message(STATUS "no python3-debian: the copyright file's format is not read")
 endif()
 
 # One version throughout.
