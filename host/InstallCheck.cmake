@@ -1,13 +1,15 @@
 # Installs into a fresh prefix and plays a short script with the installed program: it must take
-# the installed asset folder; the desktop entry, the icons, the AppStream file and the manual page
-# must be in place, the program stripped, and the AppStream file valid where appstreamcli exists.
+# the installed asset folder; the desktop entry (starting the installed program), the icons, the
+# AppStream file, the manual page, the copyright file and the changelog must be in place, the
+# program stripped, and the AppStream file valid where appstreamcli exists.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} RESULT_VARIABLE rc OUTPUT_QUIET)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed (${rc})")
 endif()
-set(expected bin/pomelune share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
-             share/pomelune/assets/BG_sound.mp3)
+set(game ${PREFIX}/${GAMESDIR}/pomelune)
+set(expected ${GAMESDIR}/pomelune share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
+             share/pomelune/assets/BG_sound.mp3 share/doc/pomelune/copyright)
 foreach(size 48 64 128 256 512)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
@@ -19,6 +21,16 @@ endforeach()
 file(GLOB manpage ${PREFIX}/share/man/man6/pomelune.6*)
 if(NOT manpage)
   message(FATAL_ERROR "not installed: the manual page share/man/man6/pomelune.6")
+endif()
+file(GLOB changelog ${PREFIX}/share/doc/pomelune/changelog*)
+if(NOT changelog)
+  message(FATAL_ERROR "not installed: the changelog share/doc/pomelune/changelog.gz")
+endif()
+
+# The desktop entry starts the program of this install, wherever the prefix is.
+file(STRINGS ${PREFIX}/share/applications/${APP_ID}.desktop exec REGEX "^Exec=")
+if(NOT exec STREQUAL "Exec=${game}")
+  message(FATAL_ERROR "the desktop entry says \"${exec}\", not Exec=${game}")
 endif()
 
 # Each icon is the square its folder says.
@@ -39,7 +51,7 @@ foreach(size 48 64 128 256 512)
 endforeach()
 
 # No symbol table left in the installed program.
-execute_process(COMMAND readelf -S ${PREFIX}/bin/pomelune OUTPUT_VARIABLE sections RESULT_VARIABLE rc)
+execute_process(COMMAND readelf -S ${game} OUTPUT_VARIABLE sections RESULT_VARIABLE rc)
 if(rc EQUAL 0 AND (sections MATCHES "\\.symtab" OR sections MATCHES "\\.debug_info"))
   message(FATAL_ERROR "the installed program is not stripped")
 endif()
@@ -55,7 +67,7 @@ else()
 endif()
 
 file(WRITE ${PREFIX}/check.txt "wait 0.5\ndump\n")
-execute_process(COMMAND ${PREFIX}/bin/pomelune --headless --ads off --data-dir ${PREFIX}/data
+execute_process(COMMAND ${game} --headless --ads off --data-dir ${PREFIX}/data
                         --replay ${PREFIX}/check.txt
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)

@@ -15,8 +15,9 @@ SETUP_FOR="${SETUP_FOR:-all}"
 GAME_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libcairo2-dev
                librapidxml-dev lame optipng libgles-dev libegl-mesa0 libgl1-mesa-dri)
 # What the tests, benchmarks, sanitizers and fuzzers take besides (appstreamcli checks the
-# AppStream file of the install; stb is the browser's picture codec, built and tested here too).
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang libclang-rt-dev appstream libstb-dev)
+# AppStream file of the install; stb is the browser's picture codec, built and tested here too;
+# lintian, desktop-file-validate and python3-debian check the Debian package).
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang libclang-rt-dev appstream libstb-dev lintian desktop-file-utils python3-debian)
 
 # The browser build and its test in headless Chromium (scripts/web installs its own when run alone).
 WEB_PACKAGES=(emscripten libstb-dev python3 chromium)
