@@ -1,6 +1,7 @@
 #include "scenes/dressup/Dressup.hpp"
 
 #include "common/Helpers.hpp"
+#include "common/SceneMusic.hpp"
 #include "common/PhotoCapture.hpp"
 #include "core/GameState.hpp"
 #include "core/SceneFactories.hpp"
@@ -31,6 +32,7 @@ void playOnce(const char* file) { Director::instance().audio().playEffect(file, 
 
 bool Dressup::init() {
     if (!GameLayer::init()) return false;
+    playSceneMusic("Dressup");
     topShift = isIphone5 ? 90 : 0;
 
     background = Sprite::create(kBackground);

@@ -62,26 +62,29 @@ bool writeWav(const std::filesystem::path& path, const std::vector<float>& s) {
 constexpr double kFilePeakDb = -1.0;
 constexpr double kAimPeakDb = -1.3;
 
-// The levels of the mix, in one place. The themes are set by integrated loudness as they play
-// (one channel on two speakers); an effect by the loudness of its active part, in dB of full scale,
-// against the themes' active loudness of about -20.5 dB: a touch's answer stands well above the
-// music so it is never lost, a tool under the finger a little above, and the room sounds (water,
-// steam) sit under it.
-constexpr double kMusicLufs = -18.0;
+// The levels of the mix, in one place. The themes and the steady loops of the tools are set by
+// integrated loudness as they play (one channel on two speakers, K-weighted, so a hiss counts as
+// loud as it sounds); a tap's answer, too short for that measure, by the loudness of its active
+// part in dB of full scale, against the themes' active loudness of about -22 dB. A tap's answer
+// stands well above the music so it is never lost, a tool under the finger just above it, and the
+// room sounds (water, steam) sit under it.
+constexpr double kMusicLufs = -19.5;
 struct RoleLevel {
     snd::Role role;
-    double activeDb;
+    double target;
+    bool lufs;  // the target is integrated loudness, else active loudness in dBFS
 };
 constexpr RoleLevel kLevels[] = {
-    {snd::Role::Touch, -13.5},
-    {snd::Role::Tool, -18.0},
-    {snd::Role::Ambience, -25.0},
+    {snd::Role::Music, kMusicLufs, true},
+    {snd::Role::Touch, -16.0, false},
+    {snd::Role::Tool, -18.5, true},
+    {snd::Role::Ambience, -23.5, true},
 };
 
-double activeTarget(snd::Role role) {
+RoleLevel levelOf(snd::Role role) {
     for (const auto& l : kLevels)
-        if (l.role == role) return l.activeDb;
-    return -20.0;
+        if (l.role == role) return l;
+    return kLevels[1];
 }
 
 // Loudness of a mono sound played on both speakers, in LUFS; a loop is measured twice round.
@@ -91,13 +94,13 @@ double playedLufs(const snd::Buffer& b) {
     return loudness::integrated(s, 1, snd::kRate) + 3.0103;
 }
 
-// Brings a theme to kMusicLufs with its peaks under `ceilingDb`.
-void masterMusic(snd::Buffer& b, double ceilingDb) {
+// Brings a sound to `lufs` with its peaks under `ceilingDb`.
+void masterLufs(snd::Buffer& b, double lufs, double ceilingDb) {
     const double ceiling = std::pow(10.0, ceilingDb / 20.0);
     for (int pass = 0; pass < 16; ++pass) {
         const double now = playedLufs(b);
         if (now < -100) return;
-        const double k = std::pow(10.0, (kMusicLufs - now) / 20.0);
+        const double k = std::pow(10.0, (lufs - now) / 20.0);
         if (pass > 0 && std::fabs(k - 1.0) < 0.002) break;
         for (auto& x : b.s) x = static_cast<float>(x * k);
         snd::limit(b, ceiling);
@@ -105,10 +108,11 @@ void masterMusic(snd::Buffer& b, double ceilingDb) {
 }
 
 void master(snd::Buffer& b, snd::Role role, double ceilingDb) {
-    if (role == snd::Role::Music)
-        masterMusic(b, ceilingDb);
+    const RoleLevel l = levelOf(role);
+    if (l.lufs)
+        masterLufs(b, l.target, ceilingDb);
     else
-        snd::master(b, activeTarget(role), ceilingDb);
+        snd::master(b, l.target, ceilingDb);
 }
 
 // Runs a program with its arguments as they are (no shell); true if it exits 0.
