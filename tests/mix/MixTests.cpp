@@ -157,6 +157,7 @@ double rmsDb(const Pcm& p, size_t from, size_t to) {
 struct WholeGame {
     int status = -1;
     double gameSeconds = 0;
+    double startedAt = 0;      // the game's clock where the capture starts
     long long gameFrames = 0;  // what the mixer made while the game ran; the capture is cut there
     Pcm capture;
     std::string music;  // the first theme, the menu's
@@ -330,6 +331,7 @@ const WholeGame& wholeGame() {
     const Spec spec = audio->spec;
     Director& d = Director::instance();
     d.audio().setBackend(std::move(backend));
+    g.startedAt = d.time();
     stepWithTheMixer(audio, d.time());
 
     host::Options o;
@@ -604,6 +606,30 @@ TEST(Mix, EveryEffectSitsWhereItsRoleSays) {
             }
     }
     for (const std::string& e : g.effects) EXPECT_TRUE(kEffectRoles.count(e)) << e << " has no role in the mix";
+}
+
+// A change of screen brings another theme: the two cross-fade, so the music never drops out on
+// the way (a fade to silence and a new start would leave a hole of 30 dB and more).
+TEST(Mix, ThemesCrossFadeWithoutAHole) {
+    const WholeGame& g = wholeGame();
+    const Pcm& p = g.capture;
+    ASSERT_GT(p.rate, 0);
+    int changes = 0;
+    const size_t window = size_t(p.rate / 20);  // 50 ms
+    for (const auto& c : g.sounds) {
+        if (c.line.rfind("[audio] music play ", 0) != 0 || c.line.find(g.music) != std::string::npos) continue;
+        const size_t at = size_t((c.at - g.startedAt) * p.rate);
+        if (at < size_t(p.rate) || at + 2 * size_t(p.rate) > p.frames()) continue;
+        ++changes;
+        const double before = rmsDb(p, at - size_t(p.rate), at);
+        double lowest = 0;
+        for (size_t w = at; w + window <= at + size_t(1.5 * p.rate); w += window)
+            lowest = std::min(lowest, rmsDb(p, w, w + window));
+        std::printf("%-40s at %6.2f s: %.1f dB the second before, %.1f dB at the lowest 50 ms after\n", c.line.c_str(),
+                    c.at - g.startedAt, before, lowest);
+        EXPECT_GE(lowest, before - 12.0) << c.line;
+    }
+    EXPECT_GE(changes, 3) << "the whole game goes through the three activities' themes";
 }
 
 TEST(Mix, LoopsStartAtOnceAndRestartWithoutAClick) {
