@@ -59,6 +59,7 @@ EM_JS(void, pomelune_audio_init, (), {
         a.musicGain.connect(l);
         a.effectsGain.connect(l);
         a.limiter = l;
+        a.mixOut = trim;  // what the speaker gets
     };
     // The decoded buffer of a file, or a promise of it (null: the file cannot be read).
     a.load = function(path) {
