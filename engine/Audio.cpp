@@ -130,8 +130,8 @@ constexpr double kMixCeiling = 0.8710;    // -1.2 dBFS, so rounding to 16 bits s
 constexpr double kLimiterRelease = 0.25;  // seconds for the gain to come back most of the way
 // The music steps back a little while a short effect plays, so a tap's answer is heard clearly;
 // the tools' loops and the room sounds leave it where it is.
-constexpr double kDuckGain = 0.63;                         // -4 dB
-constexpr double kDuckAttack = 0.04, kDuckRelease = 0.45;  // seconds
+constexpr double kDuckGain = 0.63;                          // -4 dB
+constexpr double kDuckAttack = 0.015, kDuckRelease = 0.45;  // seconds
 // A change of theme: the old one fades out while the new one fades in.
 constexpr double kCrossFade = 0.8;  // seconds
 constexpr double kFirstFadeIn = 0.03;
@@ -194,14 +194,13 @@ public:
         // The theme that faded out at the last change goes now; the one playing fades out.
         const int old = current_, next = 1 - current_;
         mix_->HaltChannel(next);
-        const bool first = !playing_[old];
+        const bool first = !mix_->Playing(old);  // nothing to fade from
         if (!first) fades_[size_t(old)].fadeTo(0.0, kCrossFade, rate_);
         fades_[size_t(next)].set(0.0);
         fades_[size_t(next)].fadeTo(1.0, first ? kFirstFadeIn : kCrossFade, rate_);
         mix_->RegisterEffect(next, &MixerAudio::musicGain, nullptr, &fades_[size_t(next)]);
         mix_->Volume(next, volume(music_volume_));
         if (mix_->PlayChannelTimed(next, c, loop ? -1 : 0, -1) < 0) return;
-        playing_[next] = true;
         current_ = next;
         // Decoded themes take room: keep only the two of a cross-fade.
         for (auto it = music_.begin(); it != music_.end();)
@@ -370,7 +369,6 @@ private:
     float effects_ = 1, music_volume_ = 1;
     int next_ = 1;
     int current_ = 0;
-    bool playing_[kMusicChannels] = {false, false};
     Mix_Chunk* onChannel_[kMusicChannels] = {nullptr, nullptr};
     Fade fades_[kMusicChannels];
     double limiter_ = 1.0;  // the mixer's thread

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "common/CommonLook.hpp"
+#include "common/SceneMusic.hpp"
 #include "engine/Engine.hpp"
 #include "host/Host.hpp"
 #include "tools/soundgen/loudness.hpp"
@@ -443,6 +444,14 @@ public:
         return p;
     }
 
+    // What `start` asks of the mixer (all at the same sample), recorded for `seconds`; then
+    // every sound stops.
+    Pcm play(const std::function<void(AudioBackend&)>& start, double seconds) {
+        Pcm p = record([&] { start(*mixer_); }, seconds);
+        Mix_HaltChannel(-1);
+        return p;
+    }
+
 private:
     // Starts a sound and records until it ends, or for `seconds` if given.
     template <class Start>
@@ -664,6 +673,79 @@ TEST(Mix, LoopsStartAtOnceAndRestartWithoutAClick) {
         EXPECT_GE(tail, whole - kActiveRangeDb) << loop << " ends with silence, a gap at every restart";
         EXPECT_LE(seam, kSeamStepRatio * usual) << loop << " clicks where it restarts";
     }
+}
+
+// The music steps back under a short effect: the same stretch of a theme, just after a snip that
+// is over by then, is quieter than without the snip; and a muted theme stays muted when the
+// next one cross-fades in, until the music is switched on again.
+TEST(Mix, TheMusicDucksUnderATapAndFollowsItsSwitch) {
+    const WholeGame& g = wholeGame();
+    Solo solo(g);
+    ASSERT_TRUE(solo.open());
+    const std::string theme = g.music, snip = "plucker_eyebro cut.mp3";
+    const Pcm alone = solo.play([&](AudioBackend& a) { a.playMusic(theme, true); }, 0.6);
+    const Pcm ducked = solo.play(
+        [&](AudioBackend& a) {
+            a.playMusic(theme, true);
+            a.playEffect(snip, false, 1, 0, 1);
+        },
+        0.6);
+    const size_t from = size_t(0.06 * alone.rate), to = size_t(0.3 * alone.rate);
+    const double duck = rmsDb(ducked, from, to) - rmsDb(alone, from, to);
+    std::printf("the theme 0.06 to 0.3 s after a snip: %+.1f dB against the theme alone\n", duck);
+    EXPECT_LT(duck, -2.5);
+    EXPECT_GT(duck, -6.0);
+
+    auto peakDb = [](const Pcm& p) {
+        double peak = 0;
+        for (float x : p.s) peak = std::max(peak, std::fabs(double(x)));
+        return db(peak);
+    };
+    const Pcm muted = solo.play(
+        [&](AudioBackend& a) {
+            a.setMusicVolume(0);
+            a.playMusic(theme, true);
+            a.playMusic("Music_spa.mp3", true);
+        },
+        1.0);
+    std::printf("muted through a theme change: peak %.1f dBFS\n", peakDb(muted));
+    EXPECT_LT(peakDb(muted), -90.0);
+    const Pcm back = solo.play(
+        [&](AudioBackend& a) {
+            a.setMusicVolume(1);
+            a.playMusic("Music_makeup.mp3", true);
+        },
+        1.0);
+    EXPECT_GT(peakDb(back), -30.0) << "the music switched on again";
+}
+
+// A screen asks for its theme once the splash has started the music, and a theme already playing
+// goes on untouched.
+TEST(Mix, EachScreenAsksForItsThemeOnceTheMusicStarted) {
+    Audio& audio = Director::instance().audio();
+    audio.reset();
+    auto recording = std::make_unique<RecordingAudio>();
+    RecordingAudio* r = recording.get();
+    audio.setBackend(std::move(recording));
+    playSceneMusic("SpaView");
+    EXPECT_EQ(r->musicPlays, 0) << "before the splash hands over, nothing plays";
+    audio.playBackgroundMusic("BG_sound.mp3", true);
+    struct Step {
+        const char* scene;
+        const char* playing;
+        int plays;
+    };
+    const Step steps[] = {{"Main_screen", "BG_sound.mp3", 1},    {"Charecter_Selection", "BG_sound.mp3", 1},
+                          {"SpaView", "Music_spa.mp3", 2},       {"SpaView", "Music_spa.mp3", 2},
+                          {"MakeupView", "Music_makeup.mp3", 3}, {"Dressup", "Music_dressup.mp3", 4},
+                          {"Level_screen", "BG_sound.mp3", 5},   {"SplashScene", "BG_sound.mp3", 5}};
+    for (const Step& s : steps) {
+        playSceneMusic(s.scene);
+        EXPECT_EQ(r->musicPlaying, s.playing) << s.scene;
+        EXPECT_EQ(r->musicPlays, s.plays) << s.scene;
+        EXPECT_TRUE(r->musicLoop) << s.scene;
+    }
+    audio.reset();
 }
 
 }  // namespace
