@@ -1,8 +1,8 @@
 #include "scenes/dressup/Dressup.hpp"
 
 #include "common/Helpers.hpp"
-#include "common/SceneMusic.hpp"
 #include "common/PhotoCapture.hpp"
+#include "common/SceneMusic.hpp"
 #include "core/GameState.hpp"
 #include "core/SceneFactories.hpp"
 #include "scenes/dressup/DressupData.hpp"

@@ -1,9 +1,9 @@
 #include "scenes/front/Main_screen.hpp"
 
 #include "common/Helpers.hpp"
-#include "common/SceneMusic.hpp"
 #include "common/ParentGate.hpp"
 #include "common/PhotoCapture.hpp"
+#include "common/SceneMusic.hpp"
 #include "core/GameConfig.hpp"
 #include "core/GameState.hpp"
 #include "core/SceneFactories.hpp"

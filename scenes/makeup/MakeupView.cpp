@@ -1,8 +1,8 @@
 #include "scenes/makeup/MakeupView.hpp"
 
 #include "common/Helpers.hpp"
-#include "common/SceneMusic.hpp"
 #include "common/PhotoCapture.hpp"
+#include "common/SceneMusic.hpp"
 #include "core/GameState.hpp"
 #include "scenes/makeup/MakeupLayout.hpp"
 
