@@ -43,6 +43,7 @@ constexpr double kPeakCeilingDb = -1.0;                  // the loudest sample o
 constexpr double kMixLufs = -18.0, kMixLufsRange = 2.0;  // the whole game, integrated
 constexpr double kMusicLufsLow = -20.0, kMusicLufsHigh = -14.0;
 constexpr double kThemeSeconds = 40.0, kAllThemesSeconds = 180.0;
+constexpr double kThemeSwellLu = 4.5;  // a theme's loudest 400 ms over its integrated loudness
 // How loud each effect is against the music: a tap's answer well above it (by active loudness, as
 // it is too short for the integrated measure), a tool under the finger just above it, the room
 // sounds of the shower and the steamer under it (both by integrated loudness, round their loops).
@@ -559,7 +560,7 @@ TEST(Mix, TheBuiltSoundsKeepTheirPeaksAndLoudness) {
     Solo solo(g);
     ASSERT_TRUE(solo.open());
     double themeSeconds = 0;
-    std::printf("%-26s %8s %8s %8s\n", "sound", "seconds", "peak", "LUFS");
+    std::printf("%-26s %8s %8s %8s %8s\n", "sound", "seconds", "peak", "LUFS", "loudest");
     for (const auto& e : fs::directory_iterator(POMELUNE_TEST_ASSET_DIR)) {
         const std::string name = e.path().filename().string();
         const std::string ext = e.path().extension().string();
@@ -571,7 +572,8 @@ TEST(Mix, TheBuiltSoundsKeepTheirPeaksAndLoudness) {
         Pcm twice = p;  // a theme is heard round and round
         twice.s.insert(twice.s.end(), p.s.begin(), p.s.end());
         const double lufs = loudness::integrated(twice.s, twice.channels, twice.rate);
-        std::printf("%-26s %8.2f %5.2f dB %8.1f\n", name.c_str(), p.seconds(), db(peak), lufs);
+        const double loudest = loudness::momentaryMax(twice.s, twice.channels, twice.rate);
+        std::printf("%-26s %8.2f %5.2f dB %8.1f %8.1f\n", name.c_str(), p.seconds(), db(peak), lufs, loudest);
         EXPECT_LE(db(peak), kPeakCeilingDb) << name;
         if (!theme) {
             EXPECT_TRUE(kEffectRoles.count(name)) << name << " has no role in the mix";
@@ -581,6 +583,7 @@ TEST(Mix, TheBuiltSoundsKeepTheirPeaksAndLoudness) {
         EXPECT_GE(p.seconds(), kThemeSeconds) << name;
         EXPECT_GE(lufs, kMusicLufsLow) << name;
         EXPECT_LE(lufs, kMusicLufsHigh) << name;
+        EXPECT_LE(loudest - lufs, kThemeSwellLu) << name << " has a sudden loud moment";
     }
     EXPECT_GE(themeSeconds, kAllThemesSeconds);
 }

@@ -4,6 +4,7 @@
 // than 10 LU under the mean of the rest dropped. Header-only: soundgen masters the music with it
 // and the tests measure the built files and the recorded mix with the same code.
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -50,14 +51,13 @@ struct KFilter {
     }
 };
 
-// Integrated loudness of interleaved samples (-1..1) with `channels` channels, in LUFS; -200 for
-// silence or a sound shorter than one block.
-inline double integrated(const std::vector<float>& s, int channels, double rate) {
+// Mean square of the K-weighted samples, summed over the channels, in 400 ms blocks every 100 ms.
+inline std::vector<double> blocks(const std::vector<float>& s, int channels, double rate) {
     const size_t c = static_cast<size_t>(channels);
     const size_t frames = c ? s.size() / c : 0;
     const size_t block = static_cast<size_t>(0.4 * rate), hop = block / 4;
-    if (frames < block || block == 0) return -200.0;
-    // Squared K-weighted samples summed over the channels, in hops of 100 ms.
+    std::vector<double> out;
+    if (frames < block || hop == 0) return out;
     std::vector<double> hops(frames / hop, 0.0);
     for (size_t ch = 0; ch < c; ++ch) {
         KFilter k(rate);
@@ -66,24 +66,37 @@ inline double integrated(const std::vector<float>& s, int channels, double rate)
             hops[i / hop] += y * y;
         }
     }
-    std::vector<double> blocks;  // mean square of each 400 ms block
     for (size_t h = 0; h + 4 <= hops.size(); ++h)
-        blocks.push_back((hops[h] + hops[h + 1] + hops[h + 2] + hops[h + 3]) / static_cast<double>(block));
-    auto lufs = [](double ms) { return -0.691 + 10.0 * std::log10(ms); };
+        out.push_back((hops[h] + hops[h + 1] + hops[h + 2] + hops[h + 3]) / static_cast<double>(4 * hop));
+    return out;
+}
+
+inline double lufs(double meanSquare) { return meanSquare > 0 ? -0.691 + 10.0 * std::log10(meanSquare) : -200.0; }
+
+// Integrated loudness of interleaved samples (-1..1) with `channels` channels, in LUFS; -200 for
+// silence or a sound shorter than one block.
+inline double integrated(const std::vector<float>& s, int channels, double rate) {
+    const std::vector<double> z = blocks(s, channels, rate);
     auto gatedMean = [&](double gate) {
         double sum = 0;
         size_t n = 0;
-        for (double z : blocks)
-            if (z > 0 && lufs(z) > gate) {
-                sum += z;
+        for (double b : z)
+            if (b > 0 && lufs(b) > gate) {
+                sum += b;
                 ++n;
             }
         return n ? sum / static_cast<double>(n) : 0.0;
     };
     const double first = gatedMean(-70.0);
     if (first <= 0) return -200.0;
-    const double second = gatedMean(lufs(first) - 10.0);
-    return second > 0 ? lufs(second) : -200.0;
+    return lufs(gatedMean(lufs(first) - 10.0));
+}
+
+// The loudest 400 ms (momentary loudness), in LUFS: a sudden loud note shows here.
+inline double momentaryMax(const std::vector<float>& s, int channels, double rate) {
+    double most = 0;
+    for (double b : blocks(s, channels, rate)) most = std::max(most, b);
+    return lufs(most);
 }
 
 }  // namespace loudness
