@@ -751,4 +751,30 @@ TEST(Mix, EachScreenAsksForItsThemeOnceTheMusicStarted) {
     audio.reset();
 }
 
+// The loudness meter itself, on the broadcast reference: a 1 kHz tone at -23 dBFS on both
+// channels reads -23 LUFS, silence around it does not count (the gates), and a tone at 40 Hz
+// reads 6 dB lower (the low cut sits near 38 Hz), one at 5 kHz higher (the shelf).
+TEST(Mix, TheLoudnessMeterReadsTheReferenceTones) {
+    struct Case {
+        double hz, dbfs, silenceSeconds, lufs, within;
+    };
+    const Case cases[] = {
+        {1000, -23, 0, -23.0, 0.1},     {1000, -23, 20, -23.0, 0.1},      {1000, -10, 0, -10.0, 0.1},
+        {40, -23, 0, -23.0 - 6.3, 0.5}, {5000, -23, 0, -23.0 + 3.5, 0.6},
+    };
+    const int rate = 48000;
+    for (const Case& c : cases) {
+        std::vector<float> s;
+        const double a = std::pow(10.0, c.dbfs / 20.0);
+        for (int i = 0; i < 10 * rate; ++i) {
+            const float v = float(a * std::sin(2 * 3.14159265358979 * c.hz * i / rate));
+            s.push_back(v);
+            s.push_back(v);
+        }
+        s.insert(s.end(), size_t(c.silenceSeconds * rate) * 2, 0.0f);
+        EXPECT_NEAR(loudness::integrated(s, 2, rate), c.lufs, c.within) << c.hz << " Hz at " << c.dbfs << " dBFS";
+    }
+    EXPECT_EQ(loudness::integrated(std::vector<float>(2 * rate, 0.0f), 2, rate), -200.0);
+}
+
 }  // namespace
