@@ -6,6 +6,8 @@
 #endif
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <type_traits>
@@ -60,6 +62,10 @@ struct Mixer {
     decltype(&Mix_Playing) Playing;
     decltype(&Mix_LoadWAV_RW) LoadWAV_RW;
     decltype(&Mix_LoadMUS) LoadMUS;
+    decltype(&Mix_SetPostMix) SetPostMix;
+    decltype(&Mix_RegisterEffect) RegisterEffect;
+    decltype(&Mix_ReserveChannels) ReserveChannels;
+    decltype(&Mix_QuerySpec) QuerySpec;
 
     // Null, with the reason in `why`, when the library or one of its functions is not there.
     static const Mixer* get(std::string& why) {
@@ -105,9 +111,38 @@ private:
         find(m.Playing, "Mix_Playing");
         find(m.LoadWAV_RW, "Mix_LoadWAV_RW");
         find(m.LoadMUS, "Mix_LoadMUS");
+        find(m.SetPostMix, "Mix_SetPostMix");
+        find(m.RegisterEffect, "Mix_RegisterEffect");
+        find(m.ReserveChannels, "Mix_ReserveChannels");
+        find(m.QuerySpec, "Mix_QuerySpec");
         return whole ? &m : nullptr;
     }
 };
+
+// The mix stage, after SDL_mixer has added up every sound. Every channel plays at half its
+// volume, so that a few loud sounds at once still add up inside the sample range (SDL clips the
+// sum); here the mix gets that level back, through a limiter that keeps it at or under -1 dBFS.
+// The limiter has no look-ahead (it sees each buffer as it comes): its gain falls at once to what
+// the loudest sample needs and rises back slowly, so a burst is turned down without a step and the
+// music comes back without pumping.
+constexpr float kChannelShare = 0.5f;     // of MIX_MAX_VOLUME, made up again by the mix stage
+constexpr double kMixCeiling = 0.8710;    // -1.2 dBFS, so rounding to 16 bits stays under -1
+constexpr double kLimiterRelease = 0.25;  // seconds for the gain to come back most of the way
+// The music steps back a little while a short effect plays, so a tap's answer is heard clearly;
+// the tools' loops and the room sounds leave it where it is.
+constexpr double kDuckGain = 0.63;                          // -4 dB
+constexpr double kDuckAttack = 0.015, kDuckRelease = 0.45;  // seconds
+// A change of theme: the old one fades out while the new one fades in.
+constexpr double kCrossFade = 0.8;  // seconds
+constexpr double kFirstFadeIn = 0.03;
+constexpr int kMusicChannels = 2;  // the two themes of a cross-fade; effects play on the others
+constexpr int kChannels = 32;
+
+struct MixTap {
+    void (*fn)(void*, unsigned char*, int) = nullptr;
+    void* user = nullptr;
+};
+MixTap mixTap;  // written only while the mixer's thread is out of the mix stage
 
 class MixerAudio : public AudioBackend {
 public:
@@ -118,37 +153,75 @@ public:
             log("engine: no SDL_mixer (%s): the game runs silent", why.c_str());
             return;
         }
+        // In place before the device opens, so that no buffer leaves without it.
+        mix_->SetPostMix(&MixerAudio::mixStage, this);
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 512) != 0) {
             log("engine: no audio device (%s): the game runs silent", SDL_GetError());
+            mix_->SetPostMix(nullptr, nullptr);
             return;
         }
+        int rate = 0, channels = 0;
+        Uint16 format = 0;
+        mix_->QuerySpec(&rate, &format, &channels);
+        rate_ = rate > 0 ? rate : 44100;
+        channels_ = channels > 0 ? channels : 2;
+        float_ = format == AUDIO_F32SYS;
+        if (!float_ && format != AUDIO_S16SYS) log("engine: the mixer opened an odd sample format: no mix stage");
         mix_->Init(MIX_INIT_MP3);
-        mix_->AllocateChannels(32);
+        mix_->AllocateChannels(kChannels);
+        mix_->ReserveChannels(kMusicChannels);
+        for (auto& l : loops_) l = 0;
         open_ = true;
+        instance_ = this;
     }
     ~MixerAudio() override {
         if (!open_) return;
         mix_->HaltChannel(-1);
-        mix_->HaltMusic();
+        mix_->SetPostMix(nullptr, nullptr);
+        instance_ = nullptr;
         for (auto& [k, c] : chunks_)
             if (c) mix_->FreeChunk(c);
-        for (auto& [k, m] : music_)
-            if (m) mix_->FreeMusic(m);
+        for (auto& [k, c] : music_)
+            if (c) mix_->FreeChunk(c);
         mix_->CloseAudio();
         mix_->Quit();
     }
     void preloadMusic(const std::string& file) override { loadMusic(file); }
     void playMusic(const std::string& file, bool loop) override {
-        if (Mix_Music* m = loadMusic(file)) mix_->PlayMusic(m, loop ? -1 : 1);
+        if (!open_) return;
+        Mix_Chunk* c = loadMusic(file);
+        if (!c) return;
+        // The theme that faded out at the last change goes now; the one playing fades out.
+        const int old = current_, next = 1 - current_;
+        mix_->HaltChannel(next);
+        const bool first = !mix_->Playing(old);  // nothing to fade from
+        if (!first) fades_[size_t(old)].fadeTo(0.0, kCrossFade, rate_);
+        fades_[size_t(next)].set(0.0);
+        fades_[size_t(next)].fadeTo(1.0, first ? kFirstFadeIn : kCrossFade, rate_);
+        mix_->RegisterEffect(next, &MixerAudio::musicGain, nullptr, &fades_[size_t(next)]);
+        mix_->Volume(next, volume(music_volume_));
+        if (mix_->PlayChannelTimed(next, c, loop ? -1 : 0, -1) < 0) return;
+        current_ = next;
+        // Decoded themes take room: keep only the two of a cross-fade.
+        for (auto it = music_.begin(); it != music_.end();)
+            if (it->second && it->second != c && it->second != onChannel_[size_t(old)]) {
+                mix_->FreeChunk(it->second);
+                it = music_.erase(it);
+            } else {
+                ++it;
+            }
+        onChannel_[size_t(next)] = c;
     }
     void setMusicVolume(float v) override {
-        if (open_) mix_->VolumeMusic(int(unit(v) * MIX_MAX_VOLUME));
+        music_volume_ = unit(v);
+        if (!open_) return;
+        for (int ch = 0; ch < kMusicChannels; ++ch) mix_->Volume(ch, volume(music_volume_));
     }
     void setEffectsVolume(float v) override {
         effects_ = unit(v);
         if (!open_) return;
-        for (int ch = 0; ch < int(owner_.size()); ++ch)
-            mix_->Volume(ch, int(effects_ * gains_[size_t(ch)] * MIX_MAX_VOLUME));
+        for (int ch = kMusicChannels; ch < int(owner_.size()); ++ch)
+            mix_->Volume(ch, volume(effects_ * gains_[size_t(ch)]));
     }
     int playEffect(const std::string& file, bool loop, float, float pan, float gain) override {
         if (!open_) return -1;
@@ -160,8 +233,9 @@ public:
             owner_.resize(size_t(ch) + 1, -1);
             gains_.resize(size_t(ch) + 1, 1.0f);
         }
+        if (ch < kChannels) loops_[size_t(ch)] = loop ? 1 : 0;
         gains_[size_t(ch)] = unit(gain);
-        mix_->Volume(ch, int(effects_ * gains_[size_t(ch)] * MIX_MAX_VOLUME));
+        mix_->Volume(ch, volume(effects_ * gains_[size_t(ch)]));
         // Centre (pan 0) plays at full level on both sides; towards one side the other fades out.
         // (Both at 255 also takes off a panning left on the channel by an earlier sound.)
         float p = std::isfinite(pan) ? std::fmax(-1.0f, std::fmin(1.0f, pan)) : 0.0f;
@@ -182,6 +256,87 @@ public:
     }
 
 private:
+    // A gain that glides to a target in a straight line, one step a sample frame.
+    struct Fade {
+        std::atomic<double> gain{1.0}, target{1.0}, step{0.0};
+        double duck = 1.0, duckTarget = 1.0;  // the mixer's thread
+        void set(double g) {
+            gain = g;
+            target = g;
+        }
+        void fadeTo(double g, double seconds, int rate) {
+            step = std::fabs(g - gain.load()) / std::max(1.0, seconds * rate);
+            target = g;
+        }
+    };
+    static int volume(float v) { return int(std::lround(unit(v) * kChannelShare * MIX_MAX_VOLUME)); }
+
+    // On the mixer's thread, a theme's samples before they join the mix: its fade and the duck.
+    static void SDLCALL musicGain(int, void* stream, int len, void* self) {
+        auto* f = static_cast<Fade*>(self);
+        MixerAudio* me = instance_;
+        if (!me) return;
+        double g = f->gain, target = f->target, step = f->step;
+        const size_t frames = size_t(len) / me->frameBytes();
+        for (size_t i = 0; i < frames; ++i) {
+            g = g < target ? std::min(target, g + step) : std::max(target, g - step);
+            me->scaleFrame(stream, i, g * me->duckAt(*f, i));
+        }
+        f->gain = g;
+    }
+    // The duck's gain at frame i of this buffer (worked out once a buffer, at its first frame).
+    double duckAt(Fade& f, size_t i) {
+        if (i == 0) {
+            bool shortSound = false;
+            for (int ch = kMusicChannels; ch < kChannels; ++ch)
+                if (!loops_[size_t(ch)] && mix_->Playing(ch)) shortSound = true;
+            f.duckTarget = shortSound ? kDuckGain : 1.0;
+        }
+        const double tau = f.duckTarget < f.duck ? kDuckAttack : kDuckRelease;
+        f.duck += (f.duckTarget - f.duck) * (1.0 - std::exp(-1.0 / (tau * rate_)));
+        return f.duck;
+    }
+    size_t frameBytes() const { return size_t(channels_) * (float_ ? 4 : 2); }
+    double sample(const void* stream, size_t at) const {
+        if (float_) return double(static_cast<const float*>(stream)[at]);
+        return static_cast<const Sint16*>(stream)[at] / 32768.0;
+    }
+    void put(void* stream, size_t at, double v) const {
+        if (float_)
+            static_cast<float*>(stream)[at] = float(v);
+        else
+            static_cast<Sint16*>(stream)[at] = Sint16(std::lround(std::clamp(v, -1.0, 32767.0 / 32768.0) * 32768.0));
+    }
+    void scaleFrame(void* stream, size_t frame, double g) const {
+        for (size_t c = 0; c < size_t(channels_); ++c) {
+            const size_t at = frame * size_t(channels_) + c;
+            put(stream, at, sample(stream, at) * g);
+        }
+    }
+
+public:
+    static void SDLCALL mixStageOf(void* self, Uint8* stream, int len) { mixStage(self, stream, len); }
+
+private:
+    static void SDLCALL mixStage(void* self, Uint8* stream, int len) {
+        auto* me = static_cast<MixerAudio*>(self);
+        if (me->open_) me->limit(stream, len);
+        if (mixTap.fn) mixTap.fn(mixTap.user, stream, len);
+    }
+    void limit(Uint8* stream, int len) {
+        if (!float_ && channels_ <= 0) return;
+        const size_t frames = size_t(len) / frameBytes(), c = size_t(channels_);
+        const double release = 1.0 - std::exp(-1.0 / (kLimiterRelease * rate_));
+        const double makeUp = 1.0 / kChannelShare;
+        for (size_t i = 0; i < frames; ++i) {
+            double peak = 0;
+            for (size_t k = 0; k < c; ++k) peak = std::max(peak, std::fabs(sample(stream, i * c + k)) * makeUp);
+            const double need = peak > kMixCeiling ? kMixCeiling / peak : 1.0;
+            limiter_ = std::min(need, limiter_ + (1.0 - limiter_) * release);
+            for (size_t k = 0; k < c; ++k) put(stream, i * c + k, sample(stream, i * c + k) * makeUp * limiter_);
+        }
+    }
+
     Mix_Chunk* loadChunk(const std::string& file) {
         auto it = chunks_.find(file);
         if (it != chunks_.end()) return it->second;
@@ -191,28 +346,50 @@ private:
         chunks_[file] = c;
         return c;
     }
-    Mix_Music* loadMusic(const std::string& file) {
+    // A theme, decoded whole: a cross-fade needs two at once, which one music stream cannot play,
+    // and a decoded loop restarts on the very sample.
+    Mix_Chunk* loadMusic(const std::string& file) {
         if (!open_) return nullptr;
         auto it = music_.find(file);
         if (it != music_.end()) return it->second;
-        Mix_Music* m = mix_->LoadMUS(Files::assetPath(file).c_str());
-        if (!m && !Files::assetFolderMissing())
+        Mix_Chunk* c = mix_->LoadWAV_RW(SDL_RWFromFile(Files::assetPath(file).c_str(), "rb"), 1);
+        if (!c && !Files::assetFolderMissing())
             log("engine: cannot load music \"%s\" (%s): it stays silent", file.c_str(), SDL_GetError());
-        music_[file] = m;
-        return m;
+        music_[file] = c;
+        return c;
     }
+
+public:
+    static inline MixerAudio* instance_ = nullptr;  // the one open device's, for its channel effects
+
+private:
     const Mixer* mix_ = nullptr;
-    bool open_ = false;
-    float effects_ = 1;
+    bool open_ = false, float_ = false;
+    int rate_ = 44100, channels_ = 2;
+    float effects_ = 1, music_volume_ = 1;
     int next_ = 1;
+    int current_ = 0;
+    Mix_Chunk* onChannel_[kMusicChannels] = {nullptr, nullptr};
+    Fade fades_[kMusicChannels];
+    double limiter_ = 1.0;  // the mixer's thread
     std::vector<int> owner_;
     std::vector<float> gains_;
+    std::array<std::atomic<int>, kChannels> loops_{};
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
-    std::unordered_map<std::string, Mix_Music*> music_;
+    std::unordered_map<std::string, Mix_Chunk*> music_;
 };
 }  // namespace
 
 std::unique_ptr<AudioBackend> makeMixerAudio() { return std::make_unique<MixerAudio>(); }
+
+void setMixerTap(void (*tap)(void* user, unsigned char* stream, int len), void* user) {
+    std::string why;
+    const Mixer* mix = Mixer::get(why);
+    // Taking the mix stage away and giving it back waits for the mixer's thread to leave it.
+    if (mix) mix->SetPostMix(nullptr, nullptr);
+    mixTap = MixTap{tap, user};
+    if (mix && MixerAudio::instance_) mix->SetPostMix(&MixerAudio::mixStageOf, MixerAudio::instance_);
+}
 #endif
 
 Audio::Audio() : backend_(std::make_unique<SilentAudio>()) {}
@@ -227,6 +404,7 @@ void Audio::setBackend(std::unique_ptr<AudioBackend> b) {
 
 void Audio::reset() {
     preloaded_.clear();
+    music_.clear();
     musicVolume_ = effectsVolume_ = 1;
     setBackend(nullptr);
 }
@@ -239,6 +417,7 @@ void Audio::preloadBackgroundMusic(const std::string& file) {
 
 void Audio::playBackgroundMusic(const std::string& file, bool loop) {
     trace("[audio] music play %s loop=%d", file.c_str(), loop ? 1 : 0);
+    music_ = file;
     backend_->playMusic(file, loop);
 }
 

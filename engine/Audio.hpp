@@ -69,8 +69,13 @@ public:
     std::vector<Effect> effects;
 };
 
-// SDL_mixer; falls back to silence with a warning when there is no audio device.
+// SDL_mixer; falls back to silence with a warning when there is no audio device. Its mix stage
+// keeps the sum of every sound at or under -1 dBFS, ducks the music a little under short effects
+// and cross-fades from one theme to the next.
 std::unique_ptr<AudioBackend> makeMixerAudio();
+// Hands every buffer the mixer sends to the device, after the mix stage, to `tap` on the mixer's
+// thread (null: none). For recording what a player hears; may be set before the device opens.
+void setMixerTap(void (*tap)(void* user, unsigned char* stream, int len), void* user);
 
 class Audio {
 public:
@@ -83,7 +88,10 @@ public:
     void reset();
     AudioBackend* backend() const { return backend_.get(); }
     void preloadBackgroundMusic(const std::string& file);
+    // Another theme while one plays: the backend cross-fades from the one to the other.
     void playBackgroundMusic(const std::string& file, bool loop);
+    // The music last asked to play ("" before any).
+    const std::string& backgroundMusic() const { return music_; }
     void setBackgroundMusicVolume(float v);
     float getBackgroundMusicVolume() const { return musicVolume_; }
     void setEffectsVolume(float v);
@@ -103,6 +111,7 @@ private:
     };
     std::map<unsigned, Handle> handles_;
     std::vector<std::string> preloaded_;
+    std::string music_;
     unsigned nextId_ = 1;
     float musicVolume_ = 1, effectsVolume_ = 1;
 };

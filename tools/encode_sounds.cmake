@@ -1,20 +1,12 @@
-# Run by the asset build: cmake -DIN=<soundgen output> -DOUT=<asset folder> -DLAME=<lame> -P this.
-# Every "x.mp3.wav" becomes "x.mp3" (lame, VBR, gapless information in its header so loops stay
-# seamless in decoders that honour it); every other WAV is copied as it is.
+# Run by the asset build: cmake -DIN=<soundgen output> -DOUT=<asset folder> -P this.
+# soundgen has already mastered and encoded every sound (it measures each MP3 once decoded, so it
+# encodes them itself); this puts the finished files in the asset folder.
 file(MAKE_DIRECTORY ${OUT})
-file(GLOB wavs ${IN}/*.wav)
-if(NOT wavs)
+file(GLOB sounds ${IN}/*.mp3 ${IN}/*.wav)
+if(NOT sounds)
   message(FATAL_ERROR "encode_sounds: no sounds in ${IN}")
 endif()
-foreach(wav IN LISTS wavs)
-  get_filename_component(file ${wav} NAME)
-  if(file MATCHES "^(.*\\.mp3)\\.wav$")
-    set(mp3 ${OUT}/${CMAKE_MATCH_1})
-    execute_process(COMMAND ${LAME} --silent -V 2 ${wav} ${mp3} RESULT_VARIABLE rc)
-    if(NOT rc EQUAL 0)
-      message(FATAL_ERROR "encode_sounds: lame failed on ${file} (${rc})")
-    endif()
-  else()
-    file(COPY_FILE ${wav} ${OUT}/${file})
-  endif()
+foreach(sound IN LISTS sounds)
+  get_filename_component(file ${sound} NAME)
+  file(COPY_FILE ${sound} ${OUT}/${file})
 endforeach()

@@ -30,6 +30,7 @@ EM_JS(void, pomelune_audio_init, (), {
             a.effectsGain = a.ctx.createGain();
             a.effectsGain.gain.value = a.volumes[0];
             a.effectsGain.connect(a.ctx.destination);
+            a.mixStage();
             if (a.musicFile) a.startMusic();
         }
         if (!a.held && a.ctx.state !== "running") a.ctx.resume();
@@ -37,6 +38,29 @@ EM_JS(void, pomelune_audio_init, (), {
     ["pointerdown", "touchstart", "touchend", "mousedown", "keydown"].forEach(function(t) {
         window.addEventListener(t, unlock, true);
     });
+    // The mix stage: music and effects meet in a limiter before the speaker, so sounds that
+    // overlap stay under -1 dBFS: a compressor at its hardest from -6 dBFS, then a trim that takes
+    // back the make-up gain the Web Audio compressor adds by itself (0.6 x its reduction at full
+    // scale, 3.4 dB here), so the music plays at its own level and two loud effects together
+    // come out near -5.6 dBFS.
+    a.mixStage = function() {
+        var l = a.ctx.createDynamicsCompressor();
+        l.threshold.value = -6;
+        l.knee.value = 0;
+        l.ratio.value = 20;
+        l.attack.value = 0.001;
+        l.release.value = 0.25;
+        var trim = a.ctx.createGain();
+        trim.gain.value = Math.pow(10, -0.6 * 6 * (1 - 1 / 20) / 20);
+        l.connect(trim);
+        trim.connect(a.ctx.destination);
+        a.musicGain.disconnect();
+        a.effectsGain.disconnect();
+        a.musicGain.connect(l);
+        a.effectsGain.connect(l);
+        a.limiter = l;
+        a.mixOut = trim;  // what the speaker gets
+    };
     // The decoded buffer of a file, or a promise of it (null: the file cannot be read).
     a.load = function(path) {
         var b = a.buffers[path];

@@ -2,6 +2,7 @@
 
 #include "common/Helpers.hpp"
 #include "common/PhotoCapture.hpp"
+#include "common/SceneMusic.hpp"
 #include "core/GameState.hpp"
 #include "core/SceneFactories.hpp"
 #include "scenes/dressup/DressupData.hpp"
@@ -31,6 +32,7 @@ void playOnce(const char* file) { Director::instance().audio().playEffect(file, 
 
 bool Dressup::init() {
     if (!GameLayer::init()) return false;
+    playSceneMusic("Dressup");
     topShift = isIphone5 ? 90 : 0;
 
     background = Sprite::create(kBackground);

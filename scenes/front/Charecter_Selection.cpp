@@ -1,6 +1,7 @@
 #include "scenes/front/Charecter_Selection.hpp"
 
 #include "common/Helpers.hpp"
+#include "common/SceneMusic.hpp"
 #include "core/GameState.hpp"
 #include "core/SceneFactories.hpp"
 
@@ -17,6 +18,7 @@ Charecter_Selection* Charecter_Selection::create() { return createGameLayer<Char
 
 bool Charecter_Selection::init() {
     if (!GameLayer::init()) return false;
+    playSceneMusic("Charecter_Selection");
     // A new girl starts with a new look; only the dress, glasses and shoes stay chosen.
     resetLookForCharacterChoice();
     buildChoiceScreen(kCharacterFormat, look::kGirls, kHomeButton, Charecter);

@@ -1,6 +1,7 @@
 #include "scenes/front/Level_screen.hpp"
 
 #include "common/Helpers.hpp"
+#include "common/SceneMusic.hpp"
 #include "core/GameState.hpp"
 #include "core/SceneFactories.hpp"
 #include "platform/Bridge.hpp"
@@ -17,6 +18,7 @@ Level_screen* Level_screen::create() { return createGameLayer<Level_screen>(); }
 
 bool Level_screen::init() {
     if (!GameLayer::init()) return false;
+    playSceneMusic("Level_screen");
     touchLogCount = 0;
     // Each activity starts from the girl's own eyes, face and hair; the bag, dress, glasses and
     // shoes chosen in the dress-up stay.

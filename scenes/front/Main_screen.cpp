@@ -3,6 +3,7 @@
 #include "common/Helpers.hpp"
 #include "common/ParentGate.hpp"
 #include "common/PhotoCapture.hpp"
+#include "common/SceneMusic.hpp"
 #include "core/GameConfig.hpp"
 #include "core/GameState.hpp"
 #include "core/SceneFactories.hpp"
@@ -30,6 +31,7 @@ Main_screen* Main_screen::create() { return createGameLayer<Main_screen>(); }
 
 bool Main_screen::init() {
     if (!GameLayer::init()) return false;
+    playSceneMusic("Main_screen");
     screenShift = isIphone5 ? kMenuShift : 0;
 
     bg = Sprite::create(kBackground);

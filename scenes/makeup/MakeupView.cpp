@@ -2,6 +2,7 @@
 
 #include "common/Helpers.hpp"
 #include "common/PhotoCapture.hpp"
+#include "common/SceneMusic.hpp"
 #include "core/GameState.hpp"
 #include "scenes/makeup/MakeupLayout.hpp"
 
@@ -19,6 +20,7 @@ const Vec2 kCameraAt{560, 951};  // plus topShift, between the menu and the next
 
 bool MakeupView::init() {
     if (!GameLayer::init()) return false;
+    playSceneMusic("MakeupView");
     bottomShift = 0;
     if (isIphone5) {
         bottomShift = kBottomShift;

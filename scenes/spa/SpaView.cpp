@@ -1,6 +1,7 @@
 #include "scenes/spa/SpaView.hpp"
 
 #include "common/Helpers.hpp"
+#include "common/SceneMusic.hpp"
 #include "core/GameState.hpp"
 #include "core/SceneFactories.hpp"
 #include "scenes/spa/SpaData.hpp"
@@ -15,6 +16,7 @@ SpaView::SpaView() : GameLayer("SpaView", PositionLog::NumberedBubble, HoldOff::
 
 bool SpaView::init() {
     if (!GameLayer::init()) return false;
+    playSceneMusic("SpaView");
     screenShift = 0;
     if (isIphone5) screenShift = kTallScreenShift;
     touchLogCount = 0;

@@ -1,8 +1,10 @@
 // The game's sound as a player hears it. The whole game is played through SDL's disk audio driver,
-// which writes what the mixer would send to the speaker into a file, and every sound is then
-// played alone through the same mixer. A mastered mix never reaches full scale, lets every effect
-// stand clearly above the music, and has loops that start at once and restart without a click.
-// Each test prints its figures, so a change to the sounds can be judged by numbers.
+// which writes what the mixer would send to the speaker into a file (after the game's own mix
+// stage), with the loudest moments a child makes added: the camera pressed right after a choice,
+// the grown-ups' gate opened and passed. Every sound is then played alone through the same mixer.
+// A mastered mix never passes -1 dBFS, sits near -18 LUFS, sets each effect by its role against
+// the music, and has loops that start at once and restart without a click. Each test prints its
+// figures, so a change to the sounds can be judged by numbers.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -25,17 +27,47 @@
 #include <thread>
 #include <vector>
 
+#include "common/CommonLook.hpp"
+#include "common/SceneMusic.hpp"
 #include "engine/Engine.hpp"
 #include "host/Host.hpp"
+#include "tools/soundgen/loudness.hpp"
 
 namespace fs = std::filesystem;
 using namespace engine;
 
 namespace {
 
-constexpr double kClipLevel = 0.999;     // a sample this close to full scale counts as clipped
-constexpr double kPeakCeilingDb = -1.0;  // the loudest sample of the whole game stays under this
-constexpr double kEffectOverMusicDb = 6.0;
+constexpr double kClipLevel = 0.999;                     // a sample this close to full scale counts as clipped
+constexpr double kPeakCeilingDb = -1.0;                  // the loudest sample of the whole game stays under this
+constexpr double kMixLufs = -18.0, kMixLufsRange = 2.0;  // the whole game, integrated
+constexpr double kMusicLufsLow = -20.0, kMusicLufsHigh = -14.0;
+constexpr double kThemeSeconds = 40.0, kAllThemesSeconds = 180.0;
+constexpr double kThemeSwellLu = 4.5;  // a theme's loudest 400 ms over its integrated loudness
+// How loud each effect is against the music: a tap's answer well above it (by active loudness, as
+// it is too short for the integrated measure), a tool under the finger just above it, the room
+// sounds of the shower and the steamer under it (both by integrated loudness, round their loops).
+enum class Role { Touch, Tool, Ambience };
+struct RoleRange {
+    Role role;
+    double lowDb, highDb;  // over the music
+};
+constexpr RoleRange kRoles[] = {{Role::Touch, 5.0, 10.0}, {Role::Tool, 0.0, 4.0}, {Role::Ambience, -8.0, -2.0}};
+const std::map<std::string, Role> kEffectRoles = {
+    {"click_btn.mp3", Role::Touch},
+    {"plucker_eyebro cut.mp3", Role::Touch},
+    {"particle sound dress.mp3", Role::Touch},
+    {"Gate_show.mp3", Role::Touch},
+    {"Gate_pass.mp3", Role::Touch},
+    {"Camera_shutter.mp3", Role::Touch},
+    {"shampoo.mp3", Role::Tool},
+    {"rubb.mp3", Role::Tool},
+    {"crem rub.mp3", Role::Tool},
+    {"particle sound.wav", Role::Tool},
+    {"spa_shower.mp3", Role::Ambience},
+    {"spa_steam.mp3", Role::Ambience},
+};
+const std::set<std::string> kThemes = {"BG_sound.mp3", "Music_spa.mp3", "Music_makeup.mp3", "Music_dressup.mp3"};
 constexpr double kActiveRangeDb = 20.0;  // a sound's active part: its 10 ms within this of its loudest
 constexpr double kLoopEdgeSeconds = 0.005;
 constexpr double kSeamStepRatio = 2.0;  // a restart step this many times the usual large step is a click
@@ -127,10 +159,11 @@ double rmsDb(const Pcm& p, size_t from, size_t to) {
 struct WholeGame {
     int status = -1;
     double gameSeconds = 0;
+    double startedAt = 0;      // the game's clock where the capture starts
     long long gameFrames = 0;  // what the mixer made while the game ran; the capture is cut there
     Pcm capture;
-    std::string music;
-    std::set<std::string> effects, loops;
+    std::string music;  // the first theme, the menu's
+    std::set<std::string> themes, effects, loops;
     float musicVolume = 1, effectVolume = 1;
     bool stalled = false;
     std::vector<std::string> complaints;  // log lines of sounds that could not load
@@ -149,12 +182,13 @@ class LockstepAudio : public AudioBackend {
 public:
     // Its figures go to `out` when the engine lets it go, at the end of the run.
     explicit LockstepAudio(WholeGame& out) : out_(out) {
-        // In place before the device opens, so that every buffer in the capture is counted.
-        Mix_SetPostMix(&LockstepAudio::betweenBuffers, this);
+        // In place before the device opens, so that every buffer in the capture is counted; it
+        // sees each buffer as the game's mix stage leaves it.
+        setMixerTap(&LockstepAudio::betweenBuffers, this);
         inner_ = makeMixerAudio();
         device_ = mixerDevice();
         if (!device_) {
-            Mix_SetPostMix(nullptr, nullptr);
+            setMixerTap(nullptr, nullptr);
             return;
         }
         spec = mixerSpec();
@@ -167,7 +201,7 @@ public:
                 out_.gameFrames = bytes_ / spec.bytesPerFrame();
             }
             turn_.notify_all();
-            Mix_SetPostMix(nullptr, nullptr);  // takes the device: the mixer's thread has left the hook
+            setMixerTap(nullptr, nullptr);  // takes the device: the mixer's thread has left the hook
         }
         out_.gameSeconds = clock_;
         out_.stalled = stalled_;
@@ -221,7 +255,7 @@ private:
     }
     // The mixer's thread, after each buffer: carries out the calls handed over, and waits while
     // it is ahead of the game.
-    static void SDLCALL betweenBuffers(void* self, Uint8*, int len) {
+    static void betweenBuffers(void* self, unsigned char*, int len) {
         auto* me = static_cast<LockstepAudio*>(self);
         std::unique_lock<std::mutex> hold(me->lock_);
         me->bytes_ += len;
@@ -299,15 +333,17 @@ const WholeGame& wholeGame() {
     const Spec spec = audio->spec;
     Director& d = Director::instance();
     d.audio().setBackend(std::move(backend));
+    g.startedAt = d.time();
     stepWithTheMixer(audio, d.time());
 
     host::Options o;
     o.headless = true;
-    o.replay = fs::path(POMELUNE_SOURCE_DIR "/scripts/replays/whole_game.txt").string();
+    o.replay = fs::path(POMELUNE_SOURCE_DIR "/tests/mix/loud_game.txt").string();
     o.assets = POMELUNE_TEST_ASSET_DIR;
     o.dataDir = (dir / "data").string();
     o.opener = "true";
-    o.ads = host::Options::Ads::Simulated;  // the replays play under the simulated banner
+    o.picturesDir = (dir / "pictures").string();  // the camera's looks
+    o.ads = host::Options::Ads::Simulated;        // the replays play under the simulated banner
     const fs::path here = fs::current_path();
     fs::current_path(dir);  // the script's screenshots land here
     // The script's dumps and states go to standard output; keep them out of the figures.
@@ -329,11 +365,21 @@ const WholeGame& wholeGame() {
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     g.capture = decode(spec, reinterpret_cast<const Uint8*>(bytes.data()), bytes.size());
     if (g.capture.frames() >= size_t(g.gameFrames)) g.capture.s.resize(size_t(g.gameFrames) * size_t(spec.channels));
+    // POMELUNE_MIX_KEEP=FILE.raw keeps the capture for listening (sox -t raw, the mixer's format).
+    if (const char* keep = std::getenv("POMELUNE_MIX_KEEP")) {
+        std::ofstream k(keep, std::ios::binary);
+        k.write(bytes.data(),
+                std::streamsize(std::min(bytes.size(), size_t(g.gameFrames) * size_t(spec.bytesPerFrame()))));
+        std::printf("the capture (%d Hz, %d channels, format 0x%x) is kept in %s\n", spec.rate, spec.channels,
+                    unsigned(spec.format), keep);
+    }
 
     for (const auto& [at, t] : g.sounds) {
         float v = 0;
         if (t.rfind("[audio] music play ", 0) == 0) {
-            g.music = t.substr(19, t.rfind(" loop=") - 19);
+            const std::string theme = t.substr(19, t.rfind(" loop=") - 19);
+            if (g.music.empty()) g.music = theme;
+            g.themes.insert(theme);
         } else if (t.rfind("[audio] effect play ", 0) == 0) {
             const size_t at = t.rfind(" loop=");
             const std::string f = t.substr(20, at - 20);
@@ -359,12 +405,12 @@ public:
         device_ = mixerDevice();
         if (!device_) return;
         spec_ = mixerSpec();
-        Mix_SetPostMix(&Solo::mixed, this);
+        setMixerTap(&Solo::mixed, this);
         mixer_->setMusicVolume(game.musicVolume);
         mixer_->setEffectsVolume(game.effectVolume);
     }
     ~Solo() {
-        if (device_) Mix_SetPostMix(nullptr, nullptr);
+        if (device_) setMixerTap(nullptr, nullptr);
         mixer_.reset();
         fs::remove_all(dir_);
     }
@@ -395,7 +441,15 @@ public:
     // The music, once round its loop.
     Pcm music(const std::string& file) {
         Pcm p = record([&] { mixer_->playMusic(file, true); }, decoded(file).seconds());
-        Mix_HaltMusic();
+        Mix_HaltChannel(-1);
+        return p;
+    }
+
+    // What `start` asks of the mixer (all at the same sample), recorded for `seconds`; then
+    // every sound stops.
+    Pcm play(const std::function<void(AudioBackend&)>& start, double seconds) {
+        Pcm p = record([&] { start(*mixer_); }, seconds);
+        Mix_HaltChannel(-1);
         return p;
     }
 
@@ -427,7 +481,7 @@ private:
         if (seconds > 0) p.s.resize(std::min(p.s.size(), frames * size_t(spec_.channels)));
         return p;
     }
-    static void SDLCALL mixed(void* self, Uint8* stream, int len) {
+    static void mixed(void* self, unsigned char* stream, int len) {
         auto* me = static_cast<Solo*>(self);
         if (me->recording_) me->taken_.insert(me->taken_.end(), stream, stream + len);
     }
@@ -473,39 +527,121 @@ TEST(Mix, TheWholeGameNeverReachesFullScale) {
     std::printf("the loudest moment, %.2f s into the game, came after:\n", at);
     for (const auto& c : g.sounds)
         if (c.at <= at && c.at > at - (HasFailure() ? 5 : 0.1)) std::printf("  %6.2f s %s\n", c.at, c.line.c_str());
+
+    const double lufs = loudness::integrated(g.capture.s, g.capture.channels, g.capture.rate);
+    std::printf("whole game: %.1f LUFS integrated\n", lufs);
+    EXPECT_NEAR(lufs, kMixLufs, kMixLufsRange);
 }
 
-TEST(Mix, EveryEffectStandsAboveTheMusic) {
+// The replay made the loud moments it is there for; a moved button would otherwise leave the
+// test measuring a quieter game.
+TEST(Mix, TheReplayPressesTheCameraAfterChoicesAndPassesTheGate) {
+    const WholeGame& g = wholeGame();
+    int cameras = 0, rightAfterChoice = 0, gates = 0;
+    double lastChoice = -1;
+    for (const auto& c : g.sounds) {
+        if (c.line.find("particle sound dress.mp3") != std::string::npos) lastChoice = c.at;
+        if (c.line.find(look::kCameraSound) != std::string::npos) {
+            ++cameras;
+            rightAfterChoice += lastChoice >= 0 && c.at - lastChoice < 0.2;
+        }
+        gates += c.line.find(look::kGatePassSound) != std::string::npos;
+    }
+    std::printf("camera presses %d (%d within 0.2 s of a choice), gate passed %d\n", cameras, rightAfterChoice, gates);
+    EXPECT_GE(rightAfterChoice, 10);
+    EXPECT_EQ(gates, 1);
+}
+
+// Every sound file as built, decoded by the mixer's own decoder: no effect or theme passes -1 dBFS,
+// each theme is a long, seamless piece at a sensible loudness, and there is plenty of music.
+TEST(Mix, TheBuiltSoundsKeepTheirPeaksAndLoudness) {
+    const WholeGame& g = wholeGame();
+    EXPECT_EQ(g.themes, kThemes) << "each screen's theme plays in the whole game";
+    Solo solo(g);
+    ASSERT_TRUE(solo.open());
+    double themeSeconds = 0;
+    std::printf("%-26s %8s %8s %8s %8s\n", "sound", "seconds", "peak", "LUFS", "loudest");
+    for (const auto& e : fs::directory_iterator(POMELUNE_TEST_ASSET_DIR)) {
+        const std::string name = e.path().filename().string();
+        const std::string ext = e.path().extension().string();
+        if (ext != ".mp3" && ext != ".wav") continue;
+        const Pcm p = solo.decoded(name);
+        double peak = 0;
+        for (float x : p.s) peak = std::max(peak, std::fabs(double(x)));
+        const bool theme = kThemes.count(name) > 0;
+        Pcm twice = p;  // a theme is heard round and round
+        twice.s.insert(twice.s.end(), p.s.begin(), p.s.end());
+        const double lufs = loudness::integrated(twice.s, twice.channels, twice.rate);
+        const double loudest = loudness::momentaryMax(twice.s, twice.channels, twice.rate);
+        std::printf("%-26s %8.2f %5.2f dB %8.1f %8.1f\n", name.c_str(), p.seconds(), db(peak), lufs, loudest);
+        EXPECT_LE(db(peak), kPeakCeilingDb) << name;
+        if (!theme) {
+            EXPECT_TRUE(kEffectRoles.count(name)) << name << " has no role in the mix";
+            continue;
+        }
+        themeSeconds += p.seconds();
+        EXPECT_GE(p.seconds(), kThemeSeconds) << name;
+        EXPECT_GE(lufs, kMusicLufsLow) << name;
+        EXPECT_LE(lufs, kMusicLufsHigh) << name;
+        EXPECT_LE(loudest - lufs, kThemeSwellLu) << name << " has a sudden loud moment";
+    }
+    EXPECT_GE(themeSeconds, kAllThemesSeconds);
+}
+
+TEST(Mix, EveryEffectSitsWhereItsRoleSays) {
     const WholeGame& g = wholeGame();
     ASSERT_FALSE(g.music.empty()) << "the whole game started no music";
     ASSERT_FALSE(g.effects.empty());
     Solo solo(g);
     ASSERT_TRUE(solo.open());
 
-    // Every sound in the asset folder but the music is an effect, played or not in this replay.
-    std::set<std::string> effects = g.effects;
-    for (const auto& e : fs::directory_iterator(POMELUNE_TEST_ASSET_DIR)) {
-        const std::string name = e.path().filename().string();
-        const std::string ext = e.path().extension().string();
-        if ((ext == ".mp3" || ext == ".wav") && name != g.music) effects.insert(name);
-    }
     auto peakDb = [](const Pcm& p) {
         double peak = 0;
         for (float x : p.s) peak = std::max(peak, std::fabs(double(x)));
         return db(peak);
     };
     const Pcm tune = solo.music(g.music);
-    const double music = activeRmsDb(tune);
-    std::printf("%-26s %10s %8s %9s\n", "sound", "active RMS", "peak", "over music");
-    std::printf("%-26s %7.1f dB %5.1f dB %9s\n", g.music.c_str(), music, peakDb(tune), "-");
-    for (const std::string& e : effects) {
+    const double music = activeRmsDb(tune), musicLufs = loudness::integrated(tune.s, tune.channels, tune.rate);
+    std::printf("%-26s %10s %8s %8s %9s\n", "sound", "active RMS", "LUFS", "peak", "over music");
+    std::printf("%-26s %7.1f dB %8.1f %5.1f dB %9s\n", g.music.c_str(), music, musicLufs, peakDb(tune), "-");
+    for (const auto& [e, role] : kEffectRoles) {
         const bool loop = g.loops.count(e) > 0;
         const Pcm p = solo.effect(e, loop);
-        const double level = activeRmsDb(p);
-        std::printf("%-26s %7.1f dB %5.1f dB %+6.1f dB%s\n", e.c_str(), level, peakDb(p), level - music,
+        const double level = activeRmsDb(p), lufs = loudness::integrated(p.s, p.channels, p.rate);
+        const double over = role == Role::Touch ? level - music : lufs - musicLufs;
+        std::printf("%-26s %7.1f dB %8.1f %5.1f dB %+6.1f dB%s\n", e.c_str(), level, lufs, peakDb(p), over,
                     loop ? "  (loop)" : "");
-        EXPECT_GE(level - music, kEffectOverMusicDb) << e << " is masked by the music";
+        for (const auto& r : kRoles)
+            if (r.role == role) {
+                EXPECT_GE(over, r.lowDb) << e;
+                EXPECT_LE(over, r.highDb) << e;
+            }
     }
+    for (const std::string& e : g.effects) EXPECT_TRUE(kEffectRoles.count(e)) << e << " has no role in the mix";
+}
+
+// A change of screen brings another theme: the two cross-fade, so the music never drops out on
+// the way (a fade to silence and a new start would leave a hole of 30 dB and more).
+TEST(Mix, ThemesCrossFadeWithoutAHole) {
+    const WholeGame& g = wholeGame();
+    const Pcm& p = g.capture;
+    ASSERT_GT(p.rate, 0);
+    int changes = 0;
+    const size_t window = size_t(p.rate / 20);  // 50 ms
+    for (const auto& c : g.sounds) {
+        if (c.line.rfind("[audio] music play ", 0) != 0 || c.line.find(g.music) != std::string::npos) continue;
+        const size_t at = size_t((c.at - g.startedAt) * p.rate);
+        if (at < size_t(p.rate) || at + 2 * size_t(p.rate) > p.frames()) continue;
+        ++changes;
+        const double before = rmsDb(p, at - size_t(p.rate), at);
+        double lowest = 0;
+        for (size_t w = at; w + window <= at + size_t(1.5 * p.rate); w += window)
+            lowest = std::min(lowest, rmsDb(p, w, w + window));
+        std::printf("%-40s at %6.2f s: %.1f dB the second before, %.1f dB at the lowest 50 ms after\n", c.line.c_str(),
+                    c.at - g.startedAt, before, lowest);
+        EXPECT_GE(lowest, before - 12.0) << c.line;
+    }
+    EXPECT_GE(changes, 3) << "the whole game goes through the three activities' themes";
 }
 
 TEST(Mix, LoopsStartAtOnceAndRestartWithoutAClick) {
@@ -513,7 +649,9 @@ TEST(Mix, LoopsStartAtOnceAndRestartWithoutAClick) {
     ASSERT_FALSE(g.loops.empty()) << "the whole game looped no effect";
     Solo solo(g);
     ASSERT_TRUE(solo.open());
-    for (const std::string& loop : g.loops) {
+    std::set<std::string> loops = g.loops;
+    loops.insert(kThemes.begin(), kThemes.end());
+    for (const std::string& loop : loops) {
         const Pcm p = solo.decoded(loop);
         ASSERT_GT(p.seconds(), 0.1) << loop;
         const size_t n = p.frames(), edge = size_t(kLoopEdgeSeconds * p.rate);
@@ -538,6 +676,105 @@ TEST(Mix, LoopsStartAtOnceAndRestartWithoutAClick) {
         EXPECT_GE(tail, whole - kActiveRangeDb) << loop << " ends with silence, a gap at every restart";
         EXPECT_LE(seam, kSeamStepRatio * usual) << loop << " clicks where it restarts";
     }
+}
+
+// The music steps back under a short effect: the same stretch of a theme, just after a snip that
+// is over by then, is quieter than without the snip; and a muted theme stays muted when the
+// next one cross-fades in, until the music is switched on again.
+TEST(Mix, TheMusicDucksUnderATapAndFollowsItsSwitch) {
+    const WholeGame& g = wholeGame();
+    Solo solo(g);
+    ASSERT_TRUE(solo.open());
+    const std::string theme = g.music, snip = "plucker_eyebro cut.mp3";
+    const Pcm alone = solo.play([&](AudioBackend& a) { a.playMusic(theme, true); }, 0.6);
+    const Pcm ducked = solo.play(
+        [&](AudioBackend& a) {
+            a.playMusic(theme, true);
+            a.playEffect(snip, false, 1, 0, 1);
+        },
+        0.6);
+    const size_t from = size_t(0.06 * alone.rate), to = size_t(0.3 * alone.rate);
+    const double duck = rmsDb(ducked, from, to) - rmsDb(alone, from, to);
+    std::printf("the theme 0.06 to 0.3 s after a snip: %+.1f dB against the theme alone\n", duck);
+    EXPECT_LT(duck, -2.5);
+    EXPECT_GT(duck, -6.0);
+
+    auto peakDb = [](const Pcm& p) {
+        double peak = 0;
+        for (float x : p.s) peak = std::max(peak, std::fabs(double(x)));
+        return db(peak);
+    };
+    const Pcm muted = solo.play(
+        [&](AudioBackend& a) {
+            a.setMusicVolume(0);
+            a.playMusic(theme, true);
+            a.playMusic("Music_spa.mp3", true);
+        },
+        1.0);
+    std::printf("muted through a theme change: peak %.1f dBFS\n", peakDb(muted));
+    EXPECT_LT(peakDb(muted), -90.0);
+    const Pcm back = solo.play(
+        [&](AudioBackend& a) {
+            a.setMusicVolume(1);
+            a.playMusic("Music_makeup.mp3", true);
+        },
+        1.0);
+    EXPECT_GT(peakDb(back), -30.0) << "the music switched on again";
+}
+
+// A screen asks for its theme once the splash has started the music, and a theme already playing
+// goes on untouched.
+TEST(Mix, EachScreenAsksForItsThemeOnceTheMusicStarted) {
+    Audio& audio = Director::instance().audio();
+    audio.reset();
+    auto recording = std::make_unique<RecordingAudio>();
+    RecordingAudio* r = recording.get();
+    audio.setBackend(std::move(recording));
+    playSceneMusic("SpaView");
+    EXPECT_EQ(r->musicPlays, 0) << "before the splash hands over, nothing plays";
+    audio.playBackgroundMusic("BG_sound.mp3", true);
+    struct Step {
+        const char* scene;
+        const char* playing;
+        int plays;
+    };
+    const Step steps[] = {{"Main_screen", "BG_sound.mp3", 1},    {"Charecter_Selection", "BG_sound.mp3", 1},
+                          {"SpaView", "Music_spa.mp3", 2},       {"SpaView", "Music_spa.mp3", 2},
+                          {"MakeupView", "Music_makeup.mp3", 3}, {"Dressup", "Music_dressup.mp3", 4},
+                          {"Level_screen", "BG_sound.mp3", 5},   {"SplashScene", "BG_sound.mp3", 5}};
+    for (const Step& s : steps) {
+        playSceneMusic(s.scene);
+        EXPECT_EQ(r->musicPlaying, s.playing) << s.scene;
+        EXPECT_EQ(r->musicPlays, s.plays) << s.scene;
+        EXPECT_TRUE(r->musicLoop) << s.scene;
+    }
+    audio.reset();
+}
+
+// The loudness meter itself, on the broadcast reference: a 1 kHz tone at -23 dBFS on both
+// channels reads -23 LUFS, silence around it does not count (the gates), and a tone at 40 Hz
+// reads 6 dB lower (the low cut sits near 38 Hz), one at 5 kHz higher (the shelf).
+TEST(Mix, TheLoudnessMeterReadsTheReferenceTones) {
+    struct Case {
+        double hz, dbfs, silenceSeconds, lufs, within;
+    };
+    const Case cases[] = {
+        {1000, -23, 0, -23.0, 0.1},     {1000, -23, 20, -23.0, 0.1},      {1000, -10, 0, -10.0, 0.1},
+        {40, -23, 0, -23.0 - 6.3, 0.5}, {5000, -23, 0, -23.0 + 3.5, 0.6},
+    };
+    const int rate = 48000;
+    for (const Case& c : cases) {
+        std::vector<float> s;
+        const double a = std::pow(10.0, c.dbfs / 20.0);
+        for (int i = 0; i < 10 * rate; ++i) {
+            const float v = float(a * std::sin(2 * 3.14159265358979 * c.hz * i / rate));
+            s.push_back(v);
+            s.push_back(v);
+        }
+        s.insert(s.end(), size_t(c.silenceSeconds * rate) * 2, 0.0f);
+        EXPECT_NEAR(loudness::integrated(s, 2, rate), c.lufs, c.within) << c.hz << " Hz at " << c.dbfs << " dBFS";
+    }
+    EXPECT_EQ(loudness::integrated(std::vector<float>(2 * rate, 0.0f), 2, rate), -200.0);
 }
 
 }  // namespace

@@ -222,6 +222,41 @@ async function playToTheSpa() {
         JSON.stringify(heard));
   check(game.lines.filter((l) => l.includes("holds sound until the first touch")).length === 1,
         "one log line says the sound waits for a touch");
+  // The mix stage: the loudest moment a child makes (the camera and a choice's chime on top of a
+  // click, the gate's chime and the music) leaves the limiter under -1 dBFS, and not silent.
+  const mix = await game.page.evaluate(async () => {
+    const a = window.Module.pomeluneAudio;
+    if (!a.limiter || !a.mixOut) return { stage: false };
+    const click = Object.keys(a.buffers).find((k) => k.endsWith("click_btn.mp3"));
+    if (!click) return { stage: true, sounds: false };
+    const folder = click.slice(0, click.length - "click_btn.mp3".length);
+    const names = ["Camera_shutter.mp3", "particle sound dress.mp3", "click_btn.mp3", "Gate_pass.mp3"];
+    const buffers = await Promise.all(names.map((n) => Promise.resolve(a.load(folder + n))));
+    const meter = a.ctx.createAnalyser();
+    meter.fftSize = 2048;
+    a.mixOut.connect(meter);
+    const start = a.ctx.currentTime + 0.05;
+    let played = 0;
+    for (const b of buffers) {
+      if (!b || b === true) continue;
+      const s = a.ctx.createBufferSource();
+      s.buffer = b;
+      s.connect(a.effectsGain);
+      s.start(start);
+      ++played;
+    }
+    const data = new Float32Array(meter.fftSize);
+    let peak = 0;
+    for (let i = 0; i < 75; ++i) {  // 1.5 s in windows of 46 ms read every 20 ms: every sample seen
+      await new Promise((r) => setTimeout(r, 20));
+      meter.getFloatTimeDomainData(data);
+      for (const x of data) peak = Math.max(peak, Math.abs(x));
+    }
+    a.mixOut.disconnect(meter);
+    return { stage: true, played, peakDb: 20 * Math.log10(peak) };
+  });
+  check(mix.stage && mix.played === 4 && mix.peakDb <= -1 && mix.peakDb > -30,
+        "overlapping effects and the music leave the mix stage under -1 dBFS", JSON.stringify(mix));
   await tap("Ch_2.png", "touch");
   await waitFor(game, (l) => l.startsWith("[scene] replace Level_screen"), "level choice");
   await sleep(2.4);

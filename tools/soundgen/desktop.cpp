@@ -30,18 +30,16 @@ Sound gateShow() {
     Buffer b(1.0, false);
     bell(b, 0.0, midiHz(79), 0.6, 0.9, 0.35);   // G5
     bell(b, 0.16, midiHz(84), 0.5, 0.8, 0.35);  // C6, a gentle "hm?"
-    normalise(b, 0.7);
     fadeTail(b, 0.05);
-    return {look::kGateShowSound, std::move(b)};
+    return {look::kGateShowSound, std::move(b), Role::Touch};
 }
 
 Sound gatePass() {
     Buffer b(1.2, false);
     const double notes[] = {72, 76, 79, 84, 88};  // C major, upwards
     for (int i = 0; i < 5; ++i) bell(b, 0.07 * i, midiHz(notes[i]), 0.55, 1.0 - 0.07 * i, 0.3);
-    normalise(b, 0.75);
     fadeTail(b, 0.05);
-    return {look::kGatePassSound, std::move(b)};
+    return {look::kGatePassSound, std::move(b), Role::Touch};
 }
 
 Sound shutter() {
@@ -57,9 +55,8 @@ Sound shutter() {
         b.add(from + i, 0.35 * env * whirr.step(rng.bipolar()));
     }
     noiseClick(b, 0.14, 3200, 1.6, 0.010, 0.8, rng);  // and closes
-    normalise(b, 0.8);
     fadeTail(b, 0.04);
-    return {look::kCameraSound, std::move(b)};
+    return {look::kCameraSound, std::move(b), Role::Touch};
 }
 
 }  // namespace

@@ -287,43 +287,39 @@ inline void limit(Buffer& b, double ceiling, double hold = 0.0025) {
     }
 }
 
-// How loud a finished sound is made: the active loudness it aims at and the peak it must not pass.
-struct Level {
-    double activeDb;
-    double ceilingDb;
-};
-
-// The mix, in one place. Music and effects both play at full volume, so their balance is made
-// here: the music sits well back, every effect stands at least 6 dB above it (a touch's answer
-// higher still, so it is never lost), and the peaks are limited low enough that a touch's sound,
-// a loop and the music all at once stay under full scale.
-constexpr Level kMusicLevel{-28.5, -15.5};
-constexpr Level kTouchLevel{-19.5, -11.5};   // clicks, snips and chimes
-constexpr Level kSteadyLevel{-21.0, -12.0};  // rubbing, water, steam and the shine loop
-
-// Mastering: brings the sound's active part to its loudness and limits its peaks to the ceiling.
+// Mastering: brings the sound's active part to `activeDb` and limits its peaks to `ceilingDb`.
 // Limiting takes a little loudness off, so the two alternate until the loudness holds.
-inline void master(Buffer& b, Level level) {
-    const double ceiling = std::pow(10.0, level.ceilingDb / 20.0);
+inline void master(Buffer& b, double activeDb, double ceilingDb) {
+    const double ceiling = std::pow(10.0, ceilingDb / 20.0);
     for (int pass = 0; pass < 16; ++pass) {
         const double now = activeRmsDb(b);
         if (now < -900) return;
-        const double k = std::pow(10.0, (level.activeDb - now) / 20.0);
+        const double k = std::pow(10.0, (activeDb - now) / 20.0);
         if (pass > 0 && std::fabs(k - 1.0) < 0.002) break;
         for (auto& x : b.s) x = static_cast<float>(x * k);
         limit(b, ceiling);
     }
 }
 
+// What a sound is for, which sets how loud it is made (main.cpp holds the levels).
+enum class Role {
+    Music,     // the themes: the bed everything else sits on
+    Touch,     // the answer to a tap: clicks, snips, chimes, the gate, the camera; well above the music
+    Tool,      // a tool working under the finger: lather, rubbing, the shine wand; a little above it
+    Ambience,  // the room a tool makes: the shower's water and the steamer; under the music
+};
+
 // A named sound as the game asks for it.
 struct Sound {
     std::string name;
     Buffer buffer;
+    Role role = Role::Touch;
 };
 
 std::vector<Sound> makeEffects();
 // desktop.cpp: the grown-ups' gate and the camera shutter.
 std::vector<Sound> makeDesktopSounds();
-Sound makeMusic();
+// music.cpp: the menu's theme and one for each activity.
+std::vector<Sound> makeMusic();
 
 }  // namespace snd

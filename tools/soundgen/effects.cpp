@@ -61,8 +61,7 @@ Sound click() {
     Random rng(1);
     chirp(b, 0.0, 520, 1250, 0.03, 0.022, 0.9);  // a round, rising "bloop"
     tick(b, 0.0, 3800, 1.2, 0.003, 0.5, rng);    // the crisp edge of the press
-    master(b, kTouchLevel);
-    return {"click_btn.mp3", std::move(b)};
+    return {"click_btn.mp3", std::move(b), Role::Touch};
 }
 
 // The tweezers and the pimple remover. A sweep over the pimples pops one a frame, so the snip is
@@ -73,8 +72,7 @@ Sound pluckSnip() {
     Random rng(2);
     tick(b, 0.0, 5200, 2.0, 0.003, 0.7, rng);        // the tweezers close
     chirp(b, 0.002, 2300, 1500, 0.006, 0.003, 0.6);  // and the hair lets go: a tiny "pip"
-    master(b, kTouchLevel);
-    return {"plucker_eyebro cut.mp3", std::move(b)};
+    return {"plucker_eyebro cut.mp3", std::move(b), Role::Touch};
 }
 
 // Shampoo lather: two squishy strokes of mid-band noise with bubbles popping along.
@@ -95,8 +93,7 @@ Sound shampoo() {
         const double f0 = rng.range(1100, 2900);
         chirp(b, t, f0, f0 * 1.7, 0.012, 0.006, env * rng.range(0.15, 0.35));
     }
-    master(b, kSteadyLevel);
-    return {"shampoo.mp3", std::move(b)};
+    return {"shampoo.mp3", std::move(b), Role::Tool};
 }
 
 // Towel rub: a back-and-forth stroke of soft broadband friction.
@@ -109,8 +106,7 @@ Sound towel() {
     const auto g = grain(n, 70, rng);  // the cloth catching and slipping
     for (size_t i = 0; i < n; ++i)
         b.s[i] = static_cast<float>(strokes(i, n, 2) * (0.55 + 0.45 * std::fabs(g[i])) * x[i]);
-    master(b, kSteadyLevel);
-    return {"rubb.mp3", std::move(b)};
+    return {"rubb.mp3", std::move(b), Role::Tool};
 }
 
 // Cream rub: a soft, wet "wah" whose band follows the brush back and forth, with little squelches.
@@ -137,8 +133,7 @@ Sound cream() {
         const double env = strokes(static_cast<size_t>(t * kRate) % n, n, 2);
         chirp(b, t, 900, 420, 0.04, 0.02, 0.25 * env);
     }
-    master(b, kSteadyLevel);
-    return {"crem rub.mp3", std::move(b)};
+    return {"crem rub.mp3", std::move(b), Role::Tool};
 }
 
 // The shower: steady splashing water: hiss, a mid wash and a little rumble, with droplets hitting.
@@ -157,8 +152,7 @@ Sound shower() {
         const double f = rng.range(1500, 6000);
         chirp(b, rng.range(0, 4.0), f, f * 0.8, 0.004, 0.003, rng.range(0.03, 0.14));
     }
-    master(b, kSteadyLevel);
-    return {"spa_shower.mp3", std::move(b)};
+    return {"spa_shower.mp3", std::move(b), Role::Ambience};
 }
 
 // The steamer: a soft, airy hiss that swells gently twice per loop.
@@ -173,8 +167,7 @@ Sound steam() {
         const double swell = 0.7 + 0.3 * strokes(i, n, 2);
         b.s[i] = static_cast<float>(swell * (hiss[i] + 0.35 * whoosh[i]));
     }
-    master(b, kSteadyLevel);
-    return {"spa_steam.mp3", std::move(b)};
+    return {"spa_steam.mp3", std::move(b), Role::Ambience};
 }
 
 // Bright pentatonic notes (C major) for sparkles, C6 upwards.
@@ -194,8 +187,7 @@ Sound twinkleLoop() {
     const auto air = filtered(noise(n, rng), Biquad(Kind::HighPass, 7000, 0.7), true);
     for (size_t i = 0; i < n; ++i)
         b.s[i] += static_cast<float>(0.03 * (0.6 + 0.4 * std::sin(2 * kPi * 4 * static_cast<double>(i) / n)) * air[i]);
-    master(b, kSteadyLevel);
-    return {"particle sound.wav", std::move(b)};
+    return {"particle sound.wav", std::move(b), Role::Tool};
 }
 
 // A task done or an item chosen: a quick rising arpeggio of chimes with a shimmer on top. It is
@@ -215,8 +207,7 @@ Sound sparkleBurst() {
             std::min(1.0, t / 0.04) * std::exp(-t / 0.18) * std::min(1.0, (b.size() - i) / (0.2 * b.size()));
         b.s[i] += static_cast<float>(0.06 * env * air.step(rng.bipolar()));
     }
-    master(b, kTouchLevel);
-    return {"particle sound dress.mp3", std::move(b)};
+    return {"particle sound dress.mp3", std::move(b), Role::Touch};
 }
 
 }  // namespace
