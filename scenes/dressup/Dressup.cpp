@@ -150,14 +150,16 @@ void Dressup::HideAllObject() {
     }
 }
 
-// The page's items grow in one after another; the delay counts the item's place in the whole
-// category, so later pages wait longer.
+// The page's items grow in one after another, top to bottom. The wait counts the item's place on
+// its page: counted over the whole category, the tenth item alone on the last page would wait
+// 0.9 s and still be growing (and so not choosable) 1.3 s after the page was turned.
 void Dressup::ShowPanelObjects(int category) {
     if (category < 0 || category >= kCategoryCount) return;
     int first = categoryPages[category] * kItemsPerPage;
     for (int i = first; i < first + kItemsPerPage && i < kItemCount; ++i) {
         (this->*kCategories[category].items)[i]->runAction(
-            Sequence::create(DelayTime::create(i * 0.1), EaseSineOut::create(ScaleTo::create(0.5, 1.0f))));
+            Sequence::create(DelayTime::create((i - first) * kItemGrowStagger),
+                             EaseSineOut::create(ScaleTo::create(kItemGrowTime, 1.0f))));
     }
 }
 
