@@ -1,6 +1,7 @@
 #include "scenes/dressup/Dressup.hpp"
 
 #include "common/Helpers.hpp"
+#include "common/Hint.hpp"
 #include "common/PhotoCapture.hpp"
 #include "core/GameState.hpp"
 #include "core/SceneFactories.hpp"
@@ -47,6 +48,7 @@ bool Dressup::init() {
     charecter_setup();
     makePanel();
     makeTopButtons();
+    addHint();
     // The camera keeps the look: the girl, her background and its stars, none of the panel.
     addLookCamera(this, Vec2(kCameraAt.x, kCameraAt.y + float(topShift)), 3, {background, starlight, characterLayer});
 
@@ -194,6 +196,7 @@ void Dressup::turnPage(int step) {
 // --- touches --------------------------------------------------------------------------------------
 
 bool Dressup::onTouchBegan(Touch*, Event*) {
+    hint->touched();
     for (int c = 0; c < kCategoryCount; ++c) {
         if (categoryThumbs[c]->getBoundingBox().containsPoint(touchPoint)) {
             openCategory(c);
@@ -249,7 +252,10 @@ bool Dressup::chooseItem(int c, int index) {
     return true;
 }
 
+void Dressup::onTouchMoved(Touch*, Event*) { hint->touched(); }
+
 void Dressup::onTouchEnded(Touch*, Event*) {
+    hint->touched();
     if (menuButton->getBoundingBox().containsPoint(touchPoint)) {
         playOnce(kClickSound);
         menuButton->runAction(pressAction());
