@@ -25,17 +25,34 @@ Hint* Hint::attach(Node* layer, int z, NextStep next, Busy busy) {
     return hint;
 }
 
-namespace {
-Vec2 edgeMiddle(const Node* node, const Node* layer, bool top) {
-    Rect box = node->getBoundingBox();
-    Vec2 p(box.midX(), top ? box.maxY() : box.minY());
-    const Node* parent = node->getParent();
-    return layer->convertToNodeSpace(parent ? parent->convertToWorldSpace(p) : p);
+Vec2 Hint::outward(HintSide side) {
+    switch (side) {
+        case HintSide::Above: return Vec2(0, 1);
+        case HintSide::Below: return Vec2(0, -1);
+        case HintSide::Left: return Vec2(-1, 0);
+        case HintSide::Right: return Vec2(1, 0);
+    }
+    return Vec2(0, 1);
 }
-}  // namespace
 
-Vec2 Hint::above(const Node* node, const Node* layer) { return edgeMiddle(node, layer, true) + Vec2(0, kGap); }
-Vec2 Hint::below(const Node* node, const Node* layer) { return edgeMiddle(node, layer, false) - Vec2(0, kGap); }
+HintStep Hint::pressOn(const Node* node, const Node* layer, HintSide side) {
+    Rect box = node->getBoundingBox();
+    Vec2 edge;
+    switch (side) {
+        case HintSide::Above: edge = Vec2(box.midX(), box.maxY()); break;
+        case HintSide::Below: edge = Vec2(box.midX(), box.minY()); break;
+        case HintSide::Left: edge = Vec2(box.minX(), box.midY()); break;
+        case HintSide::Right: edge = Vec2(box.maxX(), box.midY()); break;
+    }
+    const Node* parent = node->getParent();
+    HintStep step;
+    step.any = true;
+    step.side = side;
+    step.from = layer->convertToNodeSpace(parent ? parent->convertToWorldSpace(edge) : edge) + outward(side) * kGap;
+    return step;
+}
+
+Vec2 Hint::pressedPoint(const HintStep& step) { return step.from - outward(step.side) * (kGap + 4); }
 
 void Hint::touched() {
     quiet_ = 0;
@@ -61,14 +78,16 @@ void Hint::show(const HintStep& step) {
     hand_->stopAllActions();
     hand_->setVisible(true);
     hand_->setPosition(step.from);
-    // The fingertip is the anchor; pointing up, the hand is the same picture upside down.
+    // The picture points down with the fingertip as its anchor: turned about the tip, it points
+    // up (upside down, not mirrored, so the thumb stays on the same side), right or left.
     Size size = hand_->getContentSize();
     float tipX = size.width > 0 ? float(look::kHintTipX / size.width) : 0.5f;
     float tipY = size.height > 0 ? float(look::kHintTipY / size.height) : 0.0f;
-    hand_->setFlippedY(step.fromBelow);
-    hand_->setAnchorPoint(Vec2(tipX, step.fromBelow ? 1 - tipY : tipY));
+    hand_->setAnchorPoint(Vec2(tipX, tipY));
+    const float turn[] = {0, 180, -90, 90};  // Above, Below, Left, Right; clockwise degrees
+    hand_->setRotation(turn[int(step.side)]);
     if (!step.moves) {
-        Vec2 lift(0, step.fromBelow ? -kPressLift : kPressLift);
+        Vec2 lift = outward(step.side) * kPressLift;
         hand_->setOpacity(255);
         hand_->runAction(RepeatForever::create(
             Sequence::create(MoveTo::create(kPressTime, step.from + lift), MoveTo::create(kPressTime, step.from))));

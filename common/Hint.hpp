@@ -9,12 +9,17 @@
 
 #include "engine/Engine.hpp"
 
+// Where the hand stands next to what it points at: above it pointing down (the bars), below it
+// pointing up (the top buttons), left of it pointing right (the side panels' items at the right
+// edge) or right of it pointing left (the dress-up buttons at the left edge).
+enum class HintSide { Above, Below, Left, Right };
+
 struct HintStep {
-    bool any = false;        // false: nothing to show now
-    engine::Vec2 from;       // where the fingertip presses (in the screen layer's space)
-    engine::Vec2 to;         // where it leads to when `moves`
-    bool moves = false;      // lead from `from` to `to`, or only press on `from`
-    bool fromBelow = false;  // the hand comes from below, pointing up (for what sits at the top)
+    bool any = false;                 // false: nothing to show now
+    engine::Vec2 from;                // where the fingertip presses (in the screen layer's space)
+    engine::Vec2 to;                  // where it leads to when `moves`
+    bool moves = false;               // lead from `from` to `to`, or only press on `from`
+    HintSide side = HintSide::Above;  // where the hand stands, at `from`
 };
 
 class Hint : public engine::Node {
@@ -24,7 +29,7 @@ public:
 
     // Seconds without a touch (and not busy) before the hand shows.
     static constexpr float kQuietTime = 6.0f;
-    // The fingertip stops this far above the top edge of what it points at, so it never covers it.
+    // The fingertip stops this far from the edge of what it points at, so it never covers it.
     static constexpr float kGap = 10.0f;
 
     // A hint for the screen layer `layer`, drawn over everything on it.
@@ -38,11 +43,13 @@ public:
     const HintStep& step() const { return step_; }
     engine::Sprite* hand() const { return hand_; }
 
-    // Where to press on a node so that the hand stays clear of it: just above the middle of its top
-    // edge, in the space of `layer` (the node may sit anywhere below it).
-    static engine::Vec2 above(const engine::Node* node, const engine::Node* layer);
-    // The same below the middle of its bottom edge, for a hand that points up.
-    static engine::Vec2 below(const engine::Node* node, const engine::Node* layer);
+    // A press on `node` from `side`: the fingertip just off the middle of that edge of the node's
+    // box, in the space of `layer` (the node may sit anywhere below it), so the hand stays clear.
+    static HintStep pressOn(const engine::Node* node, const engine::Node* layer, HintSide side);
+    // Where a finger pressing as the hand shows lands: just inside the edge the hand points at.
+    static engine::Vec2 pressedPoint(const HintStep& step);
+    // The way from what is pointed at towards the hand.
+    static engine::Vec2 outward(HintSide side);
 
     void update(float dt) override;
 

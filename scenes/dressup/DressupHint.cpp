@@ -14,28 +14,18 @@ void Dressup::addHint() {
 }
 
 HintStep Dressup::hintStep() const {
-    HintStep step;
-    step.any = true;
     int next = -1;
     for (int c = 0; c < kCategoryCount && next < 0; ++c)
         if (!(this->*kCategories[c].done)) next = c;
-    if (next < 0) {
-        step.from = Hint::below(menuButton, this);
-        step.fromBelow = true;
-        return step;
-    }
+    if (next < 0) return Hint::pressOn(menuButton, this, HintSide::Below);  // the look is made: the way out
     bool panelIn = !(panelNextArrow->getPosition().x > 800);
     if (panelIn && selectedCategory == next) {
         Sprite* const* items = this->*kCategories[next].items;
         int first = categoryPages[next] * kItemsPerPage;
         for (int i = first; i < first + kItemsPerPage && i < kItemCount; ++i)
-            if (items[i]->getScaleX() > 0.9f) {
-                step.from = Hint::above(items[i], this);
-                return step;
-            }
+            if (items[i]->getScaleX() > 0.9f) return Hint::pressOn(items[i], this, HintSide::Left);
     }
-    step.from = Hint::above(categoryThumbs[next], this);
-    return step;
+    return Hint::pressOn(categoryThumbs[next], this, HintSide::Right);
 }
 
 // The panel sliding in, items growing, shrinking or pulsing: the hand waits.

@@ -22,8 +22,6 @@ int MakeupView::openFamily() const {
 }
 
 HintStep MakeupView::hintStep() const {
-    HintStep step;
-    step.any = true;
     int open = openFamily();
     int next = 0;
     if (open && !(this->*kFamily[open].done)) {
@@ -32,27 +30,17 @@ HintStep MakeupView::hintStep() const {
         for (int f = 1; f <= kFamilies && !next; ++f)
             if (!(this->*kFamily[f].done)) next = f;
     }
-    if (next == 0) {  // the whole look is made: the way on
-        step.from = Hint::below(nextButton, this);
-        step.fromBelow = true;
-        return step;
-    }
+    if (next == 0) return Hint::pressOn(nextButton, this, HintSide::Below);  // the look is made: the way on
     if (next == open) {
         Sprite* const* items = this->*kFamily[open].items;
         int page = this->*kFamily[open].page;
         for (int k = page * kItemsPerPage + 1; k <= (page + 1) * kItemsPerPage; ++k)
-            if (items[k]->getScaleX() > 0.99f) {
-                step.from = Hint::above(items[k], this);
-                return step;
-            }
+            if (items[k]->getScaleX() > 0.99f) return Hint::pressOn(items[k], this, HintSide::Left);
         return {};
     }
     int page = barPageOf(next);
-    if (page == bottomPage)
-        step.from = Hint::above(bottomTools[next], this);
-    else
-        step.from = Hint::above(page > bottomPage ? bottomNextArrow : bottomPreviousArrow, this);
-    return step;
+    if (page == bottomPage) return Hint::pressOn(bottomTools[next], this, HintSide::Above);
+    return Hint::pressOn(page > bottomPage ? bottomNextArrow : bottomPreviousArrow, this, HintSide::Above);
 }
 
 // A panel sliding, a page growing in or touches held off: the hand waits.

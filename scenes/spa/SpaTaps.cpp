@@ -229,23 +229,14 @@ int SpaView::hintTool() const {
 }
 
 HintStep SpaView::hintStep() const {
-    HintStep step;
-    if (tasksDone() == 14) {  // all done: the way on
-        step.any = true;
-        step.from = Hint::below(nextButton, this);
-        step.fromBelow = true;
-        return step;
-    }
+    if (tasksDone() == 14) return Hint::pressOn(nextButton, this, HintSide::Below);  // all done: the way on
     int tool = hintTool();
-    if (tool == 0) return step;  // the last pad is still lying on its eye
+    if (tool == 0) return {};  // the last pad is still lying on its eye
     int slot = kTools[tool].slot;
-    step.any = true;
     int page = pageOfSlot(slot);
-    if (page != bottomPage) {
-        step.from = Hint::above(page > bottomPage ? bottomNextArrow : bottomPreviousArrow, this);
-        return step;
-    }
-    step.from = Hint::above(bottomTools[slot], this);
+    if (page != bottomPage)
+        return Hint::pressOn(page > bottomPage ? bottomNextArrow : bottomPreviousArrow, this, HintSide::Above);
+    HintStep step = Hint::pressOn(bottomTools[slot], this, HintSide::Above);
     // To where a finger would take it: the first place of its work.
     buildTapPath(tool, bottomTools[slot]->getPosition(), &step.to);
     step.moves = true;

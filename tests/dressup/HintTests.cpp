@@ -25,7 +25,7 @@ protected:
     }
     Vec2 pressed() const {
         const HintStep& step = d->hint->step();
-        return d->convertToWorldSpace(step.from + Vec2(0, step.fromBelow ? Hint::kGap + 4 : -(Hint::kGap + 4)));
+        return d->convertToWorldSpace(Hint::pressedPoint(step));
     }
     bool pressesOn(Node* node) const {
         return node->getBoundingBox().containsPoint(node->getParent()->convertToNodeSpace(pressed()));
@@ -80,7 +80,7 @@ TEST_F(DressupHint, TappingWhereTheHandPressesMakesTheWholeLook) {
     game.advance(0.6);
     EXPECT_TRUE(d->levelComplete) << taps << " taps";
     ASSERT_TRUE(waitForHand());
-    EXPECT_TRUE(d->hint->step().fromBelow);
+    EXPECT_TRUE((d->hint->step().side == HintSide::Below));
     EXPECT_TRUE(pressesOn(d->menuButton));
     game.tap(pressed());
     game.frame();

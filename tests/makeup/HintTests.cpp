@@ -17,7 +17,7 @@ protected:
     // Where the fingertip presses, just inside what it points at, on the screen.
     Vec2 pressed() const {
         const HintStep& step = view->hint->step();
-        return view->convertToWorldSpace(step.from + Vec2(0, step.fromBelow ? Hint::kGap + 4 : -(Hint::kGap + 4)));
+        return view->convertToWorldSpace(Hint::pressedPoint(step));
     }
     // Whether the hand presses on the node (given in any space below the level).
     bool pressesOn(Node* node) const {
@@ -84,6 +84,6 @@ TEST_F(MakeupHint, TappingWhereTheHandPressesMakesTheWholeLook) {
     game.advance(0.6);
     EXPECT_TRUE(view->levelComplete) << taps << " taps";
     ASSERT_TRUE(waitForHand());
-    EXPECT_TRUE(view->hint->step().fromBelow);
+    EXPECT_TRUE((view->hint->step().side == HintSide::Below));
     EXPECT_TRUE(pressesOn(view->nextButton));
 }

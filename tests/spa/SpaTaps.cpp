@@ -270,8 +270,7 @@ bool waitForHand(GameHarness& game, Hint* hint, double limit = 7) {
 // Where the hand's fingertip presses, just inside what it points at, on the screen.
 Vec2 pressedPoint(SpaView* spa) {
     const HintStep& step = spa->hint->step();
-    Vec2 inside = step.from + Vec2(0, step.fromBelow ? Hint::kGap + 4 : -(Hint::kGap + 4));
-    return spa->convertToWorldSpace(inside);
+    return spa->convertToWorldSpace(Hint::pressedPoint(step));
 }
 }  // namespace
 
@@ -377,7 +376,7 @@ TEST_F(SpaTest, TappingWhereTheHandPressesFinishesTheWholeSpa) {
     EXPECT_EQ(spa->tasksDone(), 14) << taps << " taps";
     EXPECT_TRUE(spa->levelComplete);
     ASSERT_TRUE(waitForHand(game, spa->hint));
-    EXPECT_TRUE(spa->hint->step().fromBelow);
+    EXPECT_TRUE((spa->hint->step().side == HintSide::Below));
     EXPECT_TRUE(spa->nextButton->getBoundingBox().containsPoint(spa->convertToNodeSpace(pressedPoint(spa))));
     game.tap(pressedPoint(spa));
     game.advance(1.2);
