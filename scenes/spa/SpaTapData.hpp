@@ -14,6 +14,8 @@ inline constexpr int kTapGlideMin = 4, kTapGlideMax = 20, kTapRubPoints = 12;
 // How long it keeps at a task before it gives up (the goals are reached well before).
 inline constexpr int kTapLatherMoves = 120, kTapRinseRounds = 40, kTapTowelPasses = 3, kTapWashMoves = 260,
                      kTapSteamMoves = 180, kTapShineMoves = 110, kTapIdleMoves = 12;
+// When its work is done a picture of the tool flies back to its slot in this time.
+inline constexpr float kTapFlyBack = 0.35f;
 // The patches keep off the nose side of each eye, so one patch never lands over both circles.
 inline constexpr float kTapPatchSide = 30;
 // The hint is drawn over everything of the level.

@@ -4,6 +4,7 @@
 // while the hand shows which tool to use next and where it goes.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "common/Hint.hpp"
 #include "scenes/spa/SpaData.hpp"
@@ -181,9 +182,11 @@ void SpaView::tapWorkStep() {
     // The tool's task may end on a step (or the eye pad put it back): then it is done.
     if (currentTool != tapTool || tapNext >= tapSteps.size()) {
         unschedule("tapWork");
+        int tool = tapTool;
         tapTool = 0;
         tapSteps.clear();
         putToolBack();
+        flyBack(tool);
         // The quiet while before the hand starts when the tool is back, as after a finger lifts.
         if (hint) hint->touched();
         return;
@@ -192,6 +195,34 @@ void SpaView::tapWorkStep() {
     Vec2 previous = tapTrail.back();
     tapTrail.push_back(p);
     moveTool(p, previous, nullptr, nullptr);
+}
+
+// The tool is back on the bar as soon as its work is done, as after a drag; a picture of it flies
+// from where it worked back to its slot, so the child sees it go home. The picture is a passing
+// effect: it leaves the screen when it lands.
+void SpaView::flyBack(int tool) {
+    if (returningTool) {
+        returningTool->removeFromParent();
+        returningTool = nullptr;
+    }
+    Sprite* copy = moveTools[tool];
+    if (tool == 0 || copy->getPosition() == kFarA) return;  // it never left the bar
+    char name[64];
+    std::snprintf(name, sizeof name, kMoveToolPicture, tool);
+    returningTool = Sprite::create(name);
+    returningTool->setPosition(copy->getPosition());
+    returningTool->setRotation(copy->getRotation());
+    addChild(returningTool, kMoveToolZ);
+    Sprite* slot = bottomTools[kTools[tool].slot];
+    returningTool->runAction(Spawn::create(EaseSineOut::create(MoveTo::create(kTapFlyBack, slot->getPosition())),
+                                           ScaleTo::create(kTapFlyBack, 0.6f), FadeTo::create(kTapFlyBack, 120)));
+    unschedule("flyBack");
+    scheduleOnce(
+        [this] {
+            if (returningTool) returningTool->removeFromParent();
+            returningTool = nullptr;
+        },
+        kTapFlyBack, "flyBack");
 }
 
 // --- the hint -------------------------------------------------------------------------------------

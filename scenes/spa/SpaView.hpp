@@ -133,6 +133,8 @@ public:
     // The points it has been led through so far, in the level's space (the first is where the tap
     // lifted).
     std::vector<engine::Vec2> tapTrail;
+    // The picture of a tool flying back to the bar after its work, while it flies.
+    engine::Sprite* returningTool = nullptr;
     // The pointing hand that shows the next tool after a quiet while.
     Hint* hint = nullptr;
     // The tool the hand leads from the bar to the face, or 0 when it shows an arrow or a button.
@@ -154,6 +156,7 @@ private:
     // --- tap to use and the hint (SpaTaps.cpp) ---
     std::vector<engine::Vec2> buildTapPath(int tool, engine::Vec2 from, engine::Vec2* workPlace) const;
     void startTapWork();
+    void flyBack(int tool);
     void tapWorkStep();
     bool mayUse(int tool) const;
     HintStep hintStep() const;
