@@ -59,13 +59,6 @@ std::vector<Vec2> SpaView::tapPath(int tool) const { return buildTapPath(tool, t
 std::vector<Vec2> SpaView::buildTapPath(int tool, Vec2 from, Vec2* workPlace) const {
     Path path;
     path.at = from;
-    struct Report {  // tells the caller where the work starts, however the path was left
-        Path& path;
-        Vec2* out;
-        ~Report() {
-            if (out) *out = path.placed ? path.firstPlace : path.at;
-        }
-    } report{path, workPlace};
     Vec2 face = faceArea->getPosition();
     auto idle = [&] {  // nothing to do yet: a short turn over the face
         path.glide(face);
@@ -84,15 +77,7 @@ std::vector<Vec2> SpaView::buildTapPath(int tool, Vec2 from, Vec2* workPlace) co
             path.rub(at, kTapLatherMoves);
             break;
         }
-        case 2:
-        case 5: {
-            if (tool == 5) {  // wash the painted mask off, once it is there
-                if (!maskPainted || maskWashDone) return idle(), path.points;
-                Vec2 at = mask->getPosition() - kShowerRinse;
-                path.glide(at);
-                path.rub(at, kTapWashMoves);
-                break;
-            }
+        case 2: {  // sweep the spray over every bubble, round after round while there is foam
             bool foam = false;
             for (int i = 1; i <= kBubbleCount; ++i) foam = foam || bubbles[i]->getOpacity() >= kRinseMinOpacity;
             int rounds = foam ? kTapRinseRounds : 1;
@@ -102,11 +87,21 @@ std::vector<Vec2> SpaView::buildTapPath(int tool, Vec2 from, Vec2* workPlace) co
                     path.step(bubbles[i]->getPosition() - kShowerRinse + Vec2(r % 2 ? 2.0f : -2.0f, 0));
             break;
         }
+        case 5: {  // wash the painted mask off, once it is there
+            if (!maskPainted || maskWashDone) {
+                idle();
+                break;
+            }
+            Vec2 at = mask->getPosition() - kShowerRinse;
+            path.glide(at);
+            path.rub(at, kTapWashMoves);
+            break;
+        }
         case 3:
         case 6: {  // wipe over every drop that is out, a few times over
             std::vector<int> out = wetDrops();
-            if (out.empty()) return idle(), path.points;
-            for (int pass = 0; pass < kTapTowelPasses; ++pass)
+            if (out.empty()) idle();
+            for (int pass = 0; pass < kTapTowelPasses && !out.empty(); ++pass)
                 for (int i : out) path.glide(levelPlace(drops[i]));
             break;
         }
@@ -124,12 +119,11 @@ std::vector<Vec2> SpaView::buildTapPath(int tool, Vec2 from, Vec2* workPlace) co
         }
         case 7:
         case 8: {  // onto the first eye that has no pad
-            for (Sprite* pad : eyePads)
-                if (pad->getOpacity() == 0) {
-                    path.glide(levelPlace(pad));
-                    return path.points;
-                }
-            idle();
+            Sprite* free = eyePads[0]->getOpacity() == 0 ? eyePads[0] : eyePads[1];
+            if (free->getOpacity() == 0)
+                path.glide(levelPlace(free));
+            else
+                idle();
             break;
         }
         case 9:
@@ -163,6 +157,8 @@ std::vector<Vec2> SpaView::buildTapPath(int tool, Vec2 from, Vec2* workPlace) co
             break;
         default: break;  // the tool that does nothing does nothing
     }
+    // Where the work starts: the end of the first glide, up from the bar.
+    if (workPlace) *workPlace = path.placed ? path.firstPlace : path.at;
     return path.points;
 }
 
