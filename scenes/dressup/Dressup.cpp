@@ -1,6 +1,7 @@
 #include "scenes/dressup/Dressup.hpp"
 
 #include "common/Helpers.hpp"
+#include "common/Hint.hpp"
 #include "common/PhotoCapture.hpp"
 #include "common/SceneMusic.hpp"
 #include "core/GameState.hpp"
@@ -49,6 +50,7 @@ bool Dressup::init() {
     charecter_setup();
     makePanel();
     makeTopButtons();
+    addHint();
     // The camera keeps the look: the girl, her background and its stars, none of the panel.
     addLookCamera(this, Vec2(kCameraAt.x, kCameraAt.y + float(topShift)), 3, {background, starlight, characterLayer});
 
@@ -152,14 +154,16 @@ void Dressup::HideAllObject() {
     }
 }
 
-// The page's items grow in one after another; the delay counts the item's place in the whole
-// category, so later pages wait longer.
+// The page's items grow in one after another, top to bottom. The wait counts the item's place on
+// its page: counted over the whole category, the tenth item alone on the last page would wait
+// 0.9 s and still be growing (and so not choosable) 1.3 s after the page was turned.
 void Dressup::ShowPanelObjects(int category) {
     if (category < 0 || category >= kCategoryCount) return;
     int first = categoryPages[category] * kItemsPerPage;
     for (int i = first; i < first + kItemsPerPage && i < kItemCount; ++i) {
         (this->*kCategories[category].items)[i]->runAction(
-            Sequence::create(DelayTime::create(i * 0.1), EaseSineOut::create(ScaleTo::create(0.5, 1.0f))));
+            Sequence::create(DelayTime::create((i - first) * kItemGrowStagger),
+                             EaseSineOut::create(ScaleTo::create(kItemGrowTime, 1.0f))));
     }
 }
 
@@ -194,6 +198,7 @@ void Dressup::turnPage(int step) {
 // --- touches --------------------------------------------------------------------------------------
 
 bool Dressup::onTouchBegan(Touch*, Event*) {
+    hint->touched();
     for (int c = 0; c < kCategoryCount; ++c) {
         if (categoryThumbs[c]->getBoundingBox().containsPoint(touchPoint)) {
             openCategory(c);
@@ -249,7 +254,10 @@ bool Dressup::chooseItem(int c, int index) {
     return true;
 }
 
+void Dressup::onTouchMoved(Touch*, Event*) { hint->touched(); }
+
 void Dressup::onTouchEnded(Touch*, Event*) {
+    hint->touched();
     if (menuButton->getBoundingBox().containsPoint(touchPoint)) {
         playOnce(kClickSound);
         menuButton->runAction(pressAction());

@@ -6,6 +6,9 @@
 
 #include "core/ScenePattern.hpp"
 
+class Hint;
+struct HintStep;
+
 class Dressup : public GameLayer {
 public:
     static engine::Scene* createScene();
@@ -14,7 +17,7 @@ public:
     bool init() override;
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void onTouchMoved(engine::Touch* touch, engine::Event* event) override {}
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void onBackKey() override;
 
@@ -76,8 +79,14 @@ public:
     engine::Sprite* panelPreviousArrow = nullptr;
     engine::Sprite* menuButton = nullptr;
     bool nextChosen = false;
+    // The pointing hand that shows what to try next after a quiet while.
+    Hint* hint = nullptr;
 
 private:
+    // --- the hint (DressupHint.cpp) ---
+    void addHint();
+    HintStep hintStep() const;
+    bool hintBusy() const;
     void charecter_setup();
     void makePanel();
     void makeTopButtons();

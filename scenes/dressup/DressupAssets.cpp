@@ -1,3 +1,4 @@
+#include "common/HintLook.hpp"
 #include "core/AssetNames.hpp"
 #include "scenes/dressup/DressupData.hpp"
 
@@ -25,4 +26,5 @@ void appendDressupAssetNames(std::vector<std::string>& out) {
          {kSidePanelPicture, kArrowPicture, kBackground, kMenuPicture, kMenuSparklePicture, kNextPicture, kStarlight,
           kOrbitSparkle, kChoiceSparkle, kSuccess, kChoiceSound, kClickSound})
         out.emplace_back(name);
+    out.emplace_back(look::kHintHand);  // the pointing hand of the hint
 }

@@ -88,6 +88,10 @@ struct Category : CategoryLook {
 
 inline constexpr int kItemsPerPage = 3;
 inline constexpr int kLastPage = 3;
+// A shown page's items grow in one after another, 0.1 s apart, each in 0.5 s.
+inline constexpr float kItemGrowStagger = 0.1f, kItemGrowTime = 0.5f;
+// The hint's hand is drawn over everything of the level.
+inline constexpr int kHintZ = 6000;
 
 constexpr int layerRow(engine::Sprite* Dressup::*field) {
     for (int r = 0; r < kLayerCount; ++r)

@@ -1,4 +1,5 @@
 #include "core/AssetNames.hpp"
+#include "common/HintLook.hpp"
 #include "scenes/makeup/MakeupLayout.hpp"
 
 using namespace makeup;
@@ -8,6 +9,7 @@ void appendMakeupAssetNames(std::vector<std::string>& out) {
     for (const char* name : {kBackground, kDownPanel, kNextButton, kMenuButton, kBarArrow, kSidePanel, kPanelArrow,
                              kChoiceSparkle, kSuccess, kClick, kChoiceSound, kEyeWhite, kEyeliner})
         out.emplace_back(name);
+    out.emplace_back(look::kHintHand);  // the pointing hand of the hint
     appendNumbered(out, kToolFormat, 1, kFamilies);
     appendNumbered(out, kExtraToolFormat, 1, kExtraTools);
     appendNumbered(out, kBodyFormat, 1, look::kGirls);

@@ -71,6 +71,8 @@ inline const engine::Vec2 kMenuAt{71, 951};              // plus topShift
 // --- side panels -------------------------------------------------------------------------------------
 inline const engine::Vec2 kPanelClosedAt{1500, 579.89f};
 inline const engine::Vec2 kPanelOpenAt{689.5f, 552.93f};
+// The hint's hand is drawn over everything of the level.
+inline constexpr int kHintZ = 6000;
 // The arrows (100 x 134) end inside the screen's right edge; the bottom one hangs low enough to
 // stay clear of the lowest items.
 inline const engine::Vec2 kPanelNextAt{100, -20};          // bottom edge, flipped

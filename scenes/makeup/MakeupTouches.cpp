@@ -1,6 +1,7 @@
 // Touches in the make-up level: buttons, tools, extra tools and page arrows when a finger goes
 // down; the choice of an item when it lifts; the completion check and the way out.
 #include "common/Helpers.hpp"
+#include "common/Hint.hpp"
 #include "core/GameState.hpp"
 #include "core/SceneFactories.hpp"
 #include "scenes/makeup/MakeupLayout.hpp"
@@ -34,6 +35,7 @@ void pulse(Node* node, float to) {
 // --- touch down ------------------------------------------------------------------------------------
 
 bool MakeupView::onTouchBegan(Touch* touch, Event*) {
+    hint->touched();
     storePanelTouchPoints(touch);
     touchButtons();
     touchTools();
@@ -45,6 +47,7 @@ bool MakeupView::onTouchBegan(Touch* touch, Event*) {
 
 void MakeupView::onTouchMoved(Touch*, Event*) {
     // Nothing follows the finger here; the touch point is already kept.
+    hint->touched();
 }
 
 void MakeupView::storePanelTouchPoints(Touch* touch) {
@@ -181,6 +184,7 @@ void MakeupView::showPanelPage(int f) {
 // --- touch up ----------------------------------------------------------------------------------------
 
 void MakeupView::onTouchEnded(Touch* touch, Event*) {
+    hint->touched();
     storePanelTouchPoints(touch);
     for (int f : kChoiceOrder) {
         Sprite** items = this->*kFamily[f].items;

@@ -72,6 +72,7 @@ bool MakeupView::init() {
 
     addBottomBar();
     addSidePanels();
+    addHint();
     // The camera keeps the look: the girl before her background, nothing of the bars or panels.
     addLookCamera(this, Vec2(kCameraAt.x, kCameraAt.y + topShift), 3, {background, characterLayer});
 

@@ -5,6 +5,9 @@
 #pragma once
 #include "core/ScenePattern.hpp"
 
+class Hint;
+struct HintStep;
+
 class MakeupView : public GameLayer {
 public:
     static engine::Scene* createScene();
@@ -97,8 +100,15 @@ public:
     engine::ParticleSystem* choiceSparkle = nullptr;
     engine::ParticleSystem* secondSparkle = nullptr;
     int currentTool = 0;
+    // The pointing hand that shows what to try next after a quiet while.
+    Hint* hint = nullptr;
 
 private:
+    // --- the hint (MakeupHint.cpp) ---
+    void addHint();
+    int openFamily() const;
+    HintStep hintStep() const;
+    bool hintBusy() const;
     void addBottomBar();
     void addSidePanels();
     void addCharacterLayer(int order);

@@ -1,3 +1,4 @@
+#include "common/HintLook.hpp"
 #include "core/AssetNames.hpp"
 #include "scenes/spa/SpaData.hpp"
 
@@ -24,4 +25,5 @@ void appendSpaAssetNames(std::vector<std::string>& out) {
     appendNumbered(out, kMoveToolPicture, 1, kToolCount);
     appendNumbered(out, kBrowLeftPicture, 1, kBrowHairs);
     appendNumbered(out, kBrowRightPicture, 1, kBrowHairs);
+    out.emplace_back(look::kHintHand);  // the pointing hand of the hint
 }

@@ -142,7 +142,11 @@ void SpaView::charecter_setup() {
     characterLayer->addChild(maskCanvas);
 }
 
+// One blink loop at a time: a tool put back without ever closing the eyes (a tap on the bar) and
+// the first pad's late blink would otherwise each start one more loop, and the eyes would be shut
+// most of the time.
 void SpaView::Eyeblink() {
+    closedEyes->stopAllActions();
     closedEyes->setVisible(false);
     closedEyes->runAction(RepeatForever::create(Sequence::create(DelayTime::create(2.0), Blink::create(1.0, 1))));
 }

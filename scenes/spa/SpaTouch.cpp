@@ -1,16 +1,30 @@
 // The start and end of a touch: the top buttons, paging the bar, picking a tool up and putting it
 // back. What a tool does while it moves is in SpaWashing.cpp and SpaFaceCare.cpp.
+#include "common/Hint.hpp"
 #include "core/SceneFactories.hpp"
 #include "scenes/spa/SpaData.hpp"
+#include "scenes/spa/SpaTapData.hpp"
 #include "scenes/spa/SpaView.hpp"
 
 using namespace engine;
 using namespace spa;
 
 bool SpaView::onTouchBegan(Touch* touch, Event*) {
+    if (hint) hint->touched();
+    // A tool at work by itself takes no other touch: a tap on it, or on the bar, does nothing more.
+    // The top buttons still answer.
+    if (tapTool != 0) {
+        touchButtons();
+        return false;
+    }
     // One finger at a time: the tools share one currentTool and one looping sound.
     if (activeTouch != -1 && activeTouch != touch->getId()) return false;
     activeTouch = touch->getId();
+    // A tap is a touch that lifts within kTapTime without having wandered off.
+    pressPoint = touchPoint;
+    pressMoved = false;
+    unschedule("tapWindow");
+    scheduleOnce([] {}, kTapTime, "tapWindow");
     touchButtons();
     touchPaging();
     pickTool();
@@ -109,7 +123,14 @@ void SpaView::pickTool() {
 
 void SpaView::onTouchEnded(Touch* touch, Event*) {
     if (touch->getId() != activeTouch) return;
+    if (hint) hint->touched();
     activeTouch = -1;
+    bool tapped = !pressMoved && isScheduled("tapWindow");
+    unschedule("tapWindow");
+    if (tapped && currentTool != 0) {
+        startTapWork();
+        return;
+    }
     putToolBack();
 }
 

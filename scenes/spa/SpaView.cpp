@@ -1,10 +1,12 @@
 #include "scenes/spa/SpaView.hpp"
 
 #include "common/Helpers.hpp"
+#include "common/Hint.hpp"
 #include "common/SceneMusic.hpp"
 #include "core/GameState.hpp"
 #include "core/SceneFactories.hpp"
 #include "scenes/spa/SpaData.hpp"
+#include "scenes/spa/SpaTapData.hpp"
 
 using namespace engine;
 using namespace spa;
@@ -45,6 +47,9 @@ bool SpaView::init() {
         addChild(eyePads[j], kEyePadZ);
         eyePads[j]->setOpacity(0);
     }
+
+    hint = Hint::attach(
+        this, kHintZ, [this] { return hintStep(); }, [this] { return hintBusy(); });
 
     schedule([this] { Phase_done(); }, 0.5f, "Phase_done");
     if (isIphone5) setScaleY(kTallScreenSqueeze);

@@ -8,6 +8,9 @@
 
 #include "core/ScenePattern.hpp"
 
+class Hint;
+struct HintStep;
+
 class SpaView : public GameLayer {
 public:
     static engine::Scene* createScene();
@@ -120,6 +123,23 @@ public:
     // The fourteen done flags, in task order.
     int tasksDone() const;
 
+    // --- tap to use (SpaTaps.cpp) ---
+    // A tool tapped on the bar (down and up within kTapTime, the finger kept still) goes to work by
+    // itself: the same move handler a drag feeds is fed the points of tapPath(tool), one a frame,
+    // and the tool is put back when they run out or its task is done.
+    std::vector<engine::Vec2> tapPath(int tool) const;
+    // The tool at work by itself, or 0.
+    int tapTool = 0;
+    // The points it has been led through so far, in the level's space (the first is where the tap
+    // lifted).
+    std::vector<engine::Vec2> tapTrail;
+    // The picture of a tool flying back to the bar after its work, while it flies.
+    engine::Sprite* returningTool = nullptr;
+    // The pointing hand that shows the next tool after a quiet while.
+    Hint* hint = nullptr;
+    // The tool the hand leads from the bar to the face, or 0 when it shows an arrow or a button.
+    int hintTool() const;
+
 private:
     // --- set-up (SpaView.cpp) ---
     void buildButtons();
@@ -133,11 +153,27 @@ private:
     void putToolBack();
     // The eye pads put their tool back in the middle of a move, as if the finger had lifted.
     void endTouchNow(engine::Touch* touch, engine::Event* event);
+    // --- tap to use and the hint (SpaTaps.cpp) ---
+    std::vector<engine::Vec2> buildTapPath(int tool, engine::Vec2 from, engine::Vec2* workPlace) const;
+    void startTapWork();
+    void flyBack(int tool);
+    void tapWorkStep();
+    bool mayUse(int tool) const;
+    HintStep hintStep() const;
+    bool hintBusy() const;
+    engine::Vec2 levelPlace(const engine::Node* node) const;
+    engine::Vec2 pressPoint;
+    bool pressMoved = false;
+    size_t tapNext = 0;
+    std::vector<engine::Vec2> tapSteps;
     // --- the moving tools (SpaWashing.cpp, SpaFaceCare.cpp) ---
+    // One step of the held tool with the finger at `current`, coming from `previous` (both in the
+    // level's space): what a drag's move does, and what a tapped tool does at each of its points.
+    void moveTool(engine::Vec2 current, engine::Vec2 previous, engine::Touch* touch, engine::Event* event);
     void moveShampoo();
     void moveShower();
     void moveTowel(int tool);
-    void moveMaskBrush(engine::Touch* touch);
+    void moveMaskBrush(engine::Vec2 current, engine::Vec2 previous);
     void moveMaskShower();
     void moveEyePad(int tool, engine::Touch* touch, engine::Event* event);
     void moveSteamer();

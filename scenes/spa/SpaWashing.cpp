@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/Hint.hpp"
 #include "scenes/spa/SpaData.hpp"
+#include "scenes/spa/SpaTapData.hpp"
 #include "scenes/spa/SpaView.hpp"
 
 using namespace engine;
@@ -15,11 +17,20 @@ bool overlap(Node* a, Node* b) { return a->getBoundingBox().intersectsRect(b->ge
 
 void SpaView::onTouchMoved(Touch* touch, Event* event) {
     if (touch->getId() != activeTouch) return;
+    if (hint) hint->touched();
+    if (touchPoint.distance(pressPoint) > kTapSlop) pressMoved = true;
+    Director& director = Director::instance();
+    Vec2 previous = convertToNodeSpace(director.convertToGL(touch->getPreviousLocationInView()));
+    moveTool(touchPoint, previous, touch, event);
+}
+
+void SpaView::moveTool(Vec2 current, Vec2 previous, Touch* touch, Event* event) {
+    touchPoint = current;
     switch (currentTool) {
         case 1: moveShampoo(); break;
         case 2: moveShower(); break;
         case 3: moveTowel(3); break;
-        case 4: moveMaskBrush(touch); break;
+        case 4: moveMaskBrush(current, previous); break;
         case 5: moveMaskShower(); break;
         case 6: moveTowel(6); break;
         case 7: moveEyePad(7, touch, event); break;
@@ -150,15 +161,15 @@ void SpaView::moveTowel(int tool) {
     dropDried();
 }
 
-void SpaView::moveMaskBrush(Touch* touch) {
+void SpaView::moveMaskBrush(Vec2 current, Vec2 previous) {
     bottomTools[6]->setVisible(false);
     moveTools[4]->setVisible(true);
     moveTools[4]->setPosition(touchPoint + kBrushCopy);
     StopEyeBlink();
     rub(kMaskRub.file, kMaskRub.pause);
     Director& director = Director::instance();
-    moveCurrentPoint = convertToNodeSpace(director.convertToGL(touch->getLocationInView()));
-    movePreviousPoint = convertToNodeSpace(director.convertToGL(touch->getPreviousLocationInView()));
+    moveCurrentPoint = current;
+    movePreviousPoint = previous;
 
     director.renderer().flush();
     maskCanvas->begin();

@@ -256,10 +256,8 @@ TEST_F(DressupLevel, ArrowsPageSilentlyThroughFourPagesWithTheTenthItemAlone) {
 
     game.tap(onScreen(d->panelNextArrow));  // two frames pass in the tap
     EXPECT_EQ(d->categoryPages[kHair], 3);
-    game.advance(0.85);
-    EXPECT_EQ(item(kHair, 10)->getScaleX(), 0.0f) << "item 10 waits 0.9 s";
-    game.advance(0.1);
-    EXPECT_GT(item(kHair, 10)->getScaleX(), 0.0f);
+    game.frame();
+    EXPECT_GT(item(kHair, 10)->getScaleX(), 0.0f) << "item 10 grows at once, alone on its page";
     game.advance(0.6);
     EXPECT_EQ(shown(kHair), (std::vector<int>{10}));
     for (int n = 1; n <= 9; ++n) EXPECT_EQ(item(kHair, n)->getScaleX(), 0.0f) << "middle and bottom slots empty";
@@ -276,6 +274,23 @@ TEST_F(DressupLevel, ArrowsPageSilentlyThroughFourPagesWithTheTenthItemAlone) {
     EXPECT_EQ(d->categoryPages[kHair], 0) << "no page before the first";
     EXPECT_EQ(item(kHair, 1)->getNumberOfRunningActions(), 0);
     EXPECT_EQ(int(game.audio().effects.size()), sounds) << "paging makes no sound";
+}
+
+// Every page is ready as quickly as the first: its last item can be chosen 0.75 s after the page is
+// turned, the tenth item alone on the last page too (it used to wait for its place in the whole
+// category and ignore a tap 1.3 s after paging).
+TEST_F(DressupLevel, EveryPageTakesATapOnItsLastItemAsSoonAsItHasGrown) {
+    enter();
+    open(kHair);
+    for (int page = 1; page <= 3; ++page) {
+        game.tap(onScreen(d->panelNextArrow));
+        ASSERT_EQ(d->categoryPages[kHair], page);
+        game.advance(0.75);
+        int last = std::min(page * 3 + 3, 10);
+        game.tap(item(kHair, last));
+        EXPECT_EQ(Hair_var, last) << "page " << page;
+        game.advance(0.7);  // the chosen item's pulse
+    }
 }
 
 TEST_F(DressupLevel, EachCategoryKeepsItsOwnPage) {
