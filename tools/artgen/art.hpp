@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <string>
+#include <vector>
 
 namespace art {
 
@@ -28,7 +29,14 @@ public:
     cairo_surface_t* surface = nullptr;
     int w = 0;
     int h = 0;
+    // While recording (artgen --record): the SVG cairo writes, and the names of the parts drawn.
+    std::string svg;
+    std::vector<std::string> parts;
 };
+
+// Names the part of the picture drawn from here on ("shine", "rim"). Only a recording keeps it: it
+// becomes a named group of the picture's SVG source.
+void part(cairo_t* cr, const char* name);
 
 // Writes the picture as a PNG under exactly this file name in the output folder.
 void save(Canvas& canvas, const std::string& name);
@@ -49,6 +57,7 @@ void drawCloseups();     // closeup.cpp: spa and make-up girl layers, character 
 void drawDressupGirl();  // dressup.cpp: the full-length dress-up girl and what she wears
 void drawFx();           // fx.cpp: particle pictures named by the particle definitions
 void drawDesktop();      // ui_desktop.cpp: the application icons, the grown-ups' gate, the camera
+void drawSources();      // svg_source.cpp: the pictures that are one shape, from art/<folder>/<name>.svg
 
 }  // namespace art
 

@@ -109,14 +109,19 @@ void shine(cairo_t* cr, double x, double y, double r, double alpha) {
 
 void roundButton(cairo_t* cr, double r, Rgb c) {
     // the shadow stays within 1.02 r of the middle, so a picture 2 r + 8 wide holds all of it
+    part(cr, "button-shadow");
     circle(cr, 0, -r * 0.04, r * 0.98);
     shadowFill(cr, 0.22);
+    part(cr, "button-rim");
     circle(cr, 0, r * 0.03, r * 0.94);
     colour(cr, {1, 1, 1});
     cairo_fill(cr);
+    part(cr, "button-face");
     circle(cr, 0, r * 0.03, r * 0.82);
     fillStroke(cr, lighten(c, 0.3), darken(c, 0.12), outlineOf(c), r * 0.05);
+    part(cr, "button-shine");
     shine(cr, 0, r * 0.03, r * 0.82, 0.45);
+    part(cr, "icon");
 }
 
 double fitTextSize(cairo_t* cr, const std::string& text, double w, double maxSize) {
@@ -143,6 +148,7 @@ double outlinedText(cairo_t* cr, const std::string& text, double x, double y, do
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     // soft drop shadow
+    part(cr, "lettering-shadow");
     cairo_move_to(cr, ox, oy + lineWidth * 0.7);
     cairo_text_path(cr, text.c_str());
     cairo_set_line_width(cr, lineWidth * 2);
@@ -150,6 +156,7 @@ double outlinedText(cairo_t* cr, const std::string& text, double x, double y, do
     cairo_stroke_preserve(cr);
     cairo_fill(cr);
     // outline, white rim, gradient face
+    part(cr, "lettering");
     cairo_move_to(cr, ox, oy);
     cairo_text_path(cr, text.c_str());
     cairo_set_line_width(cr, lineWidth * 2);

@@ -1,0 +1,137 @@
+#include "svg_source.hpp"
+
+#include <librsvg/rsvg.h>
+
+#include <atomic>
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace art {
+
+extern std::atomic<int> g_failures;
+extern std::filesystem::path g_recordDir;
+std::filesystem::path g_artDir = ARTGEN_ART_DIR;
+
+namespace {
+
+bool readAll(const std::filesystem::path& p, std::string& text) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    text = s.str();
+    return true;
+}
+
+// The class names a text of CSS defines, or an SVG uses.
+std::set<std::string> namesIn(const std::string& text, const std::regex& pattern) {
+    std::set<std::string> out;
+    for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it) {
+        std::istringstream words((*it)[1].str());
+        for (std::string w; words >> w;) out.insert(w);
+    }
+    return out;
+}
+
+bool hasInk(Canvas& canvas) {
+    cairo_surface_flush(canvas.surface);
+    const unsigned char* data = cairo_image_surface_get_data(canvas.surface);
+    const int stride = cairo_image_surface_get_stride(canvas.surface);
+    for (int y = 0; y < canvas.h; ++y)
+        for (int x = 0; x < canvas.w; ++x)
+            if (reinterpret_cast<const uint32_t*>(data + y * stride)[x] >> 24) return true;
+    return false;
+}
+
+}  // namespace
+
+std::filesystem::path sourcePath(const std::filesystem::path& artDir, const SvgPicture& row) {
+    return artDir / row.folder / std::filesystem::path(row.picture).replace_extension(".svg");
+}
+
+std::string readPalette(const std::filesystem::path& artDir) {
+    std::string css;
+    if (!readAll(artDir / "palette.css", css))
+        std::fprintf(stderr, "artgen: cannot read %s\n", (artDir / "palette.css").c_str());
+    return css;
+}
+
+std::string renderSource(const std::filesystem::path& artDir, const std::string& paletteCss, const SvgPicture& row,
+                         Canvas& canvas) {
+    const std::filesystem::path path = sourcePath(artDir, row);
+    const std::string where = path.string() + ": ";
+    std::string text;
+    if (!readAll(path, text)) return where + "cannot be read (no such file?)";
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return where + "is empty";
+
+    static const std::regex defined(R"(\.([A-Za-z0-9_-]+)\s*\{)"), used(R"(class\s*=\s*"([^"]*)\")");
+    const std::set<std::string> palette = namesIn(paletteCss, defined);
+    for (const auto& name : namesIn(text, used))
+        if (!palette.count(name)) return where + "uses the colour class \"" + name + "\", which palette.css lacks";
+
+    GError* error = nullptr;
+    RsvgHandle* handle = rsvg_handle_new_with_flags(RSVG_HANDLE_FLAGS_NONE);
+    GFile* base = g_file_new_for_path(path.c_str());
+    rsvg_handle_set_base_gfile(handle, base);
+    g_object_unref(base);
+    GInputStream* in = g_memory_input_stream_new_from_data(text.data(), gssize(text.size()), nullptr);
+    const bool read = rsvg_handle_read_stream_sync(handle, in, nullptr, &error);
+    g_object_unref(in);
+    if (!read) {
+        std::string why = where + "does not parse: " + (error ? error->message : "unknown error");
+        if (error) g_error_free(error);
+        g_object_unref(handle);
+        return why;
+    }
+    if (!rsvg_handle_set_stylesheet(handle, reinterpret_cast<const guint8*>(paletteCss.data()), paletteCss.size(),
+                                    &error)) {
+        std::string why = where + "palette.css does not parse: " + (error ? error->message : "unknown error");
+        if (error) g_error_free(error);
+        g_object_unref(handle);
+        return why;
+    }
+    double sw = 0, sh = 0;
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &sw, &sh) || sw <= 0 || sh <= 0) {
+        g_object_unref(handle);
+        return where + "has no size of its own (width and height in pixels)";
+    }
+    cairo_save(canvas.cr);
+    cairo_identity_matrix(canvas.cr);
+    cairo_scale(canvas.cr, row.stretchX, row.stretchY);
+    const RsvgRectangle viewport{-row.cropX / row.stretchX, -row.cropY / row.stretchY, sw, sh};
+    const bool drawn = rsvg_handle_render_document(handle, canvas.cr, &viewport, &error);
+    cairo_restore(canvas.cr);
+    g_object_unref(handle);
+    if (!drawn) {
+        std::string why = where + "cannot be drawn: " + (error ? error->message : "unknown error");
+        if (error) g_error_free(error);
+        return why;
+    }
+    if (!hasInk(canvas)) return where + "draws nothing";
+    return {};
+}
+
+// Every picture of the manifest, from its source into the asset folder.
+void drawSources() {
+    if (!g_recordDir.empty()) return;  // the sources are already SVG: nothing to record
+    const std::string css = readPalette(g_artDir);
+    if (css.empty()) {
+        ++g_failures;
+        return;
+    }
+    for (const auto& row : manifest()) {
+        Canvas c(row.w, row.h);
+        const std::string why = renderSource(g_artDir, css, row, c);
+        if (!why.empty()) {
+            std::fprintf(stderr, "artgen: %s\n", why.c_str());
+            ++g_failures;
+            continue;
+        }
+        save(c, row.picture);
+    }
+}
+
+}  // namespace art

@@ -1,0 +1,41 @@
+// The SVG source step: a picture that is one shape is an SVG file under art/ that an artist opens
+// in a drawing program; librsvg renders it, with the palette's colours, into the PNG the game loads.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "art.hpp"
+
+namespace art {
+
+// One row of the manifest: the source art/<folder>/<picture without ".png">.svg makes `picture`, a
+// PNG of w x h. The source is first stretched by (stretchX, stretchY) of its own size (the size of
+// its view box), then the picture's box is taken from it at (cropX, cropY), top left, y down.
+struct SvgPicture {
+    std::string folder;
+    std::string picture;
+    int w = 0, h = 0;
+    double stretchX = 1, stretchY = 1;
+    double cropX = 0, cropY = 0;
+};
+
+// The path of a row's source inside the art folder.
+std::filesystem::path sourcePath(const std::filesystem::path& artDir, const SvgPicture& row);
+
+// Renders a row's source into `canvas` (of the row's size) with the palette's CSS. Returns an empty
+// string, or what is wrong, naming the file: it cannot be read, is empty, does not parse, names a
+// colour class the palette lacks, or draws nothing.
+std::string renderSource(const std::filesystem::path& artDir, const std::string& paletteCss, const SvgPicture& row,
+                         Canvas& canvas);
+
+// Every picture drawn from a source (manifest.cpp).
+const std::vector<SvgPicture>& manifest();
+
+// Reads art/palette.css; an empty string and a message on stderr when it cannot.
+std::string readPalette(const std::filesystem::path& artDir);
+
+// The art folder (art/ of the source tree, or --art DIR).
+extern std::filesystem::path g_artDir;
+
+}  // namespace art
