@@ -98,6 +98,16 @@ std::string renderSource(const std::filesystem::path& artDir, const std::string&
         g_object_unref(handle);
         return where + "has no size of its own (width and height in pixels)";
     }
+    // A page resized in a drawing program would quietly scale the picture: its size is the picture's,
+    // or stretched and cropped, large enough to hold the picture's box.
+    const bool plain = row.stretchX == 1 && row.stretchY == 1 && row.cropX == 0 && row.cropY == 0;
+    if (plain ? (sw != row.w || sh != row.h)
+              : (sw * row.stretchX + 0.5 < row.cropX + row.w || sh * row.stretchY + 0.5 < row.cropY + row.h)) {
+        g_object_unref(handle);
+        char size[96];
+        std::snprintf(size, sizeof size, "is %gx%g, its picture %dx%d", sw, sh, row.w, row.h);
+        return where + size;
+    }
     cairo_save(canvas.cr);
     cairo_identity_matrix(canvas.cr);
     cairo_scale(canvas.cr, row.stretchX, row.stretchY);
