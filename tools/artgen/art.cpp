@@ -81,6 +81,20 @@ void Canvas::centreOnDesign(double cx, double cy) {
     cairo_translate(cr, -cx, -cy);
 }
 
+Part::Part(cairo_t* cr, const char* name) : cr_(cr) {
+    auto* canvas = static_cast<Canvas*>(cairo_get_user_data(cr, &kCanvasKey));
+    if (!canvas || g_recordDir.empty()) return;
+    canvas->open.emplace_back(name);
+    part(cr, name);
+}
+
+Part::~Part() {
+    auto* canvas = static_cast<Canvas*>(cairo_get_user_data(cr_, &kCanvasKey));
+    if (!canvas || g_recordDir.empty() || canvas->open.empty()) return;
+    canvas->open.pop_back();
+    if (!canvas->open.empty()) part(cr_, canvas->open.back().c_str());
+}
+
 void save(Canvas& canvas, const std::string& name) {
     if (!g_recordDir.empty()) {
         cairo_surface_finish(canvas.surface);

@@ -32,11 +32,25 @@ public:
     // While recording (artgen --record): the SVG cairo writes, and the names of the parts drawn.
     std::string svg;
     std::vector<std::string> parts;
+    std::vector<std::string> open;  // the parts being drawn, innermost last
 };
 
 // Names the part of the picture drawn from here on ("shine", "rim"). Only a recording keeps it: it
 // becomes a named group of the picture's SVG source.
 void part(cairo_t* cr, const char* name);
+
+// A part for the length of a scope (a helper that draws one thing): when it ends, what follows is
+// named by the part it was drawn in again.
+class Part {
+public:
+    Part(cairo_t* cr, const char* name);
+    ~Part();
+    Part(const Part&) = delete;
+    Part& operator=(const Part&) = delete;
+
+private:
+    cairo_t* cr_;
+};
 
 // Writes the picture as a PNG under exactly this file name in the output folder.
 void save(Canvas& canvas, const std::string& name);

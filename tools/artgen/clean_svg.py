@@ -192,26 +192,36 @@ def clean(palette_path, raw, out):
     body.attrib.pop("id", None)
     # Split the drawing into its parts at the recorder's marks.
     groups, current = [], None
-    taken = set()
     for child in list(body):
         k = marks.get(child)
         body.remove(child)
         if k is not None:
-            part = parts[k - 1] if 0 < k <= len(parts) else "part"
-            pid, n = part, 2
-            while pid in taken:
-                pid, n = f"{part}-{n}", n + 1
-            taken.add(pid)
-            current = ET.Element(f"{{{SVG}}}g", {"id": pid})
+            current = ET.Element(f"{{{SVG}}}g", {"id": parts[k - 1] if 0 < k <= len(parts) else "part"})
             groups.append(current)
             continue
         if current is None:
             current = ET.Element(f"{{{SVG}}}g", {"id": "shape"})
             groups.append(current)
         current.append(child)
+    # a part that drew nothing leaves no group; the same part drawn twice in a row is one group;
+    # ids stay unique ("cloud", "cloud-2")
+    kept = []
     for g in groups:
-        if len(g):
-            body.append(g)
+        if not len(g):
+            continue
+        if kept and kept[-1].get("id") == g.get("id"):
+            kept[-1].extend(list(g))
+            continue
+        kept.append(g)
+    taken = set()
+    for g in kept:
+        part = g.get("id")
+        pid, n = part, 2
+        while pid in taken:
+            pid, n = f"{part}-{n}", n + 1
+        taken.add(pid)
+        g.set("id", pid)
+        body.append(g)
     # marks drawn inside groups or clips carry no part; drop them wherever they are
     for parent in root.iter():
         for child in list(parent):

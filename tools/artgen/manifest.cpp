@@ -24,6 +24,17 @@ void family(std::vector<SvgPicture>& rows, const char* folder, const char* forma
     for (int n = first; n <= last; ++n) rows.push_back({folder, ui::numbered(format, n), w, h});
 }
 
+struct Size {
+    int w, h;
+};
+
+// A numbered family whose pictures differ in size: sizes[i] is picture first + i.
+void family(std::vector<SvgPicture>& rows, const char* folder, const char* format, int first,
+            std::initializer_list<Size> sizes) {
+    int n = first;
+    for (Size s : sizes) rows.push_back({folder, ui::numbered(format, n++), s.w, s.h});
+}
+
 std::vector<SvgPicture> build() {
     std::vector<SvgPicture> rows = {
         // the splash and the backgrounds
@@ -48,6 +59,56 @@ std::vector<SvgPicture> build() {
         {"buttons", look::kNextButton, kRoundButton, kRoundButton},
     };
     family(rows, "choice", front::kActivityFormat, 1, look::kActivities, 300, 300);
+
+    // The spa's bar: the twenty slots of its five pages. A small tool lies on a drawn tray of its
+    // picture's size, so the fingertip-sized box a child aims at shows.
+    family(rows, "spa", spa::kSlotPicture, 1,
+           {{180, 70},  {100, 160}, {170, 170}, {170, 134}, {150, 90},  {100, 170}, {136, 170},
+            {170, 134}, {200, 70},  {100, 134}, {100, 134}, {170, 210}, {200, 134}, {100, 134},
+            {100, 134}, {170, 110}, {180, 134}, {90, 110},  {100, 180}, {110, 190}});
+    // The fifteen tools as they are held over the face. The game shows each offset from the finger,
+    // so each is drawn with its working end where the game does its work: the brush tip where the
+    // strokes land, the remover's loop and the plucker's tips where their tiny hit boxes sit, the
+    // steamer's nozzle and the wands' stars where their particles come out.
+    family(rows, "spa", spa::kMoveToolPicture, 1,
+           {{150, 180},
+            {200, 290},
+            {150, 120},
+            {170, 270},
+            {200, 290},
+            {150, 120},
+            {124, 108},
+            {124, 108},
+            {140, 170},
+            {270, 130},
+            {124, 74},
+            {124, 74},
+            {150, 64},
+            {160, 190},
+            {160, 190}});
+    rows.push_back({"spa", spa::kPluckerClosedPicture, 150, 64});
+    // The mask brush's dab. The game stamps it into a snapshot of the face with a multiplying blend,
+    // one stamp for every unit the finger travels, so a spot under a stroke is multiplied by about
+    // as many dabs as the dab is wide. Each dab therefore takes off only a level or two of red (253
+    // or 254 of 255; green and blue stay whole): forty dabs make fair skin (255, 224, 204) a soft
+    // mint (175, 224, 204), and even a long scribble only turns it aqua, never black. The picture is
+    // opaque all over: white (which leaves the face as it is) around the dab, and no
+    // half-transparent edge, which a multiplying renderer would turn into a brightening rim. Its
+    // size is also the box the brush's coverage markers are tested with.
+    rows.push_back({"spa", spa::kBrushPicture, 56, 56});
+
+    // The bar the spa and the make-up share, its page arrow, and the side panel of the make-up and
+    // the dress-up with its arrow. The side panel is 150 wide: centred on x 689.5 in the make-up and
+    // 692.5 in the dress-up, it ends inside the screen's right edge in both.
+    rows.push_back({"bar", look::kBarPanel, 768, 230});
+    rows.push_back({"bar", look::kBarArrow, 100, 134});
+    rows.push_back({"panel", look::kSidePanel, 150, 694});
+    rows.push_back({"panel", look::kSidePanelArrow, 100, 134});
+    // The make-up's eight tools and the three companions beside tools 3, 4 and 5, each on its own
+    // tray so that the two boxes of a page do not overlap.
+    family(rows, "makeup", makeup::kToolFormat, 1,
+           {{180, 180}, {170, 134}, {100, 160}, {128, 134}, {112, 134}, {100, 170}, {150, 134}, {170, 134}});
+    family(rows, "makeup", makeup::kExtraToolFormat, 1, {{100, 134}, {100, 150}, {100, 172}});
     return rows;
 }
 

@@ -7,7 +7,6 @@ namespace art {
 // panels, and the item icons of the make-up and dress-up panels. The splash, the backgrounds and
 // the front screens' buttons are SVG sources under art/.
 void drawUi() {
-    ui::drawSpaBar();
     ui::drawMakeupBar();
     ui::drawDressupPanel();
 }

@@ -97,6 +97,7 @@ void shadowFill(cairo_t* cr, double alpha) {
 }
 
 void shine(cairo_t* cr, double x, double y, double r, double alpha) {
+    const Part part_(cr, "shine");
     cairo_save(cr);
     cairo_translate(cr, x - r * 0.35, y + r * 0.4);
     cairo_rotate(cr, 0.6);
@@ -176,6 +177,7 @@ double outlinedText(cairo_t* cr, const std::string& text, double x, double y, do
 }
 
 void toolTray(cairo_t* cr, double w, double h, Rgb tint) {
+    const Part part_(cr, "tool-tray");
     const double r = std::min(w, h) * 0.32;
     roundRect(cr, -w / 2 + 3, -h / 2 + 3, w - 6, h - 8, r);
     shadowFill(cr, 0.12);
@@ -193,6 +195,7 @@ void toolTray(cairo_t* cr, double w, double h, Rgb tint) {
 }
 
 void itemTile(cairo_t* cr, double w, double h, Rgb c) {
+    const Part part_(cr, "item-tile");
     // the shadow ends 1 below the tile, inside the picture's margin
     roundRect(cr, -w / 2 + 2, -h / 2 - 1, w - 4, h - 2, 22);
     shadowFill(cr, 0.18);

@@ -4,60 +4,8 @@
 
 namespace art::ui {
 
-void showerHead(cairo_t* cr, Rgb c) {
-    cairo_save(cr);
-    // handle
-    cairo_new_path(cr);
-    cairo_move_to(cr, 16, -20);
-    cairo_line_to(cr, 78, -118);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, 34);
-    colour(cr, outlineOf(c));
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 27);
-    colour(cr, lighten(c, 0.25));
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 8);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
-    cairo_translate(cr, -6, 2);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-    cairo_save(cr);
-    // neck ring
-    cairo_save(cr);
-    cairo_translate(cr, 22, -30);
-    cairo_rotate(cr, -1.0);
-    roundRect(cr, -20, -8, 40, 16, 6);
-    cairo_restore(cr);
-    paintGrad(cr, hex(0xd8d4e8), 3);
-    // head
-    cairo_rotate(cr, 0.55);
-    ellipse(cr, 0, 0, 48, 38);
-    paintGrad(cr, c, 4);
-    ellipse(cr, -4, -6, 38, 26);
-    fillStroke(cr, hex(0xf4f8ff), hex(0xc9d8ee), hex(0x8a9ac0), 3);
-    for (int i = -2; i <= 2; ++i)
-        for (int j = -1; j <= 1; ++j) {
-            if (std::abs(i) == 2 && j != 0) continue;
-            circle(cr, -4 + i * 12, -6 + j * 9, 2.8);
-            colour(cr, hex(0x6a7aa8));
-            cairo_fill(cr);
-        }
-    cairo_restore(cr);
-    shine(cr, 0, 8, 40, 0.5);
-}
-
-void foam(cairo_t* cr, double x, double y, double s) {
-    const double bx[] = {-40, -12, 20, 46, -24, 8, 34}, by[] = {-8, -14, -12, -4, 14, 20, 12};
-    const double br[] = {22, 26, 24, 18, 22, 26, 18};
-    for (int i = 0; i < 7; ++i) {
-        circle(cr, x + bx[i] * s, y + by[i] * s, br[i] * s);
-        fillStroke(cr, hex(0xffffff), hex(0xe4f2ff), hex(0x8ab4dc), 2.5 * s);
-        shine(cr, x + bx[i] * s, y + by[i] * s, br[i] * s, 0.8);
-    }
-}
-
 void lipstick(cairo_t* cr, Rgb bullet, Rgb tube, double s) {
+    const Part part_(cr, "lipstick");
     cairo_save(cr);
     cairo_scale(cr, s, s);
     // bullet with its slanted tip
@@ -85,24 +33,8 @@ void lipstick(cairo_t* cr, Rgb bullet, Rgb tube, double s) {
     cairo_restore(cr);
 }
 
-void palette(cairo_t* cr, double s, int variant) {
-    cairo_save(cr);
-    cairo_scale(cr, s, s);
-    roundRect(cr, -66, -44, 132, 88, 18);
-    shadowFill(cr, 0.15);
-    roundRect(cr, -64, -40, 128, 84, 18);
-    paintGrad(cr, hex(0xffe1ef), 4);
-    for (int i = 0; i < 6; ++i) {
-        double x = -40 + (i % 3) * 40, y = (i / 3 ? -16 : 20);
-        circle(cr, x, y, 15);
-        Rgb pan = itemColour(1 + (i * 3 + variant) % 9 + (variant > 0 ? 1 : 0));
-        paintGrad(cr, pan, 3);
-        shine(cr, x, y, 15, 0.6);
-    }
-    cairo_restore(cr);
-}
-
 void hanger(cairo_t* cr, double x, double y) {
+    const Part part_(cr, "hanger");
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_new_path(cr);
@@ -155,6 +87,7 @@ void skirtPath(cairo_t* cr, double waist, double hem, double hemY, int waves, do
 }
 
 void straps(cairo_t* cr, Rgb c, double x) {
+    const Part part_(cr, "straps");
     cairo_new_path(cr);
     cairo_move_to(cr, -x, 58);
     cairo_line_to(cr, -x + 2, 78);
@@ -167,6 +100,7 @@ void straps(cairo_t* cr, Rgb c, double x) {
 }
 
 void dots(cairo_t* cr, double xMin, double xMax, double yMin, double yMax, double r) {
+    const Part part_(cr, "dots");
     for (double y = yMin; y <= yMax; y += r * 4.2)
         for (double x = xMin + (int((y - yMin) / (r * 4.2)) % 2) * r * 2.1; x <= xMax; x += r * 4.2) {
             circle(cr, x, y, r);
@@ -178,6 +112,7 @@ void dots(cairo_t* cr, double xMin, double xMax, double yMin, double yMax, doubl
 }  // namespace
 
 void dressShape(cairo_t* cr, Rgb c, int cut, double s) {
+    const Part part_(cr, "dress-shape");
     cairo_save(cr);
     cairo_scale(cr, s, s);
     Rgb lite = lighten(c, 0.45);
