@@ -69,7 +69,6 @@ Rgb itemColour(int n);
 void drawUi();           // ui.cpp: backgrounds, buttons, titles, tool bars, panels and item icons
 void drawCloseups();     // closeup.cpp: spa and make-up girl layers, character choice pictures
 void drawDressupGirl();  // dressup.cpp: the full-length dress-up girl and what she wears
-void drawFx();           // fx.cpp: particle pictures named by the particle definitions
 void drawDesktop();      // ui_desktop.cpp: the application icons, the grown-ups' gate, the camera
 void drawSources();      // svg_source.cpp: the pictures that are one shape, from art/<folder>/<name>.svg
 

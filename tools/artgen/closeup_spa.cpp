@@ -1,5 +1,5 @@
-// The spa level's face pictures: the girl's layers in spa framing and everything the spa tools take
-// off or put on her face.
+// The spa level's face pictures: the girl's layers in spa framing and what the spa tools take off
+// her face (the pimple, the stray brow hairs, the foam and the drops are SVG sources under art/).
 #include <cmath>
 #include <cstdio>
 
@@ -137,72 +137,6 @@ void mask(cairo_t* cr) {
 
 // One picture serves every girl, so a stray hair is a mid brown with a darker edge: the golden core
 // matches the first girl's fair brows and the edge still shows on the deepest skin.
-void strayHair(cairo_t* cr, double lean) {
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    const auto hair = [&] {
-        cairo_new_path(cr);
-        cairo_move_to(cr, -lean * 6, -12);
-        cairo_curve_to(cr, -lean * 2, -2, lean * 2, 4, lean * 7 + 2, 13);
-    };
-    hair();
-    colour(cr, hex(0x5a3a1e));
-    cairo_set_line_width(cr, 3.8);
-    cairo_stroke(cr);
-    hair();
-    colour(cr, hex(0xa87a3c));
-    cairo_set_line_width(cr, 1.7);
-    cairo_stroke(cr);
-    // root dot
-    cairo_new_path(cr);
-    cairo_arc(cr, -lean * 6, -12, 2.6, 0, 2 * M_PI);
-    colour(cr, hex(0x5a3a1e));
-    cairo_fill(cr);
-}
-
-void bubble(cairo_t* cr) {
-    const double b[][3] = {{-20, -8, 21}, {15, -12, 19}, {0, 12, 21}, {27, 10, 13}, {-28, 15, 11}, {4, -25, 11}};
-    for (auto& s : b) {
-        cairo_new_path(cr);
-        cairo_arc(cr, s[0], s[1], s[2], 0, 2 * M_PI);
-        cairo_pattern_t* g = cairo_pattern_create_radial(s[0] - s[2] * 0.3, s[1] + s[2] * 0.3, 1, s[0], s[1], s[2]);
-        cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.98);
-        cairo_pattern_add_color_stop_rgba(g, 0.8, 0.93, 0.96, 1, 0.95);
-        cairo_pattern_add_color_stop_rgba(g, 1, 0.78, 0.86, 0.98, 0.95);
-        cairo_set_source(cr, g);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(g);
-        cairo_set_source_rgba(cr, 0.62, 0.74, 0.92, 0.8);
-        cairo_set_line_width(cr, 1.6);
-        cairo_stroke(cr);
-        cairo_new_path(cr);
-        cairo_arc(cr, s[0] - s[2] * 0.35, s[1] + s[2] * 0.35, s[2] * 0.22, 0, 2 * M_PI);
-        colour(cr, kWhite);
-        cairo_fill(cr);
-    }
-}
-
-void drop(cairo_t* cr) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, 0, 17.5);
-    cairo_curve_to(cr, 5, 9, 12, 1, 12, -6);
-    cairo_arc_negative(cr, 0, -6, 12, 0, M_PI);
-    cairo_curve_to(cr, -12, 1, -5, 9, 0, 17.5);
-    cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(-12, 10, 12, -18);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0.78, 0.93, 1, 0.95);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.33, 0.66, 0.95, 0.95);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    cairo_set_source_rgba(cr, 0.2, 0.45, 0.8, 0.9);
-    cairo_set_line_width(cr, 1.8);
-    cairo_stroke(cr);
-    cairo_new_path(cr);
-    ellipsePath(cr, -4.5, -4, 3, 5.5);
-    colour(cr, kWhite, 0.9);
-    cairo_fill(cr);
-}
-
 }  // namespace
 
 // A face layer of the spa girl, cropped around where the spa places it.
@@ -214,7 +148,6 @@ void saveFacePart(const spa::FacePart& part, int girlNo, Bounds b, F&& f) {
 }
 
 void drawSpaLayers() {
-    char name[64];
     saveFacePart(spa::kEyeWhite, 0, kEyesBox, [](cairo_t* cr) { drawEyeWhites(cr); });
     for (int n = 1; n <= look::kGirls; ++n) {
         saveFacePart(spa::kEyeball, n, kEyesBox, [n](cairo_t* cr) { drawIrises(cr, girl(n).iris, -1); });
@@ -228,37 +161,6 @@ void drawSpaLayers() {
                  [](cairo_t* cr) { darkCircle(cr, kEyeR); });
     saveFacePart(spa::kDirt, 0, {236, 370, 564, 760}, dirt);
     saveFacePart(spa::kMask, 0, {236, 340, 562, 760}, mask);
-    saveLocal(spa::kPimplePicture, 36, 36, [](cairo_t* cr) {
-        cairo_pattern_t* h = cairo_pattern_create_radial(0, 0, 3, 0, 0, 17);
-        cairo_pattern_add_color_stop_rgba(h, 0, 0.95, 0.4, 0.42, 0.55);
-        cairo_pattern_add_color_stop_rgba(h, 1, 0.95, 0.45, 0.45, 0);
-        cairo_set_source(cr, h);
-        cairo_paint(cr);
-        cairo_pattern_destroy(h);
-        cairo_new_path(cr);
-        cairo_arc(cr, 0, 0, 8.5, 0, 2 * M_PI);
-        cairo_pattern_t* g = cairo_pattern_create_radial(-2, 2, 1, 0, 0, 8.5);
-        cairo_pattern_add_color_stop_rgb(g, 0, 1, 0.72, 0.66);
-        cairo_pattern_add_color_stop_rgb(g, 1, 0.86, 0.3, 0.33);
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
-        cairo_new_path(cr);
-        cairo_arc(cr, -2.5, 2.5, 2.2, 0, 2 * M_PI);
-        colour(cr, kWhite, 0.85);
-        cairo_fill(cr);
-    });
-    // Stray brow hairs, each leaning its own way out of the brow.
-    const double leanL[4] = {-0.6, -0.2, 0.4, 0.9};
-    static_assert(spa::kBrowHairs == 4, "one lean per stray hair");
-    for (int i = 1; i <= spa::kBrowHairs; ++i) {
-        std::snprintf(name, sizeof name, spa::kBrowLeftPicture, i);
-        saveLocal(name, 28, 34, [&](cairo_t* cr) { strayHair(cr, leanL[i - 1]); });
-        std::snprintf(name, sizeof name, spa::kBrowRightPicture, i);
-        saveLocal(name, 28, 34, [&](cairo_t* cr) { strayHair(cr, -leanL[4 - i]); });
-    }
-    saveLocal(spa::kBubblePicture, 92, 80, bubble);
-    saveLocal(spa::kDropPicture, 30, 42, drop);
 }
 
 }  // namespace art::close

@@ -1,6 +1,8 @@
 // Which SVG source makes which picture, at which size: one row a picture, named from the look
 // tables the game reads, so a picture keeps its name wherever the game asks for it. A source lives
 // at art/<folder>/<picture name>.svg; a new wardrobe item is a new SVG and a row here.
+#include <tuple>
+
 #include "scenes/dressup/DressupLook.hpp"
 #include "scenes/front/FrontLook.hpp"
 #include "scenes/makeup/MakeupLook.hpp"
@@ -109,6 +111,27 @@ std::vector<SvgPicture> build() {
     family(rows, "makeup", makeup::kToolFormat, 1,
            {{180, 180}, {170, 134}, {100, 160}, {128, 134}, {112, 134}, {100, 170}, {150, 134}, {170, 134}});
     family(rows, "makeup", makeup::kExtraToolFormat, 1, {{100, 134}, {100, 150}, {100, 172}});
+
+    // What the spa's tools find on the face, each drawn around its own middle: the pimple, the stray
+    // brow hairs (each leaning its own way out of the brow), the foam and the drops of water.
+    rows.push_back({"spa", spa::kPimplePicture, 36, 36});
+    family(rows, "spa", spa::kBrowLeftPicture, 1, spa::kBrowHairs, 28, 34);
+    family(rows, "spa", spa::kBrowRightPicture, 1, spa::kBrowHairs, 28, 34);
+    rows.push_back({"spa", spa::kBubblePicture, 92, 80});
+    rows.push_back({"spa", spa::kDropPicture, 30, 42});
+
+    // The particle pictures, named by the particle definitions in assets/. They are white (or
+    // nearly), so that each particle file tints them with its start and finish colours; soft edges
+    // keep many overlapping particles from looking hard.
+    for (auto [name, w, h] : {std::tuple{"fx_star.png", 64, 64},
+                              {"fx_sparkle.png", 64, 64},
+                              {"fx_twinkle.png", 48, 48},
+                              {"fx_dot.png", 32, 32},
+                              {"fx_drop.png", 32, 48},
+                              {"fx_puff.png", 64, 64},
+                              {"fx_bubble.png", 48, 48},
+                              {"fx_heart.png", 48, 48}})
+        rows.push_back({"fx", name, w, h});
     return rows;
 }
 
