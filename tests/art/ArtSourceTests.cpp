@@ -87,6 +87,29 @@ TEST(ArtSources, ColoursComeFromThePaletteAndStretchAndCropPlaceTheSource) {
     fs::remove_all(dir);
 }
 
+// An icon shows another source fitted into its box: the item's ink (not its page) fills the box,
+// keeping its proportions, and a missing item is named.
+TEST(ArtSources, AnIconShowsItsItemFittedIntoItsBox) {
+    const fs::path dir = scratch("fit");
+    write(dir / "t" / "icon.svg",
+          svg(40, 40, "<rect class=\"sky-1\" fill=\"currentColor\" width=\"40\" height=\"40\"/>"));
+    // a 10 x 5 rose bar in the corner of a large page
+    write(dir / "t" / "item.svg",
+          svg(100, 100, "<rect class=\"rose-1\" fill=\"currentColor\" x=\"80\" y=\"90\" width=\"10\" height=\"5\"/>"));
+    art::SvgPicture row{"t", "icon.png", 40, 40, 1, 1, 0, 0, {{"t/item.svg", 20, 20, 20, 20}}};
+    art::Canvas c(40, 40);
+    ASSERT_EQ(art::renderSource(dir, kPalette, row, c), "");
+    // twice as large: 20 x 10 around the middle
+    EXPECT_EQ(pixel(c, 11, 20), 0xffff5a7au);
+    EXPECT_EQ(pixel(c, 28, 20), 0xffff5a7au);
+    EXPECT_EQ(pixel(c, 20, 13), 0xffbfe6ffu);
+    EXPECT_EQ(pixel(c, 8, 20), 0xffbfe6ffu);
+    row.over[0].source = "t/gone.svg";
+    art::Canvas d(40, 40);
+    EXPECT_NE(art::renderSource(dir, kPalette, row, d).find("gone.svg"), std::string::npos);
+    fs::remove_all(dir);
+}
+
 TEST(ArtSources, ASourceThatCannotMakeItsPictureSaysWhichFileAndWhy) {
     const fs::path dir = scratch("faults");
     const struct {

@@ -361,7 +361,6 @@ void drawFigureLayers() {
 
 void drawDressupGirl() {
     dress::drawFigureLayers();
-    dress::drawWearLayers();
     dress::drawHairLayers();
 }
 

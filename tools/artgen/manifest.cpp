@@ -132,6 +132,54 @@ std::vector<SvgPicture> build() {
                               {"fx_bubble.png", 48, 48},
                               {"fx_heart.png", 48, 48}})
         rows.push_back({"fx", name, w, h});
+
+    // The wardrobe: what the dress-up girl wears, each picture the size of its box cropped around
+    // where the scene places it, and the panel's icons. Item n is painted in itemColour(n), so the
+    // dress a child taps in the panel is the dress the girl puts on. A dress's and a pair of shoes'
+    // icon shows the very picture she wears, fitted into its tile (laid out for a tile of 118 and
+    // shrunk to the icon's 100); the bags are shown without their shoulder straps and the glasses
+    // without their arms and drawn heavy, so that each shape reads at a glance.
+    using dressup::kCategoryLooks;
+    constexpr int kIconW = 100, kIconH = 150;
+    constexpr double kTile = (kIconW - 4) / (118.0 - 4);
+    // a box given in the tile's layout (its middle's offset from the icon's, y up, and its size)
+    const auto inTile = [&](const std::string& source, double dx, double dy, double w, double h) {
+        return FittedSource{source, kIconW / 2.0 + dx * kTile, kIconH / 2.0 - dy * kTile, w * kTile, h * kTile};
+    };
+    for (int n = 1; n <= dressup::kItemCount; ++n) {
+        const std::string dress = ui::numbered(dressup::kDressLayer.picture, n);
+        const std::string shoes = ui::numbered(dressup::kShoesLayer.picture, n);
+        rows.push_back({"dressup", dress, 384, 664});
+        rows.push_back({"dressup", shoes, 200, 280});
+        rows.push_back({"dressup", ui::numbered(dressup::kBagLayer.picture, n), 220, 340});
+        rows.push_back({"dressup", ui::numbered(dressup::kGlassesLayer.picture, n), 200, 180});
+        const auto svgOf = [](const std::string& png) {
+            return "dressup/" + std::filesystem::path(png).replace_extension(".svg").string();
+        };
+        rows.push_back({"dressup",
+                        ui::numbered(kCategoryLooks[1].itemPicture, n),
+                        kIconW,
+                        kIconH,
+                        1,
+                        1,
+                        0,
+                        0,
+                        {inTile(svgOf(dress), 0, -8, 90, 116)}});
+        rows.push_back({"dressup", ui::numbered(kCategoryLooks[2].itemPicture, n), kIconW, kIconH});
+        rows.push_back({"dressup", ui::numbered(kCategoryLooks[3].itemPicture, n), kIconW, kIconH});
+        rows.push_back({"dressup",
+                        ui::numbered(kCategoryLooks[4].itemPicture, n),
+                        kIconW,
+                        kIconH,
+                        1,
+                        1,
+                        0,
+                        0,
+                        {inTile(svgOf(shoes), 0, -2, 96, 110)}});
+    }
+    // The category buttons down the left edge (the hair's is drawn by the hair painter): 132
+    // across, a fingertip on the squeezed screen, each showing one of its own items.
+    family(rows, "dressup", dressup::kButtonPicture, 2, dressup::kCategoryCount, kRoundButton, kRoundButton);
     return rows;
 }
 

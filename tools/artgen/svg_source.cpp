@@ -2,7 +2,9 @@
 
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <regex>
@@ -59,19 +61,27 @@ std::string readPalette(const std::filesystem::path& artDir) {
     return css;
 }
 
-std::string renderSource(const std::filesystem::path& artDir, const std::string& paletteCss, const SvgPicture& row,
-                         Canvas& canvas) {
-    const std::filesystem::path path = sourcePath(artDir, row);
+namespace {
+
+// An RSVG handle of a source with the palette, or null and what is wrong in `why`.
+RsvgHandle* load(const std::filesystem::path& path, const std::string& paletteCss, std::string& why) {
     const std::string where = path.string() + ": ";
     std::string text;
-    if (!readAll(path, text)) return where + "cannot be read (no such file?)";
-    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return where + "is empty";
-
+    if (!readAll(path, text)) {
+        why = where + "cannot be read (no such file?)";
+        return nullptr;
+    }
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+        why = where + "is empty";
+        return nullptr;
+    }
     static const std::regex defined(R"(\.([A-Za-z0-9_-]+)\s*\{)"), used(R"(class\s*=\s*"([^"]*)\")");
     const std::set<std::string> palette = namesIn(paletteCss, defined);
     for (const auto& name : namesIn(text, used))
-        if (!palette.count(name)) return where + "uses the colour class \"" + name + "\", which palette.css lacks";
-
+        if (!palette.count(name)) {
+            why = where + "uses the colour class \"" + name + "\", which palette.css lacks";
+            return nullptr;
+        }
     GError* error = nullptr;
     RsvgHandle* handle = rsvg_handle_new_with_flags(RSVG_HANDLE_FLAGS_NONE);
     GFile* base = g_file_new_for_path(path.c_str());
@@ -80,21 +90,53 @@ std::string renderSource(const std::filesystem::path& artDir, const std::string&
     GInputStream* in = g_memory_input_stream_new_from_data(text.data(), gssize(text.size()), nullptr);
     const bool read = rsvg_handle_read_stream_sync(handle, in, nullptr, &error);
     g_object_unref(in);
-    if (!read) {
-        std::string why = where + "does not parse: " + (error ? error->message : "unknown error");
-        if (error) g_error_free(error);
-        g_object_unref(handle);
-        return why;
-    }
-    if (!rsvg_handle_set_stylesheet(handle, reinterpret_cast<const guint8*>(paletteCss.data()), paletteCss.size(),
-                                    &error)) {
-        std::string why = where + "palette.css does not parse: " + (error ? error->message : "unknown error");
-        if (error) g_error_free(error);
-        g_object_unref(handle);
-        return why;
-    }
+    if (read && rsvg_handle_set_stylesheet(handle, reinterpret_cast<const guint8*>(paletteCss.data()),
+                                           paletteCss.size(), &error))
+        return handle;
+    why = where + (read ? "palette.css does not parse: " : "does not parse: ") +
+          (error ? error->message : "unknown error");
+    if (error) g_error_free(error);
+    g_object_unref(handle);
+    return nullptr;
+}
+
+// Draws a loaded source at its own size (sw x sh) with the context's transformation.
+std::string draw(RsvgHandle* handle, cairo_t* cr, double sw, double sh, const std::string& where) {
+    GError* error = nullptr;
+    const RsvgRectangle viewport{0, 0, sw, sh};
+    if (rsvg_handle_render_document(handle, cr, &viewport, &error)) return {};
+    std::string why = where + "cannot be drawn: " + (error ? error->message : "unknown error");
+    if (error) g_error_free(error);
+    return why;
+}
+
+bool sizeOf(RsvgHandle* handle, double& w, double& h) {
+    return rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h) && w > 0 && h > 0;
+}
+
+// Where a source puts ink, in whole pixels of its own, as cairo measures a recording of it (outlines
+// reach as far as their widest join could).
+bool inkOf(RsvgHandle* handle, double sw, double sh, double& x, double& y, double& w, double& h) {
+    cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* cr = cairo_create(rec);
+    const bool drawn = draw(handle, cr, sw, sh, "").empty();
+    cairo_destroy(cr);
+    cairo_recording_surface_ink_extents(rec, &x, &y, &w, &h);
+    cairo_surface_destroy(rec);
+    return drawn && w > 0 && h > 0;
+}
+
+}  // namespace
+
+std::string renderSource(const std::filesystem::path& artDir, const std::string& paletteCss, const SvgPicture& row,
+                         Canvas& canvas) {
+    const std::filesystem::path path = sourcePath(artDir, row);
+    const std::string where = path.string() + ": ";
+    std::string why;
+    RsvgHandle* handle = load(path, paletteCss, why);
+    if (!handle) return why;
     double sw = 0, sh = 0;
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &sw, &sh) || sw <= 0 || sh <= 0) {
+    if (!sizeOf(handle, sw, sh)) {
         g_object_unref(handle);
         return where + "has no size of its own (width and height in pixels)";
     }
@@ -110,15 +152,32 @@ std::string renderSource(const std::filesystem::path& artDir, const std::string&
     }
     cairo_save(canvas.cr);
     cairo_identity_matrix(canvas.cr);
+    cairo_translate(canvas.cr, -row.cropX, -row.cropY);
     cairo_scale(canvas.cr, row.stretchX, row.stretchY);
-    const RsvgRectangle viewport{-row.cropX / row.stretchX, -row.cropY / row.stretchY, sw, sh};
-    const bool drawn = rsvg_handle_render_document(handle, canvas.cr, &viewport, &error);
+    why = draw(handle, canvas.cr, sw, sh, where);
     cairo_restore(canvas.cr);
     g_object_unref(handle);
-    if (!drawn) {
-        std::string why = where + "cannot be drawn: " + (error ? error->message : "unknown error");
-        if (error) g_error_free(error);
-        return why;
+    if (!why.empty()) return why;
+    for (const auto& fit : row.over) {
+        const std::filesystem::path p = artDir / fit.source;
+        const std::string at = p.string() + ": ";
+        RsvgHandle* h = load(p, paletteCss, why);
+        if (!h) return why;
+        double fw = 0, fh = 0, ix = 0, iy = 0, iw = 0, ih = 0;
+        if (!sizeOf(h, fw, fh) || !inkOf(h, fw, fh, ix, iy, iw, ih)) {
+            g_object_unref(h);
+            return at + "draws nothing to fit into " + row.picture;
+        }
+        const double s = std::min(fit.w / iw, fit.h / ih);
+        cairo_save(canvas.cr);
+        cairo_identity_matrix(canvas.cr);
+        cairo_translate(canvas.cr, fit.cx, fit.cy);
+        cairo_scale(canvas.cr, s, s);
+        cairo_translate(canvas.cr, -(ix + iw / 2), -(iy + ih / 2));
+        why = draw(h, canvas.cr, fw, fh, at);
+        cairo_restore(canvas.cr);
+        g_object_unref(h);
+        if (!why.empty()) return why;
     }
     if (!hasInk(canvas)) return where + "draws nothing";
     return {};

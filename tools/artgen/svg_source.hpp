@@ -12,12 +12,22 @@ namespace art {
 // One row of the manifest: the source art/<folder>/<picture without ".png">.svg makes `picture`, a
 // PNG of w x h. The source is first stretched by (stretchX, stretchY) of its own size (the size of
 // its view box), then the picture's box is taken from it at (cropX, cropY), top left, y down.
+//
+// Over its own source a picture can show other sources, each fitted into a box: a panel icon shows
+// the very picture the girl wears, shrunk to fill its tile, so the two cannot drift apart.
+struct FittedSource {
+    std::string source;     // inside the art folder, "dressup/Makeup_Use_Dress_3.svg"
+    double cx = 0, cy = 0;  // the box's middle in the picture, pixels from the top left
+    double w = 0, h = 0;    // what the source's ink fills, keeping its proportions
+};
+
 struct SvgPicture {
     std::string folder;
     std::string picture;
     int w = 0, h = 0;
     double stretchX = 1, stretchY = 1;
     double cropX = 0, cropY = 0;
+    std::vector<FittedSource> over = {};
 };
 
 // The path of a row's source inside the art folder.
