@@ -2,6 +2,7 @@
 """Turns what cairo's SVG surface recorded of a picture into an SVG source an artist can open.
 
     clean_svg.py PALETTE RAW_SVG OUT_SVG
+    clean_svg.py --prune PALETTE     (drops the colours no source under the palette's folder uses)
 
 RAW_SVG is written by `artgen --record DIR`, next to RAW.parts, the names of the parts the drawing
 code marked in the order it drew them. The source keeps cairo's shapes, gradients and clips and
@@ -236,7 +237,23 @@ def clean(palette_path, raw, out):
     palette.save()
 
 
+def prune(palette_path):
+    palette = Palette(palette_path)
+    used = set()
+    for folder, _, files in os.walk(os.path.dirname(os.path.abspath(palette_path))):
+        for f in files:
+            if f.endswith(".svg"):
+                for m in re.finditer(r'class="([^"]*)"', open(os.path.join(folder, f)).read()):
+                    used.update(m.group(1).split())
+    palette.order = [(n, h) for n, h in palette.order if n in used]
+    palette.names = {h: n for n, h in palette.order}
+    palette.save()
+
+
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
+    if len(sys.argv) == 3 and sys.argv[1] == "--prune":
+        prune(sys.argv[2])
+    elif len(sys.argv) == 4:
+        clean(*sys.argv[1:])
+    else:
         sys.exit(__doc__)
-    clean(*sys.argv[1:])

@@ -7,7 +7,6 @@
 #include "scenes/dressup/DressupLook.hpp"
 #include "scenes/makeup/MakeupLook.hpp"
 #include "ui_draw.hpp"
-#include "ui_shapes.hpp"
 #include "ui_worn.hpp"
 
 namespace art::ui {
@@ -25,6 +24,36 @@ constexpr int kLipstickItemW = 100;  // slots at x 103.5 or less
 constexpr int kEyelashItemW = 100;   // slots at x 103.5 or less
 
 const Rgb kSkin = hex(0xffe0cc);
+
+// A lipstick standing upright, about 40 x 120 at s = 1, centred on the origin.
+void lipstick(cairo_t* cr, Rgb bullet, Rgb tube, double s) {
+    const Part part_(cr, "lipstick");
+    cairo_save(cr);
+    cairo_scale(cr, s, s);
+    // bullet with its slanted tip
+    cairo_new_path(cr);
+    cairo_move_to(cr, -14, 2);
+    cairo_line_to(cr, -14, 40);
+    cairo_curve_to(cr, -14, 52, -6, 60, 14, 64);
+    cairo_line_to(cr, 14, 2);
+    cairo_close_path(cr);
+    paintGrad(cr, bullet, 3.5);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -8, 8);
+    cairo_line_to(cr, -8, 40);
+    cairo_set_line_width(cr, 4);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+    cairo_stroke(cr);
+    roundRect(cr, -19, -8, 38, 14, 3);
+    paintGrad(cr, hex(0xffd86a), 3);
+    roundRect(cr, -22, -62, 44, 56, 8);
+    paintGrad(cr, tube, 3.5);
+    cairo_rectangle(cr, -14, -56, 7, 44);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
 
 template <class Iris>
 void eye(cairo_t* cr, double w, Iris&& iris, Rgb lash = hex(0x3a2440)) {
