@@ -223,6 +223,16 @@ def clean(palette_path, raw, out):
         taken.add(pid)
         g.set("id", pid)
         body.append(g)
+    # what cairo drew through a group it keeps under "surfaceN" in the definitions: named for the part
+    href = f"{{{XLINK}}}href"
+    by_id = {el.get("id"): el for el in root.iter() if el.get("id")}
+    for g in kept:
+        for k, use in enumerate(u for u in g.iter() if u.tag == f"{{{SVG}}}use" and u.get(href, "").startswith("#surface")):
+            target = by_id.get(use.get(href)[1:])
+            if target is not None:
+                new = f"{g.get('id')}-drawing" + (f"-{k + 1}" if k else "")
+                target.set("id", new)
+                use.set(href, "#" + new)
     # marks drawn inside groups or clips carry no part; drop them wherever they are
     for parent in root.iter():
         for child in list(parent):

@@ -1,5 +1,6 @@
-// The spa level's face pictures: the girl's layers in spa framing and what the spa tools take off
-// her face (the pimple, the stray brow hairs, the foam and the drops are SVG sources under art/).
+// The spa level's face pictures: the girl's layers in spa framing and the mask cream (the dark
+// circles, the dirt, the pimple, the stray brow hairs, the foam and the drops are SVG sources under
+// art/spa).
 #include <cmath>
 #include <cstdio>
 
@@ -17,65 +18,6 @@ const Bounds kHairBox{70, 160, 730, 900};  // the spa's own hair reaches the sho
 // The mask cream; the brush's dab (drawn with the spa tools, like the eye pads and the under-eye
 // patches, which are the tools' own pictures) tints the face in about the same mint.
 const Rgb kMaskGreen = hex(0xa8e6a8);
-
-void crescent(cairo_t* cr, Pt c, double half, double outerDepth, double innerDepth, double top) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, c.x - half, c.y - top);
-    cairo_curve_to(cr, c.x - half * 0.8, c.y - outerDepth * 1.3, c.x + half * 0.8, c.y - outerDepth * 1.3, c.x + half,
-                   c.y - top);
-    cairo_curve_to(cr, c.x + half * 0.6, c.y - innerDepth * 1.25, c.x - half * 0.6, c.y - innerDepth * 1.25, c.x - half,
-                   c.y - top);
-    cairo_close_path(cr);
-}
-
-// A shadow under the eye, 2 x kCircleHalf wide. The two pictures are cropped to the shadows alone so
-// that their boxes stay apart at the nose: a patch laid on one eye then touches only that eye's box.
-constexpr double kCircleHalf = 42;
-void darkCircle(cairo_t* cr, Pt eye) {
-    inGroup(cr, [&] {
-        crescent(cr, eye, kCircleHalf, 50, 34, 8);
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, eye.y - 60, 0, eye.y - 10);
-        cairo_pattern_add_color_stop_rgba(g, 0, 0.45, 0.3, 0.55, 0.15);
-        cairo_pattern_add_color_stop_rgba(g, 1, 0.42, 0.26, 0.52, 0.6);
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
-    });
-}
-
-void dirt(cairo_t* cr) {
-    // smudges round the face, clear of the eyes and the mouth
-    const double spots[][3] = {{330, 706, 22}, {448, 736, 17}, {492, 690, 15}, {262, 520, 20}, {300, 448, 19},
-                               {352, 396, 17}, {458, 392, 20}, {522, 466, 19}, {534, 526, 15}, {402, 470, 12},
-                               {372, 655, 11}, {446, 660, 11}, {268, 600, 12}, {540, 604, 12}};
-    inGroup(cr, [&] {
-        int k = 0;
-        for (auto& s : spots) {
-            const Rgb mud = k % 3 ? hex(0x8c6a48) : hex(0x7a5a3c);
-            for (int i = 0; i < 4; ++i) {
-                double a = (k * 1.7 + i * 1.9);
-                cairo_new_path(cr);
-                cairo_arc(cr, s[0] + s[2] * 0.5 * std::cos(a), s[1] + s[2] * 0.45 * std::sin(a),
-                          s[2] * (0.55 + 0.12 * i), 0, 2 * M_PI);
-                colour(cr, mud, 0.22);
-                cairo_fill(cr);
-            }
-            // light dust over the mud, so the dirt shows on every skin
-            cairo_new_path(cr);
-            cairo_arc(cr, s[0] - s[2] * 0.2, s[1] + s[2] * 0.15, s[2] * 0.5, 0, 2 * M_PI);
-            colour(cr, hex(0xc9b79a), 0.3);
-            cairo_fill(cr);
-            colour(cr, darker(mud, 0.2), 0.45);
-            for (int i = 0; i < 3; ++i) {
-                double a = k + i * 2.1;
-                cairo_new_path(cr);
-                cairo_arc(cr, s[0] + s[2] * 0.6 * std::cos(a), s[1] + s[2] * 0.6 * std::sin(a), 2.2, 0, 2 * M_PI);
-                cairo_fill(cr);
-            }
-            ++k;
-        }
-    });
-}
 
 void mask(cairo_t* cr) {
     inGroup(cr, [&] {
@@ -155,11 +97,6 @@ void drawSpaLayers() {
         saveFacePart(spa::kClosedEyes, n, kEyesBox, [n](cairo_t* cr) { drawClosedEyes(cr, n); });
         saveFacePart(spa::kHair, n, kHairBox, [n](cairo_t* cr) { drawHair(cr, n, true); });
     }
-    saveFacePart(spa::kDarkCircleLeft, 0, {kEyeL.x - kCircleHalf, 510, kEyeL.x + kCircleHalf, 580},
-                 [](cairo_t* cr) { darkCircle(cr, kEyeL); });
-    saveFacePart(spa::kDarkCircleRight, 0, {kEyeR.x - kCircleHalf, 510, kEyeR.x + kCircleHalf, 580},
-                 [](cairo_t* cr) { darkCircle(cr, kEyeR); });
-    saveFacePart(spa::kDirt, 0, {236, 370, 564, 760}, dirt);
     saveFacePart(spa::kMask, 0, {236, 340, 562, 760}, mask);
 }
 

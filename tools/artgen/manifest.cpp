@@ -115,6 +115,12 @@ std::vector<SvgPicture> build() {
     // What the spa's tools find on the face, each drawn around its own middle: the pimple, the stray
     // brow hairs (each leaning its own way out of the brow), the foam and the drops of water.
     rows.push_back({"spa", spa::kPimplePicture, 36, 36});
+    // The shadows under the eyes and the dirt, cropped around where the spa places them; the two
+    // shadows are cropped to themselves alone, so that their boxes stay apart at the nose and a
+    // patch laid on one eye touches only that eye's box.
+    rows.push_back({"spa", spa::kDarkCircleLeft.picture, 116, 114});
+    rows.push_back({"spa", spa::kDarkCircleRight.picture, 154, 116});
+    rows.push_back({"spa", spa::kDirt.picture, 346, 458});
     family(rows, "spa", spa::kBrowLeftPicture, 1, spa::kBrowHairs, 28, 34);
     family(rows, "spa", spa::kBrowRightPicture, 1, spa::kBrowHairs, 28, 34);
     rows.push_back({"spa", spa::kBubblePicture, 92, 80});
