@@ -3,6 +3,8 @@
 // at art/<folder>/<picture name>.svg; a new wardrobe item is a new SVG and a row here.
 #include <tuple>
 
+#include "closeup_model.hpp"
+#include "dressup_common.hpp"
 #include "scenes/dressup/DressupLook.hpp"
 #include "scenes/front/FrontLook.hpp"
 #include "scenes/makeup/MakeupLook.hpp"
@@ -183,6 +185,95 @@ std::vector<SvgPicture> build() {
                         0,
                         {inTile(svgOf(shoes), 0, -2, 96, 110)}});
     }
+    // The jewellery: the make-up's earrings and necklaces as the close-up girl wears them, cropped
+    // around where the make-up places them (look 0 is the bare face: nothing); the dress-up girl
+    // wears the very same pictures in small, each half of the face onto the same half of hers;
+    // and the make-up panel's icons show them fitted into their tiles (item n wears look n - 1;
+    // item 1, the bare face, shows a faded pair under a "none" sign of its own).
+    {
+        using close::kFaceX;
+        using close::kLobeL;
+        constexpr double kEarW = 448, kEarH = 250, kNeckW = 178, kNeckH = 252;
+        // a point of the close-up girl (model units) in a make-up worn picture of family f
+        const auto inMakeup = [](int f, double w, double h, double x, double y) {
+            const look::Place at = makeup::kFamilyLook[f].layerAt;
+            return std::pair{w / 2 + x + close::kMakeupShift.x - at.x, h / 2 - (y + close::kMakeupShift.y - at.y)};
+        };
+        // a point of the dress-up girl (design units) in one of her pictures
+        const auto inDressup = [](const dressup::LayerLook& l, double w, double h, double x, double y) {
+            return std::pair{w / 2 + x - l.position.x, h / 2 - (y - l.position.y)};
+        };
+        const auto earrings = [](int p) { return ui::numbered(makeup::kFamilyLook[makeup::kEarrings].layerFormat, p); };
+        const auto necklace = [](int p) { return ui::numbered(makeup::kFamilyLook[makeup::kNecklace].layerFormat, p); };
+        const auto svgOf = [](const std::string& png) {
+            return "makeup/" + std::filesystem::path(png).replace_extension(".svg").string();
+        };
+        const double faceMiddle = inMakeup(makeup::kEarrings, kEarW, kEarH, kFaceX, 0).first;
+        const Box leftOf{-1000, -1000, 1000 + faceMiddle, 3000}, rightOf{faceMiddle, -1000, 3000, 3000};
+        for (int p = 0; p <= makeup::kItemsPerFamily; ++p) {
+            rows.push_back(
+                {"makeup", earrings(p), int(kEarW), int(kEarH), 1, 1, 0, 0, {}, true, p == close::kBareLook});
+            rows.push_back(
+                {"makeup", necklace(p), int(kNeckW), int(kNeckH), 1, 1, 0, 0, {}, true, p == close::kBareLook});
+        }
+        const auto& ears = dressup::kEarringsLayer;
+        const auto& neck = dressup::kNecklaceLayer;
+        const double earsMiddle = inDressup(ears, 196, 80, dress::kCx, 0).first;
+        for (int m = 0; m < dressup::kItemCount - 1; ++m) {
+            SvgPicture pair{"dressup", ui::numbered(ears.picture, m), 196, 80};
+            pair.base = false;
+            pair.bare = m == close::kBareLook;
+            for (int side = -1; side <= 1; side += 2) {
+                // the lobe sits just below the ear's middle
+                const auto [fx, fy] =
+                    inMakeup(makeup::kEarrings, kEarW, kEarH, side < 0 ? kLobeL.x : 2 * kFaceX - kLobeL.x, kLobeL.y);
+                const auto [tx, ty] =
+                    inDressup(ears, 196, 80, dress::kCx + side * (dress::kEarDx + 1), dress::kEarY - 12);
+                FittedSource one{svgOf(earrings(m)), tx, ty};
+                one.scale = 0.36, one.fromX = fx, one.fromY = fy;
+                one.clip = side < 0 ? Box{-1000, -1000, 1000 + earsMiddle, 3000} : Box{earsMiddle, -1000, 3000, 3000};
+                pair.over.push_back(one);
+            }
+            rows.push_back(pair);
+            // the close-up chain leaves the neck at y 268; here it rests on the neck's base
+            SvgPicture chain{"dressup", ui::numbered(neck.picture, m), 130, 110};
+            chain.base = false;
+            chain.bare = m == close::kBareLook;
+            const auto [fx, fy] = inMakeup(makeup::kNecklace, kNeckW, kNeckH, kFaceX, 268);
+            const auto [tx, ty] = inDressup(neck, 130, 110, dress::kCx, 770);
+            FittedSource one{svgOf(necklace(m)), tx, ty};
+            one.scale = 0.4, one.fromX = fx, one.fromY = fy;
+            chain.over.push_back(one);
+            rows.push_back(chain);
+        }
+        for (int n = 1; n <= dressup::kItemCount; ++n) {
+            SvgPicture pair{"makeup", ui::numbered(makeup::kFamilyLook[makeup::kEarrings].itemFormat, n), kIconW,
+                            kIconH};
+            SvgPicture chain{"makeup", ui::numbered(makeup::kFamilyLook[makeup::kNecklace].itemFormat, n), kIconW,
+                             kIconH};
+            // the bare item: look 1 faded under the sign
+            const bool bare = n == 1;
+            const int look = bare ? 1 : n - 1;
+            for (int side = -1; side <= 1; side += 2) {
+                FittedSource one = inTile(svgOf(earrings(look)), side * 26, 0, 46, 112);
+                one.maxScale = 3.2 * kTile, one.inkOfPixels = true, one.keep = side < 0 ? leftOf : rightOf;
+                one.ghost = bare;
+                pair.over.push_back(one);
+            }
+            FittedSource one = inTile(svgOf(necklace(look)), 0, -2, 104, 126);
+            one.maxScale = 8 * kTile, one.inkOfPixels = true, one.ghost = bare;
+            chain.over.push_back(one);
+            if (bare) {
+                FittedSource sign{"makeup/none-sign.svg", 0, 0};
+                sign.scale = 1;
+                pair.over.push_back(sign);
+                chain.over.push_back(sign);
+            }
+            rows.push_back(pair);
+            rows.push_back(chain);
+        }
+    }
+
     // The category buttons down the left edge (the hair's is drawn by the hair painter): 132
     // across, a fingertip on the squeezed screen, each showing one of its own items.
     family(rows, "dressup", dressup::kButtonPicture, 2, dressup::kCategoryCount, kRoundButton, kRoundButton);

@@ -116,9 +116,37 @@ bool sizeOf(RsvgHandle* handle, double& w, double& h) {
 
 // Where a source puts ink, in whole pixels of its own, as cairo measures a recording of it (outlines
 // reach as far as their widest join could).
-bool inkOf(RsvgHandle* handle, double sw, double sh, double& x, double& y, double& w, double& h) {
+void clipTo(cairo_t* cr, const Box& b) {
+    if (b.w <= 0 || b.h <= 0) return;
+    cairo_rectangle(cr, b.x, b.y, b.w, b.h);
+    cairo_clip(cr);
+}
+
+// Where the part `keep` of a source puts visible ink (alpha above 10 of 255), in its own pixels.
+bool inkOfPixels(RsvgHandle* handle, double sw, double sh, const Box& keep, double& x, double& y, double& w,
+                 double& h) {
+    Canvas probe(int(std::ceil(sw)), int(std::ceil(sh)));
+    clipTo(probe.cr, keep);
+    if (!draw(handle, probe.cr, sw, sh, "").empty()) return false;
+    cairo_surface_flush(probe.surface);
+    const unsigned char* data = cairo_image_surface_get_data(probe.surface);
+    const int stride = cairo_image_surface_get_stride(probe.surface);
+    int x0 = probe.w, y0 = probe.h, x1 = -1, y1 = -1;
+    for (int j = 0; j < probe.h; ++j)
+        for (int i = 0; i < probe.w; ++i)
+            if ((reinterpret_cast<const uint32_t*>(data + j * stride)[i] >> 24) > 10) {
+                x0 = std::min(x0, i), x1 = std::max(x1, i);
+                y0 = std::min(y0, j), y1 = std::max(y1, j);
+            }
+    if (x1 < 0) return false;
+    x = x0, y = y0, w = x1 - x0 + 1, h = y1 - y0 + 1;
+    return true;
+}
+
+bool inkOf(RsvgHandle* handle, double sw, double sh, const Box& keep, double& x, double& y, double& w, double& h) {
     cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
     cairo_t* cr = cairo_create(rec);
+    clipTo(cr, keep);
     const bool drawn = draw(handle, cr, sw, sh, "").empty();
     cairo_destroy(cr);
     cairo_recording_surface_ink_extents(rec, &x, &y, &w, &h);
@@ -133,52 +161,70 @@ std::string renderSource(const std::filesystem::path& artDir, const std::string&
     const std::filesystem::path path = sourcePath(artDir, row);
     const std::string where = path.string() + ": ";
     std::string why;
-    RsvgHandle* handle = load(path, paletteCss, why);
-    if (!handle) return why;
-    double sw = 0, sh = 0;
-    if (!sizeOf(handle, sw, sh)) {
+    RsvgHandle* handle = row.base ? load(path, paletteCss, why) : nullptr;
+    if (row.base && !handle) return why;
+    if (handle) {
+        double sw = 0, sh = 0;
+        if (!sizeOf(handle, sw, sh)) {
+            g_object_unref(handle);
+            return where + "has no size of its own (width and height in pixels)";
+        }
+        // A page resized in a drawing program would quietly scale the picture: its size is the picture's,
+        // or stretched and cropped, large enough to hold the picture's box.
+        const bool plain = row.stretchX == 1 && row.stretchY == 1 && row.cropX == 0 && row.cropY == 0;
+        if (plain ? (sw != row.w || sh != row.h)
+                  : (sw * row.stretchX + 0.5 < row.cropX + row.w || sh * row.stretchY + 0.5 < row.cropY + row.h)) {
+            g_object_unref(handle);
+            char size[96];
+            std::snprintf(size, sizeof size, "is %gx%g, its picture %dx%d", sw, sh, row.w, row.h);
+            return where + size;
+        }
+        cairo_save(canvas.cr);
+        cairo_identity_matrix(canvas.cr);
+        cairo_translate(canvas.cr, -row.cropX, -row.cropY);
+        cairo_scale(canvas.cr, row.stretchX, row.stretchY);
+        why = draw(handle, canvas.cr, sw, sh, where);
+        cairo_restore(canvas.cr);
         g_object_unref(handle);
-        return where + "has no size of its own (width and height in pixels)";
+        if (!why.empty()) return why;
     }
-    // A page resized in a drawing program would quietly scale the picture: its size is the picture's,
-    // or stretched and cropped, large enough to hold the picture's box.
-    const bool plain = row.stretchX == 1 && row.stretchY == 1 && row.cropX == 0 && row.cropY == 0;
-    if (plain ? (sw != row.w || sh != row.h)
-              : (sw * row.stretchX + 0.5 < row.cropX + row.w || sh * row.stretchY + 0.5 < row.cropY + row.h)) {
-        g_object_unref(handle);
-        char size[96];
-        std::snprintf(size, sizeof size, "is %gx%g, its picture %dx%d", sw, sh, row.w, row.h);
-        return where + size;
-    }
-    cairo_save(canvas.cr);
-    cairo_identity_matrix(canvas.cr);
-    cairo_translate(canvas.cr, -row.cropX, -row.cropY);
-    cairo_scale(canvas.cr, row.stretchX, row.stretchY);
-    why = draw(handle, canvas.cr, sw, sh, where);
-    cairo_restore(canvas.cr);
-    g_object_unref(handle);
-    if (!why.empty()) return why;
     for (const auto& fit : row.over) {
         const std::filesystem::path p = artDir / fit.source;
         const std::string at = p.string() + ": ";
         RsvgHandle* h = load(p, paletteCss, why);
         if (!h) return why;
         double fw = 0, fh = 0, ix = 0, iy = 0, iw = 0, ih = 0;
-        if (!sizeOf(h, fw, fh) || !inkOf(h, fw, fh, ix, iy, iw, ih)) {
+        const bool placed = fit.scale > 0;
+        if (!sizeOf(h, fw, fh) || (!placed && !(fit.inkOfPixels ? inkOfPixels(h, fw, fh, fit.keep, ix, iy, iw, ih)
+                                                                : inkOf(h, fw, fh, fit.keep, ix, iy, iw, ih)))) {
             g_object_unref(h);
             return at + "draws nothing to fit into " + row.picture;
         }
-        const double s = std::min(fit.w / iw, fit.h / ih);
+        double s = placed ? fit.scale : std::min(fit.w / iw, fit.h / ih);
+        if (!placed && fit.maxScale > 0) s = std::min(s, fit.maxScale);
         cairo_save(canvas.cr);
         cairo_identity_matrix(canvas.cr);
+        clipTo(canvas.cr, fit.clip);
         cairo_translate(canvas.cr, fit.cx, fit.cy);
         cairo_scale(canvas.cr, s, s);
-        cairo_translate(canvas.cr, -(ix + iw / 2), -(iy + ih / 2));
+        if (placed)
+            cairo_translate(canvas.cr, -fit.fromX, -fit.fromY);
+        else
+            cairo_translate(canvas.cr, -(ix + iw / 2), -(iy + ih / 2));
+        clipTo(canvas.cr, fit.keep);
+        if (fit.ghost) cairo_push_group(canvas.cr);
         why = draw(h, canvas.cr, fw, fh, at);
+        if (fit.ghost) {
+            cairo_pattern_t* shape = cairo_pop_group(canvas.cr);
+            cairo_set_source_rgba(canvas.cr, 0.55, 0.47, 0.66, 0.38);
+            cairo_mask(canvas.cr, shape);
+            cairo_pattern_destroy(shape);
+        }
         cairo_restore(canvas.cr);
         g_object_unref(h);
         if (!why.empty()) return why;
     }
+    if (row.bare) return hasInk(canvas) ? where + "is the bare look, yet draws something" : std::string();
     if (!hasInk(canvas)) return where + "draws nothing";
     return {};
 }

@@ -15,10 +15,23 @@ namespace art {
 //
 // Over its own source a picture can show other sources, each fitted into a box: a panel icon shows
 // the very picture the girl wears, shrunk to fill its tile, so the two cannot drift apart.
+// A source can also be placed at a given scale, a point of it on the box's middle (the dress-up
+// girl wears the make-up's jewellery in small), and either side clipped to a box.
+struct Box {
+    double x = 0, y = 0, w = 0, h = 0;  // pixels from the top left; empty: no clip
+};
+
 struct FittedSource {
-    std::string source;     // inside the art folder, "dressup/Makeup_Use_Dress_3.svg"
-    double cx = 0, cy = 0;  // the box's middle in the picture, pixels from the top left
-    double w = 0, h = 0;    // what the source's ink fills, keeping its proportions
+    std::string source;           // inside the art folder, "dressup/Makeup_Use_Dress_3.svg"
+    double cx = 0, cy = 0;        // the box's middle in the picture, pixels from the top left
+    double w = 0, h = 0;          // what the source's ink fills, keeping its proportions
+    double maxScale = 0;          // fitting never enlarges more than this (0: no limit)
+    bool inkOfPixels = false;     // the ink measured on the drawn pixels, not on the outlines' reach
+    Box keep = {};                // only this part of the source (its own pixels)
+    double scale = 0;             // > 0: placed at this scale instead of fitted, with
+    double fromX = 0, fromY = 0;  // this point of the source on (cx, cy)
+    Box clip = {};                // drawn only inside this box of the picture
+    bool ghost = false;           // shown as a faded silhouette, as under the bare face's "none" sign
 };
 
 struct SvgPicture {
@@ -28,6 +41,8 @@ struct SvgPicture {
     double stretchX = 1, stretchY = 1;
     double cropX = 0, cropY = 0;
     std::vector<FittedSource> over = {};
+    bool base = true;   // false: no source of its own, only what `over` shows
+    bool bare = false;  // the bare face's look: a picture that shows nothing, on purpose
 };
 
 // The path of a row's source inside the art folder.

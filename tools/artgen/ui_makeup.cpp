@@ -539,22 +539,6 @@ void itemIcons() {
             else
                 lipstickItem(cr, n);
         });
-        icon(item(makeup::kEarrings, n), kCommonItemW, tileTint, [&](cairo_t* cr) {
-            auto pair = [](cairo_t* k, int look) {
-                wornEarring(k, -26, 0, 46, 112, look, -1);
-                wornEarring(k, 26, 0, 46, 112, look, 1);
-            };
-            if (bare)
-                noneSign(cr, [&](cairo_t* k) { pair(k, 1); });
-            else
-                pair(cr, n - 1);
-        });
-        icon(item(makeup::kNecklace, n), kCommonItemW, tileTint, [&](cairo_t* cr) {
-            if (bare)
-                noneSign(cr, [](cairo_t* k) { wornNecklace(k, 0, -2, 104, 126, 1); });
-            else
-                wornNecklace(cr, 0, -2, 104, 126, n - 1);
-        });
     }
 }
 
