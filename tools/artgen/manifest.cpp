@@ -1,6 +1,7 @@
 // Which SVG source makes which picture, at which size: one row a picture, named from the look
 // tables the game reads, so a picture keeps its name wherever the game asks for it. A source lives
 // at art/<folder>/<picture name>.svg; a new wardrobe item is a new SVG and a row here.
+#include <cmath>
 #include <tuple>
 
 #include "closeup_model.hpp"
@@ -154,6 +155,12 @@ std::vector<SvgPicture> build() {
     const auto inTile = [&](const std::string& source, double dx, double dy, double w, double h) {
         return FittedSource{source, kIconW / 2.0 + dx * kTile, kIconH / 2.0 - dy * kTile, w * kTile, h * kTile};
     };
+    // The worn pictures are drawn in design units around where the girl wears them; an icon measures
+    // its item's ink in those whole units.
+    const auto onGrid = [](FittedSource& f, const dressup::LayerLook& l, double w, double h) {
+        f.gridX = w / 2 - l.position.x - std::floor(w / 2 - l.position.x);
+        f.gridY = h / 2 + l.position.y - std::floor(h / 2 + l.position.y);
+    };
     for (int n = 1; n <= dressup::kItemCount; ++n) {
         const std::string dress = ui::numbered(dressup::kDressLayer.picture, n);
         const std::string shoes = ui::numbered(dressup::kShoesLayer.picture, n);
@@ -164,26 +171,16 @@ std::vector<SvgPicture> build() {
         const auto svgOf = [](const std::string& png) {
             return "dressup/" + std::filesystem::path(png).replace_extension(".svg").string();
         };
-        rows.push_back({"dressup",
-                        ui::numbered(kCategoryLooks[1].itemPicture, n),
-                        kIconW,
-                        kIconH,
-                        1,
-                        1,
-                        0,
-                        0,
-                        {inTile(svgOf(dress), 0, -8, 90, 116)}});
+        SvgPicture dressIcon{"dressup", ui::numbered(kCategoryLooks[1].itemPicture, n), kIconW, kIconH};
+        dressIcon.over.push_back(inTile(svgOf(dress), 0, -8, 90, 116));
+        onGrid(dressIcon.over.back(), dressup::kDressLayer, 384, 664);
+        rows.push_back(dressIcon);
         rows.push_back({"dressup", ui::numbered(kCategoryLooks[2].itemPicture, n), kIconW, kIconH});
         rows.push_back({"dressup", ui::numbered(kCategoryLooks[3].itemPicture, n), kIconW, kIconH});
-        rows.push_back({"dressup",
-                        ui::numbered(kCategoryLooks[4].itemPicture, n),
-                        kIconW,
-                        kIconH,
-                        1,
-                        1,
-                        0,
-                        0,
-                        {inTile(svgOf(shoes), 0, -2, 96, 110)}});
+        SvgPicture shoesIcon{"dressup", ui::numbered(kCategoryLooks[4].itemPicture, n), kIconW, kIconH};
+        shoesIcon.over.push_back(inTile(svgOf(shoes), 0, -2, 96, 110));
+        onGrid(shoesIcon.over.back(), dressup::kShoesLayer, 200, 280);
+        rows.push_back(shoesIcon);
     }
     // The jewellery: the make-up's earrings and necklaces as the close-up girl wears them, cropped
     // around where the make-up places them (look 0 is the bare face: nothing); the dress-up girl
@@ -209,6 +206,11 @@ std::vector<SvgPicture> build() {
             return "makeup/" + std::filesystem::path(png).replace_extension(".svg").string();
         };
         const double faceMiddle = inMakeup(makeup::kEarrings, kEarW, kEarH, kFaceX, 0).first;
+        // the icons measure the jewellery's ink in whole units of the close-up girl
+        const auto onModel = [&](FittedSource& f, int family, double w, double h) {
+            const auto [ox, oy] = inMakeup(family, w, h, 0, 0);
+            f.gridX = ox - std::floor(ox), f.gridY = oy - std::floor(oy);
+        };
         const Box leftOf{-1000, -1000, 1000 + faceMiddle, 3000}, rightOf{faceMiddle, -1000, 3000, 3000};
         for (int p = 0; p <= makeup::kItemsPerFamily; ++p) {
             rows.push_back(
@@ -258,10 +260,12 @@ std::vector<SvgPicture> build() {
                 FittedSource one = inTile(svgOf(earrings(look)), side * 26, 0, 46, 112);
                 one.maxScale = 3.2 * kTile, one.inkOfPixels = true, one.keep = side < 0 ? leftOf : rightOf;
                 one.ghost = bare;
+                onModel(one, makeup::kEarrings, kEarW, kEarH);
                 pair.over.push_back(one);
             }
             FittedSource one = inTile(svgOf(necklace(look)), 0, -2, 104, 126);
             one.maxScale = 8 * kTile, one.inkOfPixels = true, one.ghost = bare;
+            onModel(one, makeup::kNecklace, kNeckW, kNeckH);
             chain.over.push_back(one);
             if (bare) {
                 FittedSource sign{"makeup/none-sign.svg", 0, 0};

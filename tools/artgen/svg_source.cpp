@@ -123,10 +123,11 @@ void clipTo(cairo_t* cr, const Box& b) {
 }
 
 // Where the part `keep` of a source puts visible ink (alpha above 10 of 255), in its own pixels.
-bool inkOfPixels(RsvgHandle* handle, double sw, double sh, const Box& keep, double& x, double& y, double& w,
+bool inkOfPixels(RsvgHandle* handle, double sw, double sh, const FittedSource& fit, double& x, double& y, double& w,
                  double& h) {
-    Canvas probe(int(std::ceil(sw)), int(std::ceil(sh)));
-    clipTo(probe.cr, keep);
+    Canvas probe(int(std::ceil(sw)) + 1, int(std::ceil(sh)) + 1);
+    cairo_translate(probe.cr, -fit.gridX, -fit.gridY);
+    clipTo(probe.cr, fit.keep);
     if (!draw(handle, probe.cr, sw, sh, "").empty()) return false;
     cairo_surface_flush(probe.surface);
     const unsigned char* data = cairo_image_surface_get_data(probe.surface);
@@ -139,18 +140,21 @@ bool inkOfPixels(RsvgHandle* handle, double sw, double sh, const Box& keep, doub
                 y0 = std::min(y0, j), y1 = std::max(y1, j);
             }
     if (x1 < 0) return false;
-    x = x0, y = y0, w = x1 - x0 + 1, h = y1 - y0 + 1;
+    x = x0 + fit.gridX, y = y0 + fit.gridY, w = x1 - x0 + 1, h = y1 - y0 + 1;
     return true;
 }
 
-bool inkOf(RsvgHandle* handle, double sw, double sh, const Box& keep, double& x, double& y, double& w, double& h) {
+bool inkOf(RsvgHandle* handle, double sw, double sh, const FittedSource& fit, double& x, double& y, double& w,
+           double& h) {
     cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
     cairo_t* cr = cairo_create(rec);
-    clipTo(cr, keep);
+    cairo_translate(cr, -fit.gridX, -fit.gridY);
+    clipTo(cr, fit.keep);
     const bool drawn = draw(handle, cr, sw, sh, "").empty();
     cairo_destroy(cr);
     cairo_recording_surface_ink_extents(rec, &x, &y, &w, &h);
     cairo_surface_destroy(rec);
+    x += fit.gridX, y += fit.gridY;
     return drawn && w > 0 && h > 0;
 }
 
@@ -195,8 +199,8 @@ std::string renderSource(const std::filesystem::path& artDir, const std::string&
         if (!h) return why;
         double fw = 0, fh = 0, ix = 0, iy = 0, iw = 0, ih = 0;
         const bool placed = fit.scale > 0;
-        if (!sizeOf(h, fw, fh) || (!placed && !(fit.inkOfPixels ? inkOfPixels(h, fw, fh, fit.keep, ix, iy, iw, ih)
-                                                                : inkOf(h, fw, fh, fit.keep, ix, iy, iw, ih)))) {
+        if (!sizeOf(h, fw, fh) || (!placed && !(fit.inkOfPixels ? inkOfPixels(h, fw, fh, fit, ix, iy, iw, ih)
+                                                                : inkOf(h, fw, fh, fit, ix, iy, iw, ih)))) {
             g_object_unref(h);
             return at + "draws nothing to fit into " + row.picture;
         }

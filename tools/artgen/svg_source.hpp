@@ -22,11 +22,14 @@ struct Box {
 };
 
 struct FittedSource {
-    std::string source;           // inside the art folder, "dressup/Makeup_Use_Dress_3.svg"
-    double cx = 0, cy = 0;        // the box's middle in the picture, pixels from the top left
-    double w = 0, h = 0;          // what the source's ink fills, keeping its proportions
-    double maxScale = 0;          // fitting never enlarges more than this (0: no limit)
-    bool inkOfPixels = false;     // the ink measured on the drawn pixels, not on the outlines' reach
+    std::string source;        // inside the art folder, "dressup/Makeup_Use_Dress_3.svg"
+    double cx = 0, cy = 0;     // the box's middle in the picture, pixels from the top left
+    double w = 0, h = 0;       // what the source's ink fills, keeping its proportions
+    double maxScale = 0;       // fitting never enlarges more than this (0: no limit)
+    bool inkOfPixels = false;  // the ink measured on the drawn pixels, not on the outlines' reach
+    // where the drawing's whole units fall in the source's pixels: the ink is measured in whole
+    // units of the drawing, as it was drawn
+    double gridX = 0, gridY = 0;
     Box keep = {};                // only this part of the source (its own pixels)
     double scale = 0;             // > 0: placed at this scale instead of fitted, with
     double fromX = 0, fromY = 0;  // this point of the source on (cx, cy)
