@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <string>
+#include <vector>
 
 namespace art {
 
@@ -28,6 +29,27 @@ public:
     cairo_surface_t* surface = nullptr;
     int w = 0;
     int h = 0;
+    // While recording (artgen --record): the SVG cairo writes, and the names of the parts drawn.
+    std::string svg;
+    std::vector<std::string> parts;
+    std::vector<std::string> open;  // the parts being drawn, innermost last
+};
+
+// Names the part of the picture drawn from here on ("shine", "rim"). Only a recording keeps it: it
+// becomes a named group of the picture's SVG source.
+void part(cairo_t* cr, const char* name);
+
+// A part for the length of a scope (a helper that draws one thing): when it ends, what follows is
+// named by the part it was drawn in again.
+class Part {
+public:
+    Part(cairo_t* cr, const char* name);
+    ~Part();
+    Part(const Part&) = delete;
+    Part& operator=(const Part&) = delete;
+
+private:
+    cairo_t* cr_;
 };
 
 // Writes the picture as a PNG under exactly this file name in the output folder.
@@ -47,9 +69,9 @@ Rgb itemColour(int n);
 void drawUi();           // ui.cpp: backgrounds, buttons, titles, tool bars, panels and item icons
 void drawCloseups();     // closeup.cpp: spa and make-up girl layers, character choice pictures
 void drawDressupGirl();  // dressup.cpp: the full-length dress-up girl and what she wears
-void drawFx();           // fx.cpp: particle pictures named by the particle definitions
 void drawDesktop();      // ui_desktop.cpp: the application icons, the grown-ups' gate, the camera
 void drawHint();         // ui_hint.cpp: the pointing hand of the hint
+void drawSources();      // svg_source.cpp: the pictures that are one shape, from art/<folder>/<name>.svg
 
 }  // namespace art
 

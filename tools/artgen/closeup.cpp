@@ -57,8 +57,6 @@ void makeupLayers() {
         saveWorn(kEyeShadow, p, [p](cairo_t* cr) { drawEyeshadow(cr, p); });
         saveWorn(kBlush, p, [p](cairo_t* cr) { drawBlush(cr, p); });
         saveWorn(kLipstick, p, [p](cairo_t* cr) { drawLips(cr, p); });
-        saveWorn(kEarrings, p, [p](cairo_t* cr) { drawEarrings(cr, p); });
-        saveWorn(kNecklace, p, [p](cairo_t* cr) { drawNecklace(cr, p); });
         if (p >= 1) {
             std::snprintf(name, sizeof name, makeup::kFamilyLook[kHair].layerFormat, p);
             saveLayer(name, makeup::kChosenHairAt.x, makeup::kChosenHairAt.y, S, kWornBounds[kHair],

@@ -82,8 +82,6 @@ void drawLashes(cairo_t* cr, int style);
 void drawEyeshadow(cairo_t* cr, int style);
 void drawBlush(cairo_t* cr, int style);
 void drawLips(cairo_t* cr, int style);
-void drawEarrings(cairo_t* cr, int style);
-void drawNecklace(cairo_t* cr, int style);
 // Hair in its cut, colour and trim, with the spa's towel band over it when spaBand is set.
 void drawHair(cairo_t* cr, const HairLook& look, bool spaBand);
 // Hair: style 1 to 3 are the three girls' own hair, 11 to 19 the make-up salon's hair pictures 1 to 9.

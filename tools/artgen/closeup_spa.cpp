@@ -1,5 +1,6 @@
-// The spa level's face pictures: the girl's layers in spa framing and everything the spa tools take
-// off or put on her face.
+// The spa level's face pictures: the girl's layers in spa framing and the mask cream (the dark
+// circles, the dirt, the pimple, the stray brow hairs, the foam and the drops are SVG sources under
+// art/spa).
 #include <cmath>
 #include <cstdio>
 
@@ -17,65 +18,6 @@ const Bounds kHairBox{70, 160, 730, 900};  // the spa's own hair reaches the sho
 // The mask cream; the brush's dab (drawn with the spa tools, like the eye pads and the under-eye
 // patches, which are the tools' own pictures) tints the face in about the same mint.
 const Rgb kMaskGreen = hex(0xa8e6a8);
-
-void crescent(cairo_t* cr, Pt c, double half, double outerDepth, double innerDepth, double top) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, c.x - half, c.y - top);
-    cairo_curve_to(cr, c.x - half * 0.8, c.y - outerDepth * 1.3, c.x + half * 0.8, c.y - outerDepth * 1.3, c.x + half,
-                   c.y - top);
-    cairo_curve_to(cr, c.x + half * 0.6, c.y - innerDepth * 1.25, c.x - half * 0.6, c.y - innerDepth * 1.25, c.x - half,
-                   c.y - top);
-    cairo_close_path(cr);
-}
-
-// A shadow under the eye, 2 x kCircleHalf wide. The two pictures are cropped to the shadows alone so
-// that their boxes stay apart at the nose: a patch laid on one eye then touches only that eye's box.
-constexpr double kCircleHalf = 42;
-void darkCircle(cairo_t* cr, Pt eye) {
-    inGroup(cr, [&] {
-        crescent(cr, eye, kCircleHalf, 50, 34, 8);
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, eye.y - 60, 0, eye.y - 10);
-        cairo_pattern_add_color_stop_rgba(g, 0, 0.45, 0.3, 0.55, 0.15);
-        cairo_pattern_add_color_stop_rgba(g, 1, 0.42, 0.26, 0.52, 0.6);
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
-    });
-}
-
-void dirt(cairo_t* cr) {
-    // smudges round the face, clear of the eyes and the mouth
-    const double spots[][3] = {{330, 706, 22}, {448, 736, 17}, {492, 690, 15}, {262, 520, 20}, {300, 448, 19},
-                               {352, 396, 17}, {458, 392, 20}, {522, 466, 19}, {534, 526, 15}, {402, 470, 12},
-                               {372, 655, 11}, {446, 660, 11}, {268, 600, 12}, {540, 604, 12}};
-    inGroup(cr, [&] {
-        int k = 0;
-        for (auto& s : spots) {
-            const Rgb mud = k % 3 ? hex(0x8c6a48) : hex(0x7a5a3c);
-            for (int i = 0; i < 4; ++i) {
-                double a = (k * 1.7 + i * 1.9);
-                cairo_new_path(cr);
-                cairo_arc(cr, s[0] + s[2] * 0.5 * std::cos(a), s[1] + s[2] * 0.45 * std::sin(a),
-                          s[2] * (0.55 + 0.12 * i), 0, 2 * M_PI);
-                colour(cr, mud, 0.22);
-                cairo_fill(cr);
-            }
-            // light dust over the mud, so the dirt shows on every skin
-            cairo_new_path(cr);
-            cairo_arc(cr, s[0] - s[2] * 0.2, s[1] + s[2] * 0.15, s[2] * 0.5, 0, 2 * M_PI);
-            colour(cr, hex(0xc9b79a), 0.3);
-            cairo_fill(cr);
-            colour(cr, darker(mud, 0.2), 0.45);
-            for (int i = 0; i < 3; ++i) {
-                double a = k + i * 2.1;
-                cairo_new_path(cr);
-                cairo_arc(cr, s[0] + s[2] * 0.6 * std::cos(a), s[1] + s[2] * 0.6 * std::sin(a), 2.2, 0, 2 * M_PI);
-                cairo_fill(cr);
-            }
-            ++k;
-        }
-    });
-}
 
 void mask(cairo_t* cr) {
     inGroup(cr, [&] {
@@ -137,72 +79,6 @@ void mask(cairo_t* cr) {
 
 // One picture serves every girl, so a stray hair is a mid brown with a darker edge: the golden core
 // matches the first girl's fair brows and the edge still shows on the deepest skin.
-void strayHair(cairo_t* cr, double lean) {
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    const auto hair = [&] {
-        cairo_new_path(cr);
-        cairo_move_to(cr, -lean * 6, -12);
-        cairo_curve_to(cr, -lean * 2, -2, lean * 2, 4, lean * 7 + 2, 13);
-    };
-    hair();
-    colour(cr, hex(0x5a3a1e));
-    cairo_set_line_width(cr, 3.8);
-    cairo_stroke(cr);
-    hair();
-    colour(cr, hex(0xa87a3c));
-    cairo_set_line_width(cr, 1.7);
-    cairo_stroke(cr);
-    // root dot
-    cairo_new_path(cr);
-    cairo_arc(cr, -lean * 6, -12, 2.6, 0, 2 * M_PI);
-    colour(cr, hex(0x5a3a1e));
-    cairo_fill(cr);
-}
-
-void bubble(cairo_t* cr) {
-    const double b[][3] = {{-20, -8, 21}, {15, -12, 19}, {0, 12, 21}, {27, 10, 13}, {-28, 15, 11}, {4, -25, 11}};
-    for (auto& s : b) {
-        cairo_new_path(cr);
-        cairo_arc(cr, s[0], s[1], s[2], 0, 2 * M_PI);
-        cairo_pattern_t* g = cairo_pattern_create_radial(s[0] - s[2] * 0.3, s[1] + s[2] * 0.3, 1, s[0], s[1], s[2]);
-        cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.98);
-        cairo_pattern_add_color_stop_rgba(g, 0.8, 0.93, 0.96, 1, 0.95);
-        cairo_pattern_add_color_stop_rgba(g, 1, 0.78, 0.86, 0.98, 0.95);
-        cairo_set_source(cr, g);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(g);
-        cairo_set_source_rgba(cr, 0.62, 0.74, 0.92, 0.8);
-        cairo_set_line_width(cr, 1.6);
-        cairo_stroke(cr);
-        cairo_new_path(cr);
-        cairo_arc(cr, s[0] - s[2] * 0.35, s[1] + s[2] * 0.35, s[2] * 0.22, 0, 2 * M_PI);
-        colour(cr, kWhite);
-        cairo_fill(cr);
-    }
-}
-
-void drop(cairo_t* cr) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, 0, 17.5);
-    cairo_curve_to(cr, 5, 9, 12, 1, 12, -6);
-    cairo_arc_negative(cr, 0, -6, 12, 0, M_PI);
-    cairo_curve_to(cr, -12, 1, -5, 9, 0, 17.5);
-    cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(-12, 10, 12, -18);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0.78, 0.93, 1, 0.95);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.33, 0.66, 0.95, 0.95);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    cairo_set_source_rgba(cr, 0.2, 0.45, 0.8, 0.9);
-    cairo_set_line_width(cr, 1.8);
-    cairo_stroke(cr);
-    cairo_new_path(cr);
-    ellipsePath(cr, -4.5, -4, 3, 5.5);
-    colour(cr, kWhite, 0.9);
-    cairo_fill(cr);
-}
-
 }  // namespace
 
 // A face layer of the spa girl, cropped around where the spa places it.
@@ -214,7 +90,6 @@ void saveFacePart(const spa::FacePart& part, int girlNo, Bounds b, F&& f) {
 }
 
 void drawSpaLayers() {
-    char name[64];
     saveFacePart(spa::kEyeWhite, 0, kEyesBox, [](cairo_t* cr) { drawEyeWhites(cr); });
     for (int n = 1; n <= look::kGirls; ++n) {
         saveFacePart(spa::kEyeball, n, kEyesBox, [n](cairo_t* cr) { drawIrises(cr, girl(n).iris, -1); });
@@ -222,43 +97,7 @@ void drawSpaLayers() {
         saveFacePart(spa::kClosedEyes, n, kEyesBox, [n](cairo_t* cr) { drawClosedEyes(cr, n); });
         saveFacePart(spa::kHair, n, kHairBox, [n](cairo_t* cr) { drawHair(cr, n, true); });
     }
-    saveFacePart(spa::kDarkCircleLeft, 0, {kEyeL.x - kCircleHalf, 510, kEyeL.x + kCircleHalf, 580},
-                 [](cairo_t* cr) { darkCircle(cr, kEyeL); });
-    saveFacePart(spa::kDarkCircleRight, 0, {kEyeR.x - kCircleHalf, 510, kEyeR.x + kCircleHalf, 580},
-                 [](cairo_t* cr) { darkCircle(cr, kEyeR); });
-    saveFacePart(spa::kDirt, 0, {236, 370, 564, 760}, dirt);
     saveFacePart(spa::kMask, 0, {236, 340, 562, 760}, mask);
-    saveLocal(spa::kPimplePicture, 36, 36, [](cairo_t* cr) {
-        cairo_pattern_t* h = cairo_pattern_create_radial(0, 0, 3, 0, 0, 17);
-        cairo_pattern_add_color_stop_rgba(h, 0, 0.95, 0.4, 0.42, 0.55);
-        cairo_pattern_add_color_stop_rgba(h, 1, 0.95, 0.45, 0.45, 0);
-        cairo_set_source(cr, h);
-        cairo_paint(cr);
-        cairo_pattern_destroy(h);
-        cairo_new_path(cr);
-        cairo_arc(cr, 0, 0, 8.5, 0, 2 * M_PI);
-        cairo_pattern_t* g = cairo_pattern_create_radial(-2, 2, 1, 0, 0, 8.5);
-        cairo_pattern_add_color_stop_rgb(g, 0, 1, 0.72, 0.66);
-        cairo_pattern_add_color_stop_rgb(g, 1, 0.86, 0.3, 0.33);
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
-        cairo_new_path(cr);
-        cairo_arc(cr, -2.5, 2.5, 2.2, 0, 2 * M_PI);
-        colour(cr, kWhite, 0.85);
-        cairo_fill(cr);
-    });
-    // Stray brow hairs, each leaning its own way out of the brow.
-    const double leanL[4] = {-0.6, -0.2, 0.4, 0.9};
-    static_assert(spa::kBrowHairs == 4, "one lean per stray hair");
-    for (int i = 1; i <= spa::kBrowHairs; ++i) {
-        std::snprintf(name, sizeof name, spa::kBrowLeftPicture, i);
-        saveLocal(name, 28, 34, [&](cairo_t* cr) { strayHair(cr, leanL[i - 1]); });
-        std::snprintf(name, sizeof name, spa::kBrowRightPicture, i);
-        saveLocal(name, 28, 34, [&](cairo_t* cr) { strayHair(cr, -leanL[4 - i]); });
-    }
-    saveLocal(spa::kBubblePicture, 92, 80, bubble);
-    saveLocal(spa::kDropPicture, 30, 42, drop);
 }
 
 }  // namespace art::close

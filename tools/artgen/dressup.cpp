@@ -32,8 +32,6 @@ constexpr Crop kEyeliner{dressup::kEyelinerLayer, 136, 52};
 constexpr Crop kBlush{dressup::kBlushLayer, 164, 48};
 constexpr Crop kEyelash{dressup::kEyelashLayer, 150, 68};
 constexpr Crop kLips{dressup::kLipsLayer, 60, 36};
-constexpr Crop kEarrings{dressup::kEarringsLayer, 196, 80};
-constexpr Crop kNecklace{dressup::kNecklaceLayer, 130, 110};
 
 // The picture `name` of the figure, cropped as `p`.
 void drawLayer(const std::string& name, const Crop& p, const std::function<void(cairo_t*)>& draw) {
@@ -324,14 +322,6 @@ void drawBlush(cairo_t* cr, int m) {
 void drawLips(cairo_t* cr, int m) {
     centred(cr, close::kMouth, kMouthY, kMini, [&](cairo_t* k) { close::drawLips(k, m); });
 }
-void drawEarrings(cairo_t* cr, int m) {
-    // the lobe sits just below the ear's middle
-    perSide(cr, close::kLobeL, kEarDx + 1, kEarY - 12, 0.36, [&](cairo_t* k) { close::drawEarrings(k, m); });
-}
-void drawNecklace(cairo_t* cr, int m) {
-    // the close-up chain leaves the neck at y 268, 58 either side; here it rests on the neck's base
-    centred(cr, {close::kFaceX, 268}, 770, 0.4, [&](cairo_t* k) { close::drawNecklace(k, m); });
-}
 
 }  // namespace
 
@@ -352,8 +342,6 @@ void drawFigureLayers() {
         drawLayer(kEyeShadow, m, [m](cairo_t* cr) { drawEyeShadow(cr, m); });
         drawLayer(kBlush, m, [m](cairo_t* cr) { drawBlush(cr, m); });
         drawLayer(kLips, m, [m](cairo_t* cr) { drawLips(cr, m); });
-        drawLayer(kEarrings, m, [m](cairo_t* cr) { drawEarrings(cr, m); });
-        drawLayer(kNecklace, m, [m](cairo_t* cr) { drawNecklace(cr, m); });
     }
 }
 
@@ -361,7 +349,6 @@ void drawFigureLayers() {
 
 void drawDressupGirl() {
     dress::drawFigureLayers();
-    dress::drawWearLayers();
     dress::drawHairLayers();
 }
 

@@ -190,7 +190,6 @@ inline void upperLid(cairo_t* cr, double ex) {
 
 // Groups of the dress-up girl, one per source file.
 void drawFigureLayers();  // body, eyes and the make-up worn again in small (dressup.cpp)
-void drawWearLayers();    // dresses, shoes, bags and glasses (dressup_wear.cpp)
 void drawHairLayers();    // the girls' own hair and the chosen hairdos (dressup_hair.cpp)
 
 }  // namespace art::dress

@@ -1,7 +1,8 @@
-// artgen OUTDIR: draws every picture into OUTDIR. Exits 1 if any picture could not be written.
+// artgen [--art DIR] OUTDIR: draws every picture into OUTDIR. Exits 1 if any picture could not be written.
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -11,11 +12,24 @@ namespace art {
 extern std::filesystem::path g_outDir;
 extern std::atomic<int> g_failures;
 extern std::atomic<int> g_saved;
+extern std::filesystem::path g_recordDir;
+extern std::filesystem::path g_artDir;
 }  // namespace art
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: artgen OUTDIR\n");
+    // --art DIR reads the SVG sources from DIR instead of the source tree's art/.
+    if (argc >= 3 && std::string_view(argv[1]) == "--art") {
+        art::g_artDir = argv[2];
+        argc -= 2;
+        argv += 2;
+    }
+    // artgen --record DIR writes what the drawing code draws as cairo's own SVG (and the names of its
+    // parts) instead of PNGs: the raw material a drawn picture's SVG source is cleaned from.
+    if (argc == 3 && std::string_view(argv[1]) == "--record") {
+        art::g_recordDir = argv[2];
+        ++argv;
+    } else if (argc != 2) {
+        std::fprintf(stderr, "usage: artgen [--art DIR] OUTDIR | artgen --record DIR\n");
         return 2;
     }
     art::g_outDir = argv[1];
@@ -27,7 +41,8 @@ int main(int argc, char** argv) {
     }
     // The groups are independent; draw them side by side.
     std::vector<std::thread> workers;
-    for (auto fn : {art::drawUi, art::drawCloseups, art::drawDressupGirl, art::drawFx, art::drawDesktop, art::drawHint})
+    for (auto fn : {art::drawUi, art::drawCloseups, art::drawDressupGirl, art::drawDesktop, art::drawHint,
+                    art::drawSources})
         workers.emplace_back(fn);
     for (auto& t : workers) t.join();
     std::printf("artgen: %d pictures written to %s\n", art::g_saved.load(), argv[1]);

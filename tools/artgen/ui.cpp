@@ -3,12 +3,10 @@
 
 namespace art {
 
-// Every interface picture: the splash and the backgrounds, the title and the buttons of the front
-// screens, the spa and make-up tool bars with their tools and panels, and the item icons of the
-// make-up and dress-up panels.
+// The interface pictures still drawn by code: the spa and make-up tool bars with their tools and
+// panels, and the item icons of the make-up and dress-up panels. The splash, the backgrounds and
+// the front screens' buttons are SVG sources under art/.
 void drawUi() {
-    ui::drawFront();
-    ui::drawSpaBar();
     ui::drawMakeupBar();
     ui::drawDressupPanel();
 }

@@ -97,6 +97,7 @@ void shadowFill(cairo_t* cr, double alpha) {
 }
 
 void shine(cairo_t* cr, double x, double y, double r, double alpha) {
+    const Part part_(cr, "shine");
     cairo_save(cr);
     cairo_translate(cr, x - r * 0.35, y + r * 0.4);
     cairo_rotate(cr, 0.6);
@@ -109,14 +110,19 @@ void shine(cairo_t* cr, double x, double y, double r, double alpha) {
 
 void roundButton(cairo_t* cr, double r, Rgb c) {
     // the shadow stays within 1.02 r of the middle, so a picture 2 r + 8 wide holds all of it
+    part(cr, "button-shadow");
     circle(cr, 0, -r * 0.04, r * 0.98);
     shadowFill(cr, 0.22);
+    part(cr, "button-rim");
     circle(cr, 0, r * 0.03, r * 0.94);
     colour(cr, {1, 1, 1});
     cairo_fill(cr);
+    part(cr, "button-face");
     circle(cr, 0, r * 0.03, r * 0.82);
     fillStroke(cr, lighten(c, 0.3), darken(c, 0.12), outlineOf(c), r * 0.05);
+    part(cr, "button-shine");
     shine(cr, 0, r * 0.03, r * 0.82, 0.45);
+    part(cr, "icon");
 }
 
 double fitTextSize(cairo_t* cr, const std::string& text, double w, double maxSize) {
@@ -143,6 +149,7 @@ double outlinedText(cairo_t* cr, const std::string& text, double x, double y, do
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     // soft drop shadow
+    part(cr, "lettering-shadow");
     cairo_move_to(cr, ox, oy + lineWidth * 0.7);
     cairo_text_path(cr, text.c_str());
     cairo_set_line_width(cr, lineWidth * 2);
@@ -150,6 +157,7 @@ double outlinedText(cairo_t* cr, const std::string& text, double x, double y, do
     cairo_stroke_preserve(cr);
     cairo_fill(cr);
     // outline, white rim, gradient face
+    part(cr, "lettering");
     cairo_move_to(cr, ox, oy);
     cairo_text_path(cr, text.c_str());
     cairo_set_line_width(cr, lineWidth * 2);
@@ -169,6 +177,7 @@ double outlinedText(cairo_t* cr, const std::string& text, double x, double y, do
 }
 
 void toolTray(cairo_t* cr, double w, double h, Rgb tint) {
+    const Part part_(cr, "tool-tray");
     const double r = std::min(w, h) * 0.32;
     roundRect(cr, -w / 2 + 3, -h / 2 + 3, w - 6, h - 8, r);
     shadowFill(cr, 0.12);
@@ -186,6 +195,7 @@ void toolTray(cairo_t* cr, double w, double h, Rgb tint) {
 }
 
 void itemTile(cairo_t* cr, double w, double h, Rgb c) {
+    const Part part_(cr, "item-tile");
     // the shadow ends 1 below the tile, inside the picture's margin
     roundRect(cr, -w / 2 + 2, -h / 2 - 1, w - 4, h - 2, 22);
     shadowFill(cr, 0.18);

@@ -68,8 +68,6 @@ inline std::string numbered(const char* format, int n) {
 }
 
 // Picture groups, one file each.
-void drawFront();         // splash, backgrounds, title, menu and choice screens, top buttons
-void drawSpaBar();        // the spa bar, its tools and the tools held over the face
 void drawMakeupBar();     // the make-up bar, panels, arrows and make-up item icons
 void drawDressupPanel();  // dress-up category buttons and item icons
 

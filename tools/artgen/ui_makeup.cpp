@@ -1,6 +1,5 @@
-// The make-up level's bar (shared with the spa level: the tray and its page arrow), its eight tools
-// and three companion tools, the side panel with its page arrows, and the item icons of the eight
-// make-up families. Item n of a family puts on the girl's look n - 1 in itemColour(n); its icon shows
+// The item icons of the eight make-up families (the bar, its tools and the side panel are SVG
+// sources under art/). Item n of a family puts on the girl's look n - 1 in itemColour(n); its icon shows
 // that look drawn by the girl's own drawing functions (eyes, lashes, shadow over its pan, blush in
 // its compact, lips beside the lipstick, earrings, necklace), and hair style n.
 #include <cmath>
@@ -8,7 +7,6 @@
 #include "scenes/dressup/DressupLook.hpp"
 #include "scenes/makeup/MakeupLook.hpp"
 #include "ui_draw.hpp"
-#include "ui_shapes.hpp"
 #include "ui_worn.hpp"
 
 namespace art::ui {
@@ -19,7 +17,6 @@ namespace {
 // own coordinates, that is at screen x 712 to 718 here, so every family's icons can be 100 wide, a
 // fingertip, and still end inside 768. Icons are drawn for a tile of kItemW and shrunk to their
 // width. Three to a page: slots stand 174 or more apart.
-constexpr int kPanelW = 150;
 constexpr int kItemW = 118, kItemH = 150;
 constexpr int kCommonItemW = 100;    // slots at x 103.5 or less
 constexpr int kHairItemW = 100;      // also a dress-up item, at screen x 712.5 there
@@ -28,111 +25,36 @@ constexpr int kEyelashItemW = 100;   // slots at x 103.5 or less
 
 const Rgb kSkin = hex(0xffe0cc);
 
-// ---- the bar, panel and arrows ----
-
-void downPanel() {
-    picture(768, 230, look::kBarPanel, [](cairo_t* cr) {
-        roundRect(cr, -384, -130, 768, 228, 40);
-        shadowFill(cr, 0.18);
-        roundRect(cr, -382, -122, 764, 224, 40);
-        fillStroke(cr, hex(0xfff4fa), hex(0xffc9e0), hex(0xd88aae), 5);
-        // scalloped lace along the top edge
-        for (int i = 0; i < 24; ++i) {
-            circle(cr, -368 + i * 32, 100, 13);
-            colour(cr, hex(0xffffff));
-            cairo_fill(cr);
-        }
-        roundRect(cr, -382, 84, 764, 18, 8);
-        paintGrad(cr, hex(0xff9fc8), 3);
-        for (int i = 0; i < 24; ++i) {
-            circle(cr, -368 + i * 32, 93, 3);
-            colour(cr, hex(0xffffff));
-            cairo_fill(cr);
-        }
-    });
-    // The bar's page arrow (both bars): 100 x 134, a fingertip on the squeezed screen.
-    picture(100, 134, look::kBarArrow, [](cairo_t* cr) {
-        roundRect(cr, -44, -64, 90, 124, 32);
-        shadowFill(cr, 0.2);
-        roundRect(cr, -45, -59, 90, 122, 32);
-        fillStroke(cr, hex(0xff9fcf), hex(0xff4f9a), hex(0x9a2a6a), 4);
-        cairo_new_path(cr);
-        cairo_move_to(cr, -14, 34);
-        cairo_line_to(cr, 22, 3);
-        cairo_line_to(cr, -14, -28);
-        cairo_close_path(cr);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_line_width(cr, 13);
-        colour(cr, hex(0xffffff));
-        cairo_stroke_preserve(cr);
-        cairo_fill(cr);
-        shine(cr, 0, 18, 40, 0.4);
-    });
-    // The side panel: kPanelW x 694; its item slots stand at x about 100 of its own coordinates and
-    // its arrows at y -6 and 688, its bottom and top edges.
-    picture(kPanelW, 694, look::kSidePanel, [](cairo_t* cr) {
-        // the lace scallops along its left edge stay inside the picture
-        const double half = kPanelW / 2.0, left = -half + 10;
-        roundRect(cr, left + 1.5, -345, kPanelW - 14, 688, 34);
-        shadowFill(cr, 0.22);
-        roundRect(cr, left, -340, kPanelW - 14, 680, 34);
-        fillStroke(cr, hex(0xfff6fb), hex(0xffd3e6), hex(0xd88aae), 5);
-        for (int i = 0; i < 20; ++i) {
-            circle(cr, left, -320 + i * 34, 8.5);
-            colour(cr, hex(0xffffff));
-            cairo_fill(cr);
-        }
-        roundRect(cr, left + 11.5, -328, kPanelW - 37, 656, 26);
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
-        cairo_set_line_width(cr, 3);
-        const double dash[] = {10, 8};
-        cairo_set_dash(cr, dash, 2, 0);
-        cairo_stroke(cr);
-        cairo_set_dash(cr, nullptr, 0, 0);
-    });
-    // Unflipped it points up (the previous page, at the panel's top); flipped it points down.
-    // 100 x 134, a fingertip on the squeezed screen; at its places (up to x 716 in the dress-up
-    // level) it ends inside the screen.
-    picture(100, 134, look::kSidePanelArrow, [](cairo_t* cr) {
-        roundRect(cr, -44, -63, 90, 122, 34);
-        shadowFill(cr, 0.2);
-        roundRect(cr, -45, -58, 90, 121, 34);
-        fillStroke(cr, hex(0xc9a8ff), hex(0x8a6aff), hex(0x4a2a9a), 4);
-        cairo_new_path(cr);
-        cairo_move_to(cr, -26, -12);
-        cairo_line_to(cr, 0, 20);
-        cairo_line_to(cr, 26, -12);
-        cairo_close_path(cr);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_line_width(cr, 12);
-        colour(cr, hex(0xffffff));
-        cairo_stroke_preserve(cr);
-        cairo_fill(cr);
-    });
-}
-
-// ---- bar tools ----
-
-void hairBrushTool(cairo_t* cr) {
+// A lipstick standing upright, about 40 x 120 at s = 1, centred on the origin.
+void lipstick(cairo_t* cr, Rgb bullet, Rgb tube, double s) {
+    const Part part_(cr, "lipstick");
     cairo_save(cr);
-    cairo_rotate(cr, -0.6);
-    roundRect(cr, -12, -90, 24, 80, 12);
-    paintGrad(cr, hex(0xff7eb9), 4);
-    ellipse(cr, 0, 22, 40, 48);
-    paintGrad(cr, hex(0xff7eb9), 4);
-    ellipse(cr, 0, 24, 30, 38);
-    paint(cr, hex(0xffe2f0), 3);
-    for (int i = -2; i <= 2; ++i)
-        for (int j = -3; j <= 3; ++j) {
-            if (i * i * 9 + j * j * 4 > 50) continue;
-            circle(cr, i * 10, 24 + j * 10, 3);
-            colour(cr, hex(0xb05a8a));
-            cairo_fill(cr);
-        }
+    cairo_scale(cr, s, s);
+    // bullet with its slanted tip
+    cairo_new_path(cr);
+    cairo_move_to(cr, -14, 2);
+    cairo_line_to(cr, -14, 40);
+    cairo_curve_to(cr, -14, 52, -6, 60, 14, 64);
+    cairo_line_to(cr, 14, 2);
+    cairo_close_path(cr);
+    paintGrad(cr, bullet, 3.5);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -8, 8);
+    cairo_line_to(cr, -8, 40);
+    cairo_set_line_width(cr, 4);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+    cairo_stroke(cr);
+    roundRect(cr, -19, -8, 38, 14, 3);
+    paintGrad(cr, hex(0xffd86a), 3);
+    roundRect(cr, -22, -62, 44, 56, 8);
+    paintGrad(cr, tube, 3.5);
+    cairo_rectangle(cr, -14, -56, 7, 44);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+    cairo_fill(cr);
     cairo_restore(cr);
 }
 
-// An open eye of half width w: white, iris drawn by the caller's function, lashes on top.
 template <class Iris>
 void eye(cairo_t* cr, double w, Iris&& iris, Rgb lash = hex(0x3a2440)) {
     cairo_new_path(cr);
@@ -159,194 +81,11 @@ void eye(cairo_t* cr, double w, Iris&& iris, Rgb lash = hex(0x3a2440)) {
     cairo_stroke(cr);
 }
 
-void eyeTool(cairo_t* cr) {
-    eye(cr, 70, [](cairo_t* cr, double r) {
-        for (int k = 0; k < 6; ++k) {
-            cairo_new_path(cr);
-            cairo_move_to(cr, 0, 0);
-            cairo_arc(cr, 0, 0, r, k * M_PI / 3, (k + 1) * M_PI / 3);
-            cairo_close_path(cr);
-            colour(cr, itemColour(2 + k));
-            cairo_fill(cr);
-        }
-        circle(cr, 0, 0, r * 0.42);
-        colour(cr, hex(0x2a1a30));
-        cairo_fill(cr);
-        circle(cr, -r * 0.35, r * 0.35, r * 0.22);
-        colour(cr, hex(0xffffff));
-        cairo_fill(cr);
-    });
-    for (int k = 0; k < 5; ++k) {
-        double a = M_PI * (0.2 + k * 0.15);
-        double x = 66 * std::cos(a) * 0.9, y = 30 * std::sin(a) + 8;
-        cairo_new_path(cr);
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x * 1.2, y + 16);
-        cairo_set_line_width(cr, 4);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        colour(cr, hex(0x3a2440));
-        cairo_stroke(cr);
-    }
-}
-
-void mascara(cairo_t* cr) {
-    roundRect(cr, -16, -72, 32, 86, 12);
-    paintGrad(cr, hex(0x8a6aff), 3.5);
-    roundRect(cr, -10, -50, 6, 50, 3);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
-    cairo_fill(cr);
-    roundRect(cr, -12, 14, 24, 12, 4);
-    paintGrad(cr, hex(0xffd86a), 3);
-    roundRect(cr, -3, 24, 6, 30, 3);
-    paint(cr, hex(0xc9d0e0), 2);
-    roundRect(cr, -7, 50, 14, 26, 7);
-    paint(cr, hex(0x3a2440), 2);
-    for (int k = 0; k < 6; ++k) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, -11, 53 + k * 4);
-        cairo_line_to(cr, 11, 53 + k * 4);
-        cairo_set_line_width(cr, 1.5);
-        colour(cr, hex(0x6a5a80));
-        cairo_stroke(cr);
-    }
-}
-
-// A lash curler seen from the front, about 46 wide: finger loops at the bottom, the curved clamp on top.
-void lashCurler(cairo_t* cr) {
-    for (int side = -1; side <= 1; side += 2) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, side * 15, 32);
-        cairo_curve_to(cr, side * 13, 0, side * 4, -18, side * 6, -34);
-        cairo_set_line_width(cr, 8);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        colour(cr, outlineOf(hex(0xffb3d4)));
-        cairo_stroke_preserve(cr);
-        cairo_set_line_width(cr, 4.5);
-        colour(cr, hex(0xffe2f0));
-        cairo_stroke(cr);
-        cairo_new_path(cr);
-        cairo_arc(cr, side * 10.5, -45, 8.5, 0, 2 * M_PI);
-        cairo_set_line_width(cr, 7);
-        colour(cr, outlineOf(hex(0xff7eb9)));
-        cairo_stroke_preserve(cr);
-        cairo_set_line_width(cr, 4);
-        colour(cr, hex(0xff7eb9));
-        cairo_stroke(cr);
-    }
-    cairo_new_path(cr);
-    cairo_move_to(cr, -21, 30);
-    cairo_curve_to(cr, -12, 48, 12, 48, 21, 30);
-    cairo_curve_to(cr, 12, 38, -12, 38, -21, 30);
-    cairo_close_path(cr);
-    paintGrad(cr, hex(0xd8d4e8), 3);
-}
-
-void applicator(cairo_t* cr) {
-    roundRect(cr, -5, -70, 10, 90, 5);
-    paintGrad(cr, hex(0xffd86a), 3);
-    ellipse(cr, 0, 40, 14, 24);
-    paintGrad(cr, hex(0xd9b8ff), 3);
-}
-
-void compact(cairo_t* cr, double r, Rgb powder, int pattern);
-
-void blushBrush(cairo_t* cr) {
-    roundRect(cr, -7, -78, 14, 84, 7);
-    paintGrad(cr, hex(0xff9fc8), 3);
-    cairo_new_path(cr);
-    cairo_move_to(cr, -9, 4);
-    cairo_line_to(cr, 9, 4);
-    cairo_line_to(cr, 12, 18);
-    cairo_line_to(cr, -12, 18);
-    cairo_close_path(cr);
-    paintGrad(cr, hex(0xc9d0e0), 3);
-    cairo_new_path(cr);
-    cairo_move_to(cr, -12, 18);
-    cairo_curve_to(cr, -30, 40, -24, 70, 0, 74);
-    cairo_curve_to(cr, 24, 70, 30, 40, 12, 18);
-    cairo_close_path(cr);
-    fillStroke(cr, hex(0xffd8e4), hex(0xf4a0b8), hex(0xb0607a), 3);
-}
-
-void earringPair(cairo_t* cr) {
-    for (int side = -1; side <= 1; side += 2) {
-        cairo_new_path(cr);
-        cairo_arc(cr, side * 34, 30, 10, M_PI, 2 * M_PI);
-        cairo_set_line_width(cr, 4);
-        colour(cr, hex(0xc9a030));
-        cairo_stroke(cr);
-        circle(cr, side * 34, 18, 6);
-        paint(cr, hex(0xffd86a), 2.5);
-        cairo_new_path(cr);
-        cairo_move_to(cr, side * 34, 12);
-        cairo_curve_to(cr, side * 34 - 22, -10, side * 34 - 16, -36, side * 34, -44);
-        cairo_curve_to(cr, side * 34 + 16, -36, side * 34 + 22, -10, side * 34, 12);
-        cairo_close_path(cr);
-        paintGrad(cr, side < 0 ? hex(0x4aa3ff) : hex(0xff5a7a), 3.5);
-        shine(cr, side * 34, -18, 16, 0.7);
-    }
-}
-
-void necklaceTool(cairo_t* cr) {
-    // a velvet bust with a pearl necklace
-    cairo_new_path(cr);
-    cairo_move_to(cr, -70, -60);
-    cairo_curve_to(cr, -70, 0, -36, 10, -22, 30);
-    cairo_curve_to(cr, -22, 58, 22, 58, 22, 30);
-    cairo_curve_to(cr, 36, 10, 70, 0, 70, -60);
-    cairo_close_path(cr);
-    paintGrad(cr, hex(0xb07cff), 4);
-    for (int i = 0; i <= 12; ++i) {
-        double a = M_PI * (1.1 + i * 0.8 / 12);
-        double x = 48 * std::cos(a) * -1 * -1, y = 10 + 38 * std::sin(a);
-        circle(cr, x, y, 6);
-        fillStroke(cr, hex(0xffffff), hex(0xf0e4f0), hex(0x9a86b0), 2);
-    }
-    heart(cr, 0, -34, 22);
-    paint(cr, hex(0xff5a7a), 2.5);
-}
-
-// A tool of the make-up bar: at least 100 x 132, a fingertip on the squeezed screen; one smaller
-// than that lies on a drawn tray of its picture's size.
-template <class Draw>
-void barTool(const std::string& name, int w, int h, Rgb tint, Draw&& draw) {
-    picture(w, h, name, [&](cairo_t* cr) {
-        toolTray(cr, w, h, tint);
-        draw(cr);
-    });
-}
-
-void barTools() {
-    const auto t = [](int n) { return numbered(makeup::kToolFormat, n); };
-    const auto extra = [](int n) { return numbered(makeup::kExtraToolFormat, n); };
-    const Rgb tray = hex(0xffb3d4);
-    picture(180, 180, t(1), [](cairo_t* cr) { hairBrushTool(cr); });
-    barTool(t(2), 170, 134, tray, [](cairo_t* cr) { eyeTool(cr); });
-    // Tools 3, 4 and 5 share their pages with a companion tool standing 104 to 115 units away, so
-    // each lies on its own tray and the two boxes do not overlap.
-    barTool(t(3), 100, 160, tray, [](cairo_t* cr) { mascara(cr); });
-    barTool(t(4), 128, 134, tray, [](cairo_t* cr) { palette(cr, 0.95, 0); });
-    barTool(t(5), 112, 134, tray, [](cairo_t* cr) { compact(cr, 52, hex(0xff9fb8), 0); });
-    barTool(t(6), 100, 170, tray, [](cairo_t* cr) { lipstick(cr, hex(0xff3f7a), hex(0xffc94a), 1.25); });
-    barTool(t(7), 150, 134, tray, [](cairo_t* cr) {
-        cairo_scale(cr, 1.3, 1.3);
-        earringPair(cr);
-    });
-    barTool(t(8), 170, 134, tray, [](cairo_t* cr) { necklaceTool(cr); });
-    // Companions, on their own trays next to tools 3, 4 and 5.
-    barTool(extra(1), 100, 134, tray, [](cairo_t* cr) { lashCurler(cr); });
-    barTool(extra(2), 100, 150, tray, [](cairo_t* cr) { applicator(cr); });
-    barTool(extra(3), 100, 172, tray, [](cairo_t* cr) {
-        cairo_translate(cr, -3, 0);
-        cairo_rotate(cr, -0.1);
-        blushBrush(cr);
-    });
-}
-
 // ---- item icons ----
 
 // The small round-faced head the hair icons are drawn on.
 void iconFace(cairo_t* cr) {
+    const Part part_(cr, "icon-face");
     ellipse(cr, 0, -14, 30, 33);
     fillStroke(cr, kSkin, hex(0xf8d0ba), hex(0xc88a70), 3);
     for (int side = -1; side <= 1; side += 2) {
@@ -367,6 +106,7 @@ void iconFace(cairo_t* cr) {
 
 // A fringe over the forehead from x = -w to w.
 void fringe(cairo_t* cr, double w, double y) {
+    const Part part_(cr, "fringe");
     cairo_new_path(cr);
     cairo_move_to(cr, -w - 2, y - 8);
     cairo_curve_to(cr, -w, y + 34, w, y + 34, w + 2, y - 8);
@@ -378,6 +118,7 @@ void fringe(cairo_t* cr, double w, double y) {
 }  // namespace
 
 void hairIcon(cairo_t* cr, int n) {
+    const Part part_(cr, "hair-icon");
     // Items 2 to 10 put on the salon's hair pictures 1 to 9: each icon is that very hair on the girl.
     if (n >= 2) {
         wornHair(cr, 0, -4, 108, 134, salonHair(n - 1));
@@ -434,6 +175,7 @@ namespace {
 
 // Eyeball item n: iris in itemColour(n) with pattern n; item 1 is the girl's own eyes.
 void irisPattern(cairo_t* cr, double r, int n) {
+    const Part part_(cr, "iris-pattern");
     if (n == 1) {
         for (int g = 0; g < kGirls; ++g) {
             cairo_new_path(cr);
@@ -551,6 +293,7 @@ void shapePath(cairo_t* cr, int n, double r) {
 }
 
 void shadowItem(cairo_t* cr, int n) {
+    const Part part_(cr, "shadow-item");
     Rgb c = itemColour(n);
     // the pan, small, below the eye that wears it
     cairo_save(cr);
@@ -568,6 +311,7 @@ void shadowItem(cairo_t* cr, int n) {
 
 // A round compact of radius r with powder pressed in pattern p.
 void compactImpl(cairo_t* cr, double r, Rgb powder, int p) {
+    const Part part_(cr, "compact");
     // open lid behind
     ellipse(cr, 0, r * 0.55, r * 0.95, r * 0.45);
     paintGrad(cr, hex(0xffd86a), 3);
@@ -645,12 +389,14 @@ void compactImpl(cairo_t* cr, double r, Rgb powder, int p) {
 // Blush item n: a compact of pale powder pressed in the very shape it puts on her cheeks (look
 // n - 1).
 void blushItem(cairo_t* cr, int n) {
+    const Part part_(cr, "blush-item");
     compactImpl(cr, 52, lighten(itemColour(n), 0.8), 0);
     wornBlush(cr, 0, -52 * 0.2, 56, 56, n - 1);
 }
 
 // Lipstick item n: the bullet in itemColour(n); the case differs item by item.
 void lipstickItem(cairo_t* cr, int n) {
+    const Part part_(cr, "lipstick-item");
     const unsigned cases[] = {0,        0xffd86a, 0xffffff, 0x3a2440, 0xc9d0e0, 0xff7eb9,
                               0x7b6cff, 0x2ec4b6, 0xffd86a, 0xffffff, 0xa0674b};
     Rgb c = itemColour(n), tube = hex(cases[n]);
@@ -710,6 +456,7 @@ void lipstickItem(cairo_t* cr, int n) {
 // silhouette behind a round sign with a bar across it.
 template <class Ghost>
 void noneSign(cairo_t* cr, Ghost&& ghost) {
+    const Part part_(cr, "none-sign");
     cairo_push_group(cr);
     ghost(cr);
     cairo_pattern_t* shape = cairo_pop_group(cr);
@@ -792,33 +539,11 @@ void itemIcons() {
             else
                 lipstickItem(cr, n);
         });
-        icon(item(makeup::kEarrings, n), kCommonItemW, tileTint, [&](cairo_t* cr) {
-            auto pair = [](cairo_t* k, int look) {
-                wornEarring(k, -26, 0, 46, 112, look, -1);
-                wornEarring(k, 26, 0, 46, 112, look, 1);
-            };
-            if (bare)
-                noneSign(cr, [&](cairo_t* k) { pair(k, 1); });
-            else
-                pair(cr, n - 1);
-        });
-        icon(item(makeup::kNecklace, n), kCommonItemW, tileTint, [&](cairo_t* cr) {
-            if (bare)
-                noneSign(cr, [](cairo_t* k) { wornNecklace(k, 0, -2, 104, 126, 1); });
-            else
-                wornNecklace(cr, 0, -2, 104, 126, n - 1);
-        });
     }
 }
 
-void compact(cairo_t* cr, double r, Rgb powder, int pattern) { compactImpl(cr, r, powder, pattern); }
-
 }  // namespace
 
-void drawMakeupBar() {
-    downPanel();
-    barTools();
-    itemIcons();
-}
+void drawMakeupBar() { itemIcons(); }
 
 }  // namespace art::ui

@@ -28,8 +28,6 @@ constexpr InkBox kLidRegion{236, 528, 150, 150};
 constexpr InkBox kPortraitRegion{60, 100, 680, 900};
 constexpr InkBox kCheekRegion{200, 400, 200, 180};
 constexpr InkBox kMouthRegion{320, 370, 160, 110};
-constexpr InkBox kLobeRegion{150, 300, 500, 300};
-constexpr InkBox kNeckRegion{250, 60, 300, 280};
 }  // namespace
 
 void wornEye(cairo_t* cr, double x, double y, double w, double h, int irisItem, int shadow, int lash) {
@@ -132,23 +130,6 @@ void wornBlush(cairo_t* cr, double x, double y, double w, double h, int p) {
 void wornLips(cairo_t* cr, double x, double y, double w, double h, int p) {
     fitDrawing(
         cr, x, y, w, h, [=](cairo_t* k) { close::drawLips(k, p); }, 8.0, &kMouthRegion);
-}
-
-void wornEarring(cairo_t* cr, double x, double y, double w, double h, int p, int side) {
-    fitDrawing(
-        cr, x, y, w, h,
-        [=](cairo_t* k) {
-            cairo_save(k);
-            half(k, side);
-            close::drawEarrings(k, p);
-            cairo_restore(k);
-        },
-        3.2, &kLobeRegion);
-}
-
-void wornNecklace(cairo_t* cr, double x, double y, double w, double h, int p) {
-    fitDrawing(
-        cr, x, y, w, h, [=](cairo_t* k) { close::drawNecklace(k, p); }, 8.0, &kNeckRegion);
 }
 
 }  // namespace art::ui

@@ -20,9 +20,5 @@ void wornHair(cairo_t* cr, double x, double y, double w, double h, const HairLoo
 void wornBlush(cairo_t* cr, double x, double y, double w, double h, int p);
 // The lips look p.
 void wornLips(cairo_t* cr, double x, double y, double w, double h, int p);
-// One earring of look p (side -1: her right ear, the left of the picture; +1 the other).
-void wornEarring(cairo_t* cr, double x, double y, double w, double h, int p, int side);
-// The necklace look p.
-void wornNecklace(cairo_t* cr, double x, double y, double w, double h, int p);
 
 }  // namespace art::ui
