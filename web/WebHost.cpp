@@ -8,12 +8,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "app/GameApp.hpp"
 #include "core/GameConfig.hpp"
+#include "core/Random.hpp"
 #include "engine/Engine.hpp"
 #include "engine/web/WebAudio.hpp"
 #include "engine/web/WebView.hpp"
@@ -265,6 +267,17 @@ void paint() {
 
 // The game's world box of the first shown node by that label, in the page's CSS pixels, and its
 // centre in design units.
+// The browser's language ("fr-FR"), as the player set it; empty when the browser says nothing.
+std::string browserLanguage() {
+    char* text = (char*)EM_ASM_PTR({
+        var l = (typeof navigator !== "undefined" && navigator.language) || "";
+        return stringToNewUTF8(String(l).slice(0, 63));
+    });
+    std::string language = text ? text : "";
+    free(text);
+    return language;
+}
+
 std::string boxOf(const Node* n, const std::string& label) {
     if (!n || !n->isVisible()) return "";
     if (n->label() == label) {
@@ -384,6 +397,9 @@ int main(int argc, char** argv) {
         });
     if (!o.publisher.empty()) gameConfig().publisher = o.publisher;
     if (!o.storeWeb.empty()) gameConfig().storeWebSearch = o.storeWeb;
+    gameConfig().parentGate = o.parentGate;
+    gameConfig().seed = o.seedGiven ? o.seed : freshRandomSeed();
+    gameConfig().language = browserLanguage();
 
     GameApp* app = pomeluneStartup(nullptr);
     app->initGLContextAttrs();
