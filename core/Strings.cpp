@@ -19,11 +19,7 @@ std::string trim(const std::string& s) {
     return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
 }
 
-std::string fileOf(const std::string& code) {
-    char name[64];
-    std::snprintf(name, sizeof name, kStringsFormat, code.c_str());
-    return name;
-}
+std::string fileOf(const std::string& code) { return stringsFile(code); }
 
 // "fr_FR.UTF-8", "fr-FR" or "FR" into "fr"; "" for the C locale and what is not a language.
 std::string codeOf(const std::string& wish) {
@@ -46,6 +42,12 @@ bool readInto(const std::string& code, std::map<std::string, std::string>& into)
     return true;
 }
 }  // namespace
+
+std::string stringsFile(const std::string& language) {
+    char name[64];
+    std::snprintf(name, sizeof name, kStringsFormat, language.c_str());
+    return name;
+}
 
 std::map<std::string, std::string> parseStrings(const std::string& file, std::vector<int>& badLines) {
     std::map<std::string, std::string> out;

@@ -10,6 +10,10 @@
 // The languages the asset folder holds (what the launch's check looks for).
 inline constexpr const char* kLanguages[] = {"en", "fr"};
 inline constexpr const char* kStringsFormat = "Strings_%s.txt";
+// The file of a language's strings.
+std::string stringsFile(const std::string& language);
+// The licences the game ships, as the package's copyright file gives them.
+inline constexpr const char* kLicencesFile = "Licences.txt";
 // The font every text is drawn in.
 inline constexpr const char* kTextFont = "Font_text";
 

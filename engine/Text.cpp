@@ -101,9 +101,10 @@ bool FontFace::parse(const std::string& text, FontFace& out, std::string& why) {
 }
 
 namespace {
+// Never destroyed: the director clears it in its own reset, which may run at exit.
 std::map<std::string, Ptr<Font>>& fontCache() {
-    static std::map<std::string, Ptr<Font>> cache;
-    return cache;
+    static auto* cache = new std::map<std::string, Ptr<Font>>;
+    return *cache;
 }
 }  // namespace
 

@@ -48,7 +48,8 @@ void drawUi();           // ui.cpp: backgrounds, buttons, titles, tool bars, pan
 void drawCloseups();     // closeup.cpp: spa and make-up girl layers, character choice pictures
 void drawDressupGirl();  // dressup.cpp: the full-length dress-up girl and what she wears
 void drawFx();           // fx.cpp: particle pictures named by the particle definitions
-void drawDesktop();      // ui_desktop.cpp: the application icons, the grown-ups' gate, the camera
+void drawDesktop();      // ui_desktop.cpp: the application icons, the gate's shade, the camera
+void drawGrownUps();     // ui_gate.cpp: the grown-ups' gate and corner
 
 }  // namespace art
 
