@@ -190,8 +190,8 @@ void ParentGate::tapped(int digit) {
         wrong(digit);
         return;
     }
-    playEffect("click_btn.mp3");
-    // A right digit stays pressed in, so the grown-up sees how far they are.
+    // A right digit stays pressed in, so the grown-up sees how far they are (quietly: a sound
+    // would tell a listening child which taps count).
     digits[size_t(digit)]->setOpacity(150);
     message->setString("");
     if (++entered == 3) pass();

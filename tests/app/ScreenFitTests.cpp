@@ -124,12 +124,16 @@ TEST_P(ScreenFit, MainMenu) {
         state("menu"),
         {{"play", menu->playBtn}, {"sound", menu->soundBtn}, {"more games", menu->moreBtn}, {"share", menu->shareBtn}},
         scale(), problems);
-    // The grown-ups' gate over the menu: its two buttons are all that takes a touch then.
+    // The grown-ups' gate over the menu: its close button and its nine digits are all that takes a
+    // touch then.
     game.tap(menu->moreBtn);
     game.advance(1.0);
     ParentGate* gate = shownParentGate();
     ASSERT_NE(gate, nullptr);
-    checkState(state("grown-ups' gate"), {{"hold", gate->holdButton}, {"close", gate->closeButton}}, scale(), problems);
+    std::vector<Target> keys{{"close", gate->closeButton}};
+    const char* names[] = {"", "digit 1", "digit 2", "digit 3", "digit 4", "digit 5", "digit 6", "digit 7", "digit 8", "digit 9"};
+    for (int d = 1; d <= 9; ++d) keys.push_back({names[d], gate->digits[size_t(d)]});
+    checkState(state("grown-ups' gate"), keys, scale(), problems);
     EXPECT_TRUE(problems.empty()) << report(problems);
 }
 
