@@ -8,7 +8,7 @@ namespace front {
 // The menu's way in: a small, quiet button in the top corner, away from where a child plays, yet a
 // fingertip wide (its picture's box is the touch target).
 inline constexpr const char* kMenuGrownUps = "MS_grownups.png";
-inline constexpr float kMenuGrownUpsX = 74, kMenuGrownUpsY = 956;
+inline constexpr float kMenuGrownUpsX = 66, kMenuGrownUpsY = 990;
 inline constexpr int kMenuGrownUpsSize = 124;
 
 inline constexpr const char* kGrownUpsBackdrop = "GrownUps_bg.png";
