@@ -255,11 +255,11 @@ void Label::relayout() {
         return;
     }
     const FontFace& face = *layoutFace_;
-    // A text too tall for its box shrinks a step at a time (never below a third of its size).
+    // A text too tall for its box shrinks a step at a time (never below a quarter of its size).
     for (;;) {
         float scale = fitted_ / float(face.pixels);
         layout_ = layoutText(face, codes_, width_ / scale, centred_);
-        if (maxHeight_ <= 0 || layout_.height * scale <= maxHeight_ || fitted_ <= size_ / 3) break;
+        if (maxHeight_ <= 0 || layout_.height * scale <= maxHeight_ || fitted_ <= size_ / 4) break;
         fitted_ *= 0.94f;
     }
     float scale = fitted_ / float(face.pixels);
