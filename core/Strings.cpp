@@ -37,7 +37,9 @@ bool readInto(const std::string& code, std::map<std::string, std::string>& into)
     std::string file = fileOf(code), text, why;
     if (!Files::readFile(Files::assetPath(file), text, 1u << 20, &why)) return false;
     std::vector<int> bad;
-    for (auto& [k, v] : parseStrings(text, bad)) into[k] = v;
+    auto strings = parseStrings(text, bad);
+    if (strings.empty()) log("pomelune: \"%s\" holds no strings", file.c_str());
+    for (auto& [k, v] : strings) into[k] = v;
     for (int line : bad) log("pomelune: \"%s\" line %d is not \"key = text\"; it is left out", file.c_str(), line);
     return true;
 }

@@ -14,8 +14,10 @@ inline constexpr const char* kStringsFormat = "Strings_%s.txt";
 std::string stringsFile(const std::string& language);
 // The licences the game ships, as the package's copyright file gives them.
 inline constexpr const char* kLicencesFile = "Licences.txt";
-// The font every text is drawn in.
+// The font every text is drawn in, and the pixel sizes its letters are rasterised at (the build
+// reads this line too).
 inline constexpr const char* kTextFont = "Font_text";
+inline constexpr int kTextFontSizes[] = {36, 72};
 
 // Reads the strings of the first language in `wishes` that the asset folder has ("fr_FR.UTF-8:de"
 // as LANGUAGE lists them, or a browser's "fr-FR"), else English. Returns the language chosen.

@@ -59,6 +59,7 @@ bool FontFace::parse(const std::string& text, FontFace& out, std::string& why) {
     std::string line;
     int number = 0;
     bool head = false;
+    long wantGlyphs = -1, wantPairs = -1, pairs = 0;
     while (std::getline(in, line)) {
         ++number;
         if (line.empty()) continue;
@@ -79,11 +80,15 @@ bool FontFace::parse(const std::string& text, FontFace& out, std::string& why) {
             ok = bool(words >> code >> x >> y >> w >> h >> g.left >> g.top >> g.advance) && w >= 0 && h >= 0;
             g.uv = Rect(x, y, w, h);
             if (ok) f.glyphs[char32_t(code)] = g;
+        } else if (kind == "count") {
+            // How many letters and pairs the table holds: a table cut short between lines is found.
+            ok = bool(words >> wantGlyphs >> wantPairs);
         } else if (kind == "kern") {
             unsigned a = 0, b = 0;
             float v = 0;
             ok = bool(words >> a >> b >> v);
             if (ok) f.kerning[uint64_t(a) << 32 | uint64_t(b)] = v;
+            pairs += ok;
         } else {
             ok = false;
         }
@@ -94,6 +99,11 @@ bool FontFace::parse(const std::string& text, FontFace& out, std::string& why) {
     }
     if (!head || f.line <= 0) {
         why = "it has no \"font\" and \"line\" lines";
+        return false;
+    }
+    if (wantGlyphs >= 0 && (long(f.glyphs.size()) != wantGlyphs || pairs != wantPairs)) {
+        why = "it holds " + std::to_string(f.glyphs.size()) + " letters and " + std::to_string(pairs) +
+              " pairs where it says " + std::to_string(wantGlyphs) + " and " + std::to_string(wantPairs);
         return false;
     }
     out = std::move(f);
@@ -117,7 +127,7 @@ Font* Font::get(const std::string& name) {
     Ptr<Font> font = make<Font>();
     std::string index, why;
     if (!Files::readFile(Files::assetPath(name + ".txt"), index, 1u << 16, &why)) {
-        log("engine: cannot read the font \"%s\" (%s): its text shows nothing", name.c_str(), why.c_str());
+        log("engine: cannot read the font \"%s.txt\" (%s): its text shows nothing", name.c_str(), why.c_str());
     } else {
         std::istringstream words(index);
         std::string kind;
@@ -136,7 +146,8 @@ Font* Font::get(const std::string& name) {
         }
         std::sort(font->faces_.begin(), font->faces_.end(),
                   [](const FontFace& a, const FontFace& b) { return a.pixels < b.pixels; });
-        if (font->faces_.empty()) log("engine: the font \"%s\" has no sizes: its text shows nothing", name.c_str());
+        if (font->faces_.empty())
+            log("engine: the font \"%s.txt\" lists no size that reads: its text shows nothing", name.c_str());
     }
     cache[name] = font;
     return font.get();

@@ -30,9 +30,9 @@ void twinkle(cairo_t* cr, double x, double y, double r, double alpha = 1) {
 
 // A cream card with a soft pink border, its shadow inside the picture.
 void card(cairo_t* cr, double w, double h, double r) {
-    roundRect(cr, -w / 2 + 4, -h / 2 - 4, w - 8, h - 4, r);
+    roundRect(cr, -w / 2 + 10, -h / 2 + 8, w - 20, h - 20, r);
     shadowFill(cr, 0.25);
-    roundRect(cr, -w / 2 + 8, -h / 2 + 6, w - 16, h - 14, r - 4);
+    roundRect(cr, -w / 2 + 12, -h / 2 + 14, w - 24, h - 26, r - 4);
     fillStroke(cr, kCream, hex(0xffeef6), hex(0xff9fc8), 8);
 }
 
@@ -129,7 +129,7 @@ void backdrop() {
 void rowCard() {
     const double w = front::kGrownUpsRowWidth, h = front::kGrownUpsRowHeight;
     picture(int(w), int(h), front::kGrownUpsRow, [w, h](cairo_t* cr) {
-        roundRect(cr, -w / 2 + 4, -h / 2 + 2, w - 8, h - 8, 30);
+        roundRect(cr, -w / 2 + 8, -h / 2 + 8, w - 16, h - 16, 30);
         fillStroke(cr, hex(0xffffff), hex(0xfaf5ff), hex(0xd9c8f2), 3);
     });
 }
@@ -139,7 +139,7 @@ void rowCard() {
 void toggle(const char* name, bool on, bool music) {
     const double w = front::kGrownUpsSwitchWidth, h = front::kGrownUpsSwitchHeight;
     picture(int(w), int(h), name, [on, music, w, h](cairo_t* cr) {
-        double pw = w - 16, ph = h - 28;
+        double pw = w - 40, ph = h - 36;
         roundRect(cr, -pw / 2, -ph / 2 - 3, pw, ph, ph / 2);
         shadowFill(cr, 0.18);
         roundRect(cr, -pw / 2, -ph / 2, pw, ph, ph / 2);

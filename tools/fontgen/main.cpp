@@ -209,9 +209,8 @@ bool writeSize(FT_Face face, const Table& gpos, const std::vector<std::vector<si
     FT_Size_Metrics& m = face->size->metrics;
     std::fprintf(f, "font %s %d\nline %.2f %.2f %.2f\n", name.c_str(), size, m.height / 64.0, m.ascender / 64.0,
                  -m.descender / 64.0);
-    for (const Glyph& g : glyphs)
-        std::fprintf(f, "glyph %u %d %d %d %d %d %d %.2f\n", g.code, g.x, g.y, g.w, g.h, g.left, g.top, g.advance);
-    int pairs = 0;
+    // Counted first, so that the game finds a table cut short.
+    std::vector<std::string> kerns;
     for (const Glyph& a : glyphs)
         for (const Glyph& b : glyphs) {
             int total = 0;
@@ -229,10 +228,16 @@ bool writeSize(FT_Face face, const Table& gpos, const std::vector<std::vector<si
                 if (FT_Get_Kerning(face, a.index, b.index, FT_KERNING_UNFITTED, &k) == 0) px = k.x / 64.0;
             }
             if (std::fabs(px) >= 0.25) {
-                std::fprintf(f, "kern %u %u %.2f\n", a.code, b.code, px);
-                ++pairs;
+                char line[96];
+                std::snprintf(line, sizeof line, "kern %u %u %.2f\n", a.code, b.code, px);
+                kerns.push_back(line);
             }
         }
+    std::fprintf(f, "count %zu %zu\n", glyphs.size(), kerns.size());
+    for (const Glyph& g : glyphs)
+        std::fprintf(f, "glyph %u %d %d %d %d %d %d %.2f\n", g.code, g.x, g.y, g.w, g.h, g.left, g.top, g.advance);
+    for (const std::string& k : kerns) std::fputs(k.c_str(), f);
+    int pairs = int(kerns.size());
     ok = std::fclose(f) == 0 && ok;
     std::printf("fontgen: %s at %d px: %zu letters, %d kerning pairs, %dx%d picture\n", name.c_str(), size,
                 glyphs.size(), pairs, width, height);
