@@ -16,6 +16,7 @@
 #include "scenes/dressup/Dressup.hpp"
 #include "scenes/dressup/DressupData.hpp"
 #include "scenes/front/Charecter_Selection.hpp"
+#include "scenes/front/GrownUps.hpp"
 #include "scenes/front/Level_screen.hpp"
 #include "scenes/front/Main_screen.hpp"
 #include "scenes/front/SplashScene.hpp"
@@ -122,7 +123,11 @@ TEST_P(ScreenFit, MainMenu) {
     ASSERT_NE(menu, nullptr);
     checkState(
         state("menu"),
-        {{"play", menu->playBtn}, {"sound", menu->soundBtn}, {"more games", menu->moreBtn}, {"share", menu->shareBtn}},
+        {{"play", menu->playBtn},
+         {"sound", menu->soundBtn},
+         {"more games", menu->moreBtn},
+         {"share", menu->shareBtn},
+         {"grown-ups", menu->grownUpsBtn}},
         scale(), problems);
     // The grown-ups' gate over the menu: its close button and its nine digits are all that takes a
     // touch then.
@@ -134,6 +139,21 @@ TEST_P(ScreenFit, MainMenu) {
     const char* names[] = {"", "digit 1", "digit 2", "digit 3", "digit 4", "digit 5", "digit 6", "digit 7", "digit 8", "digit 9"};
     for (int d = 1; d <= 9; ++d) keys.push_back({names[d], gate->digits[size_t(d)]});
     checkState(state("grown-ups' gate"), keys, scale(), problems);
+    EXPECT_TRUE(problems.empty()) << report(problems);
+}
+
+TEST_P(ScreenFit, GrownUpsCorner) {
+    open(makeGrownUpsScene, 1.0);
+    auto* corner = game.screen<GrownUps>();
+    ASSERT_NE(corner, nullptr);
+    checkState(state("grown-ups' corner"),
+               {{"music", corner->musicSwitch},
+                {"effects", corner->effectsSwitch},
+                {"about", corner->aboutBtn},
+                {"back", corner->backBtn}},
+               scale(), problems);
+    corner->showAbout(true);
+    checkState(state("about page"), {{"back", corner->aboutBack}}, scale(), problems);
     EXPECT_TRUE(problems.empty()) << report(problems);
 }
 

@@ -139,7 +139,7 @@ void rowCard() {
 void toggle(const char* name, bool on, bool music) {
     const double w = front::kGrownUpsSwitchWidth, h = front::kGrownUpsSwitchHeight;
     picture(int(w), int(h), name, [on, music, w, h](cairo_t* cr) {
-        double pw = w - 40, ph = h - 36;
+        double pw = w - 40, ph = h - 48;
         roundRect(cr, -pw / 2, -ph / 2 - 3, pw, ph, ph / 2);
         shadowFill(cr, 0.18);
         roundRect(cr, -pw / 2, -ph / 2, pw, ph, ph / 2);
