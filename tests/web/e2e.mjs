@@ -84,6 +84,9 @@ const browser = await puppeteer.launch({
   args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=user-gesture-required"],
 });
 
+// The seed both the browser and the desktop play with, so their chance goes alike.
+const SEED = "2027";
+
 // A page of the game with its console kept: every line, and the errors apart.
 async function openGame(query, size = { width: 768, height: 1024 }) {
   const page = await browser.newPage();
@@ -95,7 +98,9 @@ async function openGame(query, size = { width: 768, height: 1024 }) {
   });
   page.on("pageerror", (e) => game.errors.push("page error: " + e.message));
   page.on("requestfailed", (r) => game.errors.push("request failed: " + r.url()));
-  await page.goto(`${ORIGIN}/${query}`);
+  // The same chance on both sides: every page plays with the desktop's seed.
+  const seeded = /[?&]seed=/.test(query) ? query : query + (query.includes("?") ? "&" : "?") + "seed=" + SEED;
+  await page.goto(`${ORIGIN}/${seeded}`);
   return game;
 }
 
@@ -170,7 +175,7 @@ function compareShot(name, browserPng, desktopPng, d, bound = BOUND) {
 
 // The desktop program playing a script headless without ads (the page shows none): its output lines.
 function desktop(scriptFile, name) {
-  const r = spawnSync(NATIVE, ["--headless", "--ads", "off", "--trace", "--assets", ASSETS, "--data-dir",
+  const r = spawnSync(NATIVE, ["--headless", "--seed", SEED, "--ads", "off", "--trace", "--assets", ASSETS, "--data-dir",
                                path.join(WORK, "data-" + name), "--replay", scriptFile],
                       { cwd: WORK, encoding: "utf8", env: { ...process.env, SDL_AUDIODRIVER: "dummy" } });
   if (r.status !== 0) throw new Error(`desktop replay ${name} ended with ${r.status}: ${r.stderr}`);
@@ -214,6 +219,16 @@ async function playToTheSpa() {
     return { context: a.ctx ? a.ctx.state : "none", music: !!a.music, effects: a.next - 1 };
   });
   check((await audio()).context === "none", "no sound before the first touch");
+  // The grown-ups' gear asks the gate: its words are drawn alike on both (the same seed, so the
+  // same ask over the same shuffle); closed, the menu goes on.
+  const gateFrom = game.lines.length;
+  await tap("MS_grownups.png", "mouse");
+  await waitFor(game, (l) => l.startsWith("[gate] ask "), "the gate's ask", 10, gateFrom);
+  await sleep(0.8);
+  await shoot("gate");
+  await tap("Gate_close.png", "mouse");
+  await waitFor(game, (l) => l === "[gate] close", "the gate closed", 10, gateFrom);
+  await sleep(0.5);
   await tap("MS_play.png", "mouse");
   await waitFor(game, (l) => l.startsWith("[scene] replace Charecter_Selection"), "girl choice");
   await sleep(2.4);
@@ -397,18 +412,30 @@ async function thePage() {
   const cdp = await game.page.createCDPSession();
   await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
   await sleep(2.2);
-  // Both wait behind the grown-ups' gate: a tap alone gets nowhere, holding its moon for three
-  // seconds passes it.
+  // Both wait behind the grown-ups' gate: it asks for three digits in words, which the trace
+  // gives in order. A long press on the first digit asked counts for nothing; then a grown-up taps
+  // the three, by real pointer events where the pad shows them.
   async function passGate(from) {
     await waitFor(game, (l) => l.includes("the grown-ups' gate is shown"), "the grown-ups' gate", 10, from);
     await sleep(0.8);
-    check(!game.lines.slice(from).some((l) => l.startsWith("[bridge] shareImage ") || l.startsWith("[url] open ")),
-          "nothing leaves the game before the gate is passed");
-    const moon = await where(game, "Gate_hold.png");
-    await game.page.mouse.move(moon.x, moon.y);
+    const ask = game.lines.slice(from).filter((l) => l.startsWith("[gate] ask ")).pop();
+    if (!check(ask !== undefined, "the gate says its ask in the trace")) throw new Error("no ask");
+    const digits = ask.split(" ").slice(2).map(Number);
+    const first = await where(game, `Gate_digit_${digits[0]}.png`);
+    await game.page.mouse.move(first.x, first.y);
     await game.page.mouse.down();
-    await sleep(3.5);
+    await sleep(2.0);
     await game.page.mouse.up();
+    await sleep(0.3);
+    check(!game.lines.slice(from).some((l) => l.startsWith("[bridge] shareImage ") || l.startsWith("[url] open ") ||
+                                             l.startsWith("[gate] pass")),
+          "nothing leaves the game before the gate is passed: a long press counts for nothing");
+    for (const d of digits) {
+      const key = await where(game, `Gate_digit_${d}.png`);
+      await game.page.mouse.click(key.x, key.y);
+      await sleep(0.25);
+    }
+    await waitFor(game, (l) => l === "[gate] pass", "the gate passed", 10, from);
   }
   const shareFrom = game.lines.length;
   const share = await where(game, "MS_share.png");
