@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -269,12 +268,13 @@ void paint() {
 // centre in design units.
 // The browser's language ("fr-FR"), as the player set it; empty when the browser says nothing.
 std::string browserLanguage() {
-    char* text = (char*)EM_ASM_PTR({
-        var l = (typeof navigator !== "undefined" && navigator.language) || "";
-        return stringToNewUTF8(String(l).slice(0, 63));
-    });
-    std::string language = text ? text : "";
-    free(text);
+    char language[64] = {0};
+    EM_ASM(
+        {
+            var l = String((typeof navigator !== "undefined" && navigator.language) || "");
+            stringToUTF8(l, $0, $1);
+        },
+        language, int(sizeof language));
     return language;
 }
 
