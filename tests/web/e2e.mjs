@@ -368,12 +368,13 @@ async function thePage() {
   await reload();
   check((await storage()) === "# pomelune settings 1\nadScaleRatio=1\nkeptByTheBrowser=0.5\n", "settings survive a reload",
         JSON.stringify(await storage()));
-  // A damaged copy reads as empty with one warning, and a whole file replaces it.
-  await game.page.evaluate((k) => localStorage.setItem(k, "# pomelune settings 1\nadScale"), kept);
+  // A damaged line is said once and left out; the lines that read stay, and a whole file replaces it.
+  await game.page.evaluate((k) => localStorage.setItem(k, "# pomelune settings 1\nkeptByTheBrowser=0.5\nadScale"), kept);
   const from = await reload();
-  check(game.lines.slice(from).filter((l) => /settings file .* is not valid/.test(l)).length === 1,
-        "a damaged copy is said once");
-  check((await storage()) === "# pomelune settings 1\nadScaleRatio=1\n", "and replaced by a whole file");
+  check(game.lines.slice(from).filter((l) => /settings file .* line 3 is not/.test(l)).length === 1,
+        "a damaged line is said once");
+  check((await storage()) === "# pomelune settings 1\nadScaleRatio=1\nkeptByTheBrowser=0.5\n",
+        "and the file written whole again, with what read", JSON.stringify(await storage()));
 
   // Escape is the back key.
   await sleep(2.6);
