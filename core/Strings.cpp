@@ -12,6 +12,8 @@ using namespace engine;
 namespace {
 std::map<std::string, std::string> g_strings;
 std::string g_language = "en";
+std::string g_wishes;
+bool g_loaded = false;
 std::set<std::string> g_missing;
 
 std::string trim(const std::string& s) {
@@ -74,6 +76,8 @@ std::map<std::string, std::string> parseStrings(const std::string& file, std::ve
 }
 
 std::string loadStrings(const std::string& wishes) {
+    g_wishes = wishes;
+    g_loaded = true;
     g_strings.clear();
     g_missing.clear();
     g_language = "en";
@@ -97,6 +101,8 @@ std::string loadStrings(const std::string& wishes) {
 const std::string& stringsLanguage() { return g_language; }
 
 const std::string& text(const std::string& key) {
+    // Read late where the files were not there yet at launch (a page still bringing its assets).
+    if (g_strings.empty() && g_loaded && Files::exists(Files::assetPath(fileOf("en")))) loadStrings(g_wishes);
     auto it = g_strings.find(key);
     if (it != g_strings.end()) return it->second;
     if (g_missing.insert(key).second) log("pomelune: no text for \"%s\"", key.c_str());

@@ -149,7 +149,8 @@ Font* Font::get(const std::string& name) {
         if (font->faces_.empty())
             log("engine: the font \"%s.txt\" lists no size that reads: its text shows nothing", name.c_str());
     }
-    cache[name] = font;
+    // A font that did not read is asked for again next time (a page may still bring its files).
+    if (!font->faces_.empty()) cache[name] = font;
     return font.get();
 }
 

@@ -126,11 +126,11 @@ function lastState(lines) {
 const sceneLines = (lines) => lines.filter((l) => l.startsWith("[scene] "));
 
 // Mean channel difference and share of far-off pixels between two PNGs of one size, measured in
-// a page of the test's own origin.
-async function difference(a, b) {
+// a page of the test's own origin; within a box of them ({x, y, w, h} in pixels) when given.
+async function difference(a, b, box = null) {
   const page = await browser.newPage();
   await page.goto(`${ORIGIN}/blank`);
-  const d = await page.evaluate(async (a, b, far_) => {
+  const d = await page.evaluate(async (a, b, far_, box) => {
     const load = (src) => new Promise((ok, bad) => {
       const img = new Image();
       img.onload = () => ok(img);
@@ -140,13 +140,14 @@ async function difference(a, b) {
     const [ia, ib] = await Promise.all([load(a), load(b)]);
     if (ia.width !== ib.width || ia.height !== ib.height)
       return { error: `sizes differ: ${ia.width}x${ia.height} against ${ib.width}x${ib.height}` };
+    const r = box || { x: 0, y: 0, w: ia.width, h: ia.height };
     const pixels = (img) => {
       const c = document.createElement("canvas");
       c.width = img.width;
       c.height = img.height;
       const g = c.getContext("2d");
       g.drawImage(img, 0, 0);
-      return g.getImageData(0, 0, img.width, img.height).data;
+      return g.getImageData(r.x, r.y, r.w, r.h).data;
     };
     const pa = pixels(ia), pb = pixels(ib);
     let sum = 0, far = 0;
@@ -161,7 +162,7 @@ async function difference(a, b) {
     }
     const n = pa.length / 4;
     return { meanChannel: sum / (n * 3), farPixels: far / n };
-  }, `/work/${a}`, `/work/${b}`, FAR);
+  }, `/work/${a}`, `/work/${b}`, FAR, box);
   await page.close();
   return d;
 }
@@ -303,6 +304,9 @@ async function playToTheSpa() {
   for (const name of shots)
     compareShot(`the ${name.replace("_", " ")} picture`, `browser_${name}.png`, `desktop_${name}.png`,
                 await difference(`browser_${name}.png`, `desktop_${name}.png`));
+  // The gate's words, alone: the title and the ask drawn alike (the whole picture would hide them).
+  compareShot("the gate's words", "browser_gate.png", "desktop_gate.png",
+              await difference("browser_gate.png", "desktop_gate.png", { x: 100, y: 180, w: 568, h: 210 }));
 }
 
 // --- 2. replays on both ----------------------------------------------------------------------
