@@ -13,9 +13,9 @@
 #include "core/GameConfig.hpp"
 #include "core/GameState.hpp"
 #include "core/Random.hpp"
+#include "core/SceneFactories.hpp"
 #include "core/Strings.hpp"
 #include "core/Switches.hpp"
-#include "core/SceneFactories.hpp"
 #include "platform/Bridge.hpp"
 #include "scenes/front/FrontLook.hpp"
 

@@ -12,7 +12,8 @@ void appendCommonAssetNames(std::vector<std::string>& out) {
     // The words: the font (its sizes named inside), every language and the licences.
     out.emplace_back(std::string(kTextFont) + ".txt");
     for (int size : kTextFontSizes)
-        for (const char* ext : {".txt", ".png"}) out.emplace_back(std::string(kTextFont) + "_" + std::to_string(size) + ext);
+        for (const char* ext : {".txt", ".png"})
+            out.emplace_back(std::string(kTextFont) + "_" + std::to_string(size) + ext);
     for (const char* language : kLanguages) out.emplace_back(stringsFile(language));
     out.emplace_back(kLicencesFile);
     appendLookCameraAssetNames(out);

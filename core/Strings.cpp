@@ -81,7 +81,8 @@ std::string loadStrings(const std::string& wishes) {
     g_strings.clear();
     g_missing.clear();
     g_language = "en";
-    if (!readInto("en", g_strings)) log("pomelune: no English strings (%s): every text shows its key", fileOf("en").c_str());
+    if (!readInto("en", g_strings))
+        log("pomelune: no English strings (%s): every text shows its key", fileOf("en").c_str());
     size_t at = 0;
     while (at <= wishes.size()) {
         size_t colon = wishes.find(':', at);

@@ -100,8 +100,8 @@ void Settings::load(const std::string& path) {
         return;
     }
     for (int line : bad)
-        log("engine: settings file \"%s\" line %d is not \"key=number\"; that setting takes its default",
-            path.c_str(), line);
+        log("engine: settings file \"%s\" line %d is not \"key=number\"; that setting takes its default", path.c_str(),
+            line);
 }
 
 float Settings::getFloat(const std::string& key, float fallback) const {

@@ -19,8 +19,7 @@ public:
     // The file's text for a set of values, and back: one "key=value" a line after the header.
     // Strict without badLines; with it, lines that do not read are noted there and left out.
     static std::string serialise(const std::map<std::string, float>& values);
-    static bool parse(const std::string& text, std::map<std::string, float>& out,
-                      std::vector<int>* badLines = nullptr);
+    static bool parse(const std::string& text, std::map<std::string, float>& out, std::vector<int>* badLines = nullptr);
 
 private:
     std::string path_;

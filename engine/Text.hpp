@@ -19,7 +19,7 @@ std::u32string decodeUtf8(const std::string& text);
 // One rasterised size of a font.
 struct FontFace {
     struct Glyph {
-        Rect uv;  // in the picture, pixels, origin top left
+        Rect uv;                  // in the picture, pixels, origin top left
         float left = 0, top = 0;  // from the pen on the baseline to the letter's top-left corner
         float advance = 0;
     };

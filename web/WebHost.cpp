@@ -271,7 +271,7 @@ std::string browserLanguage() {
     char language[64] = {0};
     EM_ASM(
         {
-            var l = String((typeof navigator !== "undefined" && navigator.language) || "");
+            var l = String((typeof navigator != = "undefined" && navigator.language) || "");
             stringToUTF8(l, $0, $1);
         },
         language, int(sizeof language));

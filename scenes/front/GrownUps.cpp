@@ -144,7 +144,8 @@ void GrownUps::buildAbout() {
         {text("about.licences"), 32, 452, 44, kTitleInk},
         {shown, 19, 322, 210, kInk},
     };
-    for (const Piece& p : pieces) aboutTexts.push_back(addText(aboutPage, p.words, p.size, 620, Vec2(384, p.y), p.ink, p.maxHeight));
+    for (const Piece& p : pieces)
+        aboutTexts.push_back(addText(aboutPage, p.words, p.size, 620, Vec2(384, p.y), p.ink, p.maxHeight));
     aboutBack = addButton(aboutPage, 124, "grownups.back");
 }
 

@@ -20,7 +20,8 @@ constexpr int kFaint = 12;
 // their crops end; the gate's shade and the camera's flash are flat fills of the whole screen, and
 // the grown-ups' corner has a backdrop of its own.
 const std::regex kBleeds(
-    "Gate_shade\\.png|GrownUps_bg\\.png|Camera_flash\\.png|Default\\.png|MS_bg\\.png|Spa_BG\\.png|Makeup_Bg\\.png|Dressup_Bg\\.png|"
+    "Gate_shade\\.png|GrownUps_bg\\.png|Camera_flash\\.png|Default\\.png|MS_bg\\.png|Spa_BG\\.png|Makeup_Bg\\.png|"
+    "Dressup_Bg\\.png|"
     "Makeup_down-panel\\.png|"
     "Brush copy\\.png|Coman_character[0-9]+\\.png|MS_girls[0-9]+\\.png");
 

@@ -121,14 +121,13 @@ TEST_P(ScreenFit, MainMenu) {
     open(makeMainMenuScene, 3.0);
     auto* menu = game.screen<Main_screen>();
     ASSERT_NE(menu, nullptr);
-    checkState(
-        state("menu"),
-        {{"play", menu->playBtn},
-         {"sound", menu->soundBtn},
-         {"more games", menu->moreBtn},
-         {"share", menu->shareBtn},
-         {"grown-ups", menu->grownUpsBtn}},
-        scale(), problems);
+    checkState(state("menu"),
+               {{"play", menu->playBtn},
+                {"sound", menu->soundBtn},
+                {"more games", menu->moreBtn},
+                {"share", menu->shareBtn},
+                {"grown-ups", menu->grownUpsBtn}},
+               scale(), problems);
     // The grown-ups' gate over the menu: its close button and its nine digits are all that takes a
     // touch then.
     game.tap(menu->moreBtn);
@@ -136,8 +135,7 @@ TEST_P(ScreenFit, MainMenu) {
     ParentGate* gate = shownParentGate();
     ASSERT_NE(gate, nullptr);
     std::vector<Target> keys{{"close", gate->closeButton}};
-    const char* names[] = {"", "digit 1", "digit 2", "digit 3", "digit 4", "digit 5", "digit 6", "digit 7", "digit 8", "digit 9"};
-    for (int d = 1; d <= 9; ++d) keys.push_back({names[d], gate->digits[size_t(d)]});
+    for (int d = 1; d <= 9; ++d) keys.push_back({"digit " + std::to_string(d), gate->digits[size_t(d)]});
     checkState(state("grown-ups' gate"), keys, scale(), problems);
     EXPECT_TRUE(problems.empty()) << report(problems);
 }

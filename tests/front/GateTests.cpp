@@ -69,8 +69,8 @@ TEST(ParentGate, TheThreeDigitsAskedInOrderOpenTheWayOnce) {
     EXPECT_NE(ask[1], ask[2]);
     EXPECT_NE(ask[0], ask[2]);
     ASSERT_EQ(trace.lines.size(), 1u);
-    EXPECT_EQ(trace.lines[0], "[gate] ask " + std::to_string(ask[0]) + " " + std::to_string(ask[1]) + " " +
-                                  std::to_string(ask[2]));
+    EXPECT_EQ(trace.lines[0],
+              "[gate] ask " + std::to_string(ask[0]) + " " + std::to_string(ask[1]) + " " + std::to_string(ask[2]));
     const char* words[] = {"", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
     EXPECT_EQ(gate->question->getString(),
               std::string("Tap ") + words[ask[0]] + ", " + words[ask[1]] + ", " + words[ask[2]]);

@@ -3,11 +3,10 @@
 // relaunch too; its about page lists the licences from the package's copyright file; back and the
 // back key lead to the menu (the about page first).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "common/ParentGate.hpp"
 #include "core/GameState.hpp"

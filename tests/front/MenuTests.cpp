@@ -10,9 +10,9 @@
 #include <fstream>
 
 #include "common/ParentGate.hpp"
-#include "tests/front/GateSteps.hpp"
 #include "core/GameConfig.hpp"
 #include "scenes/front/Main_screen.hpp"
+#include "tests/front/GateSteps.hpp"
 #include "tests/support/Harness.hpp"
 
 using namespace engine;

@@ -1,8 +1,7 @@
-// fontgen FONT OUTDIR NAME SIZE...: writes NAME.txt (the sizes) and rasterises the letters the game's strings can use, at each
-// pixel size, into one picture per size (white letters, their coverage as alpha) and a metrics
-// table beside it: the line's height, every glyph's place in the picture, its bearings and
-// advance, and the kerning between every pair of letters that has one. The game then draws text
-// with no font engine at all, in the browser too.
+// fontgen FONT OUTDIR NAME SIZE...: writes NAME.txt (the sizes) and rasterises the letters the game's strings can use,
+// at each pixel size, into one picture per size (white letters, their coverage as alpha) and a metrics table beside it:
+// the line's height, every glyph's place in the picture, its bearings and advance, and the kerning between every pair
+// of letters that has one. The game then draws text with no font engine at all, in the browser too.
 //
 // The kerning of modern fonts sits in their GPOS table (pair adjustments of the "kern" feature),
 // not in the old "kern" table FreeType reads, so this reads GPOS pair adjustments itself.
@@ -28,8 +27,8 @@ std::vector<unsigned> letterSet() {
     std::vector<unsigned> out;
     for (unsigned c = 0x20; c <= 0x7e; ++c) out.push_back(c);
     for (unsigned c = 0xa0; c <= 0xff; ++c) out.push_back(c);
-    for (unsigned c : {0x152u, 0x153u, 0x178u, 0x2013u, 0x2014u, 0x2018u, 0x2019u, 0x201cu, 0x201du, 0x2026u,
-                       0x202fu, 0x20acu})
+    for (unsigned c :
+         {0x152u, 0x153u, 0x178u, 0x2013u, 0x2014u, 0x2018u, 0x2019u, 0x201cu, 0x201du, 0x2026u, 0x202fu, 0x20acu})
         out.push_back(c);
     return out;
 }
@@ -153,7 +152,8 @@ bool writeSize(FT_Face face, const Table& gpos, const std::vector<std::vector<si
     std::vector<Glyph> glyphs;
     for (unsigned code : letterSet()) {
         unsigned index = FT_Get_Char_Index(face, code);
-        if (!index || FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL))
+        if (!index || FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) ||
+            FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL))
             continue;
         FT_GlyphSlot s = face->glyph;
         Glyph g;
