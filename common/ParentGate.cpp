@@ -84,7 +84,7 @@ bool ParentGate::init() {
     card = addPicture(this, kGateCard, kCardAt);
     title = addText(this, text("gate.title"), 46, 500, kTitleAt, kTitleInk);
     title->setMaxHeight(60);
-    question = addText(this, "", 44, 560, kQuestionAt, kInk);
+    question = addText(this, "", 44, 520, kQuestionAt, kInk);
     question->setMaxHeight(108);
     message = addText(this, "", 28, 560, kMessageAt, kWrongInk);
     message->setMaxHeight(36);

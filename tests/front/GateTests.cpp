@@ -5,6 +5,7 @@
 // host's flag take the gate away.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <set>
@@ -12,6 +13,7 @@
 #include "common/ParentGate.hpp"
 #include "core/GameConfig.hpp"
 #include "core/Random.hpp"
+#include "core/Strings.hpp"
 #include "scenes/front/Main_screen.hpp"
 #include "tests/front/GateSteps.hpp"
 #include "tests/support/Harness.hpp"
@@ -312,4 +314,28 @@ TEST(ParentGate, TheSettingOrTheHostsFlagTakeTheGateAway) {
         if (c.setting == 0.5f) EXPECT_EQ(game.logCount("parentGate=0.5 is neither 0 nor 1"), 1) << c.what;
         gameConfig() = GameConfig{};
     }
+}
+
+TEST(ParentGate, EveryAskFitsItsCardInEveryLanguage) {
+    GameHarness game;
+    auto* m = listeningMenu(game);
+    game.tap(m->moreBtn);
+    ParentGate* gate = shownParentGate();
+    ASSERT_NE(gate, nullptr);
+    for (const char* language : kLanguages) {
+        ASSERT_EQ(loadStrings(language), language);
+        float smallest = 1e9f;
+        for (int a = 1; a <= 9; ++a)
+            for (int b = 1; b <= 9; ++b)
+                for (int c = 1; c <= 9; ++c) {
+                    if (a == b || b == c || a == c) continue;
+                    auto word = [](int d) { return text("digit." + std::to_string(d)); };
+                    gate->question->setString(textWith("gate.ask", {word(a), word(b), word(c)}));
+                    ASSERT_LE(gate->question->getContentSize().height, 108.0f) << gate->question->getString();
+                    smallest = std::min(smallest, gate->question->fittedSize());
+                }
+        // Shrunk a little at most, never to something a grown-up squints at.
+        EXPECT_GE(smallest, 30.0f) << language;
+    }
+    loadStrings("");
 }
