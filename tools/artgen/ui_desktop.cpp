@@ -13,10 +13,7 @@ namespace {
 using namespace ui;
 
 const Rgb kPink = hex(0xff7eb9);
-const Rgb kLilac = hex(0xb99cff);
 const Rgb kGold = hex(0xffc94a);
-const Rgb kCream = hex(0xfff8ee);
-const Rgb kPlum = hex(0x6a3a8a);
 
 // A crescent moon of radius r at (x, y), its hollow facing right and up.
 void crescent(cairo_t* cr, double x, double y, double r, Rgb fill, Rgb line, double lineWidth) {

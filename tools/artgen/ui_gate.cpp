@@ -17,7 +17,6 @@ using namespace ui;
 const Rgb kPink = hex(0xff7eb9);
 const Rgb kCream = hex(0xfff8ee);
 const Rgb kPlum = hex(0x6a3a8a);
-const Rgb kLilac = hex(0xb99cff);
 const Rgb kMint = hex(0x5fd0a0);
 const Rgb kGrey = hex(0xc9c2d6);
 
@@ -203,7 +202,6 @@ void aboutCard() {
         card(cr, w, h, 40);
         twinkle(cr, -w / 2 + 44, h / 2 - 44, 10);
         twinkle(cr, w / 2 - 48, h / 2 - 60, 7);
-        (void)kLilac;
     });
 }
 
