@@ -26,7 +26,7 @@ const Colour4 kWhite{255, 255, 255, 255};
 // The rows, top down; the next free row (for what the photo wall asks a grown-up) is at 490.
 constexpr float kTitleY = 930, kMusicY = 790, kEffectsY = 640;
 constexpr float kAboutY = 330, kBackY = 190;
-constexpr float kLabelX = 84, kSwitchX = 612;
+constexpr float kLabelX = 84, kStateX = 468, kSwitchX = 612;
 
 Label* addText(Node* parent, const std::string& words, float size, float width, Vec2 at, Colour4 ink, float maxHeight) {
     Label* l = Label::create(words, kTextFont, size, width);
@@ -82,8 +82,8 @@ bool GrownUps::init() {
     bg->setPosition(384, 512);
     addChild(bg, 0);
     title = addText(this, text("grownups.title"), 56, 640, Vec2(384, kTitleY), kTitleInk, 80);
-    addRow(kMusicY, "grownups.music", musicSwitch, musicLabel, kGrownUpsMusicOn);
-    addRow(kEffectsY, "grownups.effects", effectsSwitch, effectsLabel, kGrownUpsEffectsOn);
+    addRow(kMusicY, "grownups.music", musicSwitch, musicLabel, musicState, kGrownUpsMusicOn);
+    addRow(kEffectsY, "grownups.effects", effectsSwitch, effectsLabel, effectsState, kGrownUpsEffectsOn);
     aboutBtn = addButton(this, kAboutY, "grownups.about");
     backBtn = addButton(this, kBackY, "grownups.back");
     showSwitches();
@@ -92,11 +92,12 @@ bool GrownUps::init() {
     return true;
 }
 
-void GrownUps::addRow(float y, const char* key, Sprite*& sw, Label*& label, const char* picture) {
+void GrownUps::addRow(float y, const char* key, Sprite*& sw, Label*& label, Label*& state, const char* picture) {
     Sprite* row = Sprite::create(kGrownUpsRow);
     row->setPosition(384, y);
     addChild(row, 1);
-    label = addText(this, text(key), 40, 400, Vec2(kLabelX, y), kInk, 96);
+    label = addText(this, text(key), 40, 330, Vec2(kLabelX, y), kInk, 96);
+    state = addText(this, "", 32, 110, Vec2(kStateX, y), kInk, 44);
     label->setAnchorPoint(Vec2(0, 0.5f));
     label->setCentred(false);
     sw = Sprite::create(picture);
@@ -153,6 +154,8 @@ void GrownUps::showSwitches() {
     musicSwitch->setTexture(sound ? kGrownUpsMusicOn : kGrownUpsMusicOff);
     bool effects = !Director::instance().audio().effectsMuted();
     effectsSwitch->setTexture(effects ? kGrownUpsEffectsOn : kGrownUpsEffectsOff);
+    musicState->setString(text(sound ? "grownups.on" : "grownups.off"));
+    effectsState->setString(text(effects ? "grownups.on" : "grownups.off"));
 }
 
 void GrownUps::switchMusic() {

@@ -30,6 +30,9 @@ public:
     engine::Sprite* effectsSwitch = nullptr;
     engine::Label* musicLabel = nullptr;
     engine::Label* effectsLabel = nullptr;
+    // "On" or "Off" beside each switch, for who reads rather than looks.
+    engine::Label* musicState = nullptr;
+    engine::Label* effectsState = nullptr;
     engine::Sprite* aboutBtn = nullptr;
     engine::Sprite* backBtn = nullptr;
     // The about page, over the corner while it shows.
@@ -38,7 +41,8 @@ public:
     std::vector<engine::Label*> aboutTexts;
 
 private:
-    void addRow(float y, const char* key, engine::Sprite*& sw, engine::Label*& label, const char* picture);
+    void addRow(float y, const char* key, engine::Sprite*& sw, engine::Label*& label, engine::Label*& state,
+                const char* picture);
     engine::Sprite* addButton(engine::Node* parent, float y, const char* key);
     void buildAbout();
     void showSwitches();
