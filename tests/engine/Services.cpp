@@ -60,7 +60,9 @@ TEST_F(ServiceTest, ACorruptOrHugeSettingsFileReadsAsEmptyWithOneLogLine) {
         s.load(file);
         EXPECT_FALSE(s.has("music"));
         EXPECT_EQ(logs.size(), 1u);
-        if (std::string(name) == "half a file") EXPECT_EQ(s.getFloat("sound", 0), 1.0f) << "the line before stays";
+        if (std::string(name) == "half a file") {
+            EXPECT_EQ(s.getFloat("sound", 0), 1.0f) << "the line before stays";
+        }
     }
 }
 

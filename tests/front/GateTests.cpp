@@ -173,7 +173,9 @@ TEST(ParentGate, WhatASmallChildDoesLeadsNowhere) {
         EXPECT_EQ(trace.count("[gate] fail"), c.wrong) << c.what;
         // A wrong answer asks anew; nothing else changes the ask.
         EXPECT_EQ(trace.count("[gate] ask"), 1 + c.wrong) << c.what;
-        if (c.wrong == 0) EXPECT_EQ(gate->ask, ask) << c.what;
+        if (c.wrong == 0) {
+            EXPECT_EQ(gate->ask, ask) << c.what;
+        }
     }
 }
 
@@ -311,7 +313,9 @@ TEST(ParentGate, TheSettingOrTheHostsFlagTakeTheGateAway) {
         game.tap(m->moreBtn);
         EXPECT_EQ(shownParentGate() != nullptr, c.gate) << c.what;
         EXPECT_EQ(game.logCount("[opened] "), c.gate ? 0 : 1) << c.what;
-        if (c.setting == 0.5f) EXPECT_EQ(game.logCount("parentGate=0.5 is neither 0 nor 1"), 1) << c.what;
+        if (c.setting == 0.5f) {
+            EXPECT_EQ(game.logCount("parentGate=0.5 is neither 0 nor 1"), 1) << c.what;
+        }
         gameConfig() = GameConfig{};
     }
 }

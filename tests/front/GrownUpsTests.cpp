@@ -116,6 +116,8 @@ TEST(GrownUps, TheMusicSwitchIsTheMenusSoundButton) {
     EXPECT_EQ(sound, 0);
     EXPECT_EQ(game.audio().musicVolume, 0.0f);
     EXPECT_EQ(corner->musicSwitch->label(), front::kGrownUpsMusicOff);
+    EXPECT_EQ(corner->musicState->getString(), "Off");
+    EXPECT_EQ(corner->effectsState->getString(), "On");
     EXPECT_NE(settingsFile(game).find("soundOn=0"), std::string::npos);
     EXPECT_FALSE(Director::instance().audio().effectsMuted()) << "the effects are their own switch";
     game.key();
