@@ -191,9 +191,10 @@ TEST(ParentGate, ThreeWrongAnswersCloseTheGate) {
         ASSERT_EQ(shownParentGate(), gate) << attempt;
         int wrong = gate->ask[0] % 9 + 1;  // any digit but the first asked
         tapGateDigit(game, wrong);
-        EXPECT_EQ(gate->wrongAnswers, attempt);
-        // The wrong digit shows as wrong until the new ask comes; taps then count for nothing.
+        // The wrong digit shows as wrong until the new ask comes; taps then count for nothing. (The
+        // third wrong answer takes the gate away: it is not looked at after that.)
         if (attempt < kGateTries) {
+            EXPECT_EQ(gate->wrongAnswers, attempt);
             tapGateDigit(game, gate->ask[0]);
             EXPECT_EQ(gate->entered, 0) << "a tap while the wrong answer shows";
             game.advance(kGateWrongSeconds + 0.1);
