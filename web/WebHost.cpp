@@ -269,12 +269,10 @@ void paint() {
 // The browser's language ("fr-FR"), as the player set it; empty when the browser says nothing.
 std::string browserLanguage() {
     char language[64] = {0};
-    EM_ASM(
-        {
-            var l = String((typeof navigator != = "undefined" && navigator.language) || "");
-            stringToUTF8(l, $0, $1);
-        },
-        language, int(sizeof language));
+    // clang-format off
+    EM_ASM({ stringToUTF8(String((self.navigator && self.navigator.language) || ""), $0, $1); },
+           language, int(sizeof language));
+    // clang-format on
     return language;
 }
 

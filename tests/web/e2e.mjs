@@ -548,9 +548,26 @@ async function thePage() {
   }
 }
 
+// --- 4. the words in the browser's language ----------------------------------------------------
+// A French browser gets the French strings; one the game has no words for gets English.
+async function theBrowsersLanguage() {
+  for (const [language, expected] of [["fr-FR", "fr"], ["ja-JP", "en"]]) {
+    const page = await browser.newPage();
+    const lines = [];
+    page.on("console", (m) => lines.push(...m.text().split("\n")));
+    await page.evaluateOnNewDocument((l) => Object.defineProperty(navigator, "language", { get: () => l }), language);
+    await page.goto(`${ORIGIN}/?seed=${SEED}`);
+    for (let i = 0; i < 100 && !lines.some((l) => l.includes("the words are in")); i++) await sleep(0.1);
+    check(lines.some((l) => l.includes(`the words are in ${expected} (the system asks for "${language}")`)),
+          `a browser in ${language} gets the words in ${expected}`, lines.filter((l) => l.includes("words")).join(" | "));
+    await page.close();
+  }
+}
+
 try {
   await playToTheSpa();
   await thePage();
+  await theBrowsersLanguage();
   // The front tour as the package holds it; the spa treatment fetched from this site.
   await replayOnBoth("front_tour", "front_tour.txt", false);
   await replayOnBoth("spa_treatment", "spa_treatment.txt", true);
