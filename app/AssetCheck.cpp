@@ -4,9 +4,11 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/Strings.hpp"
 #include "engine/Files.hpp"
 #include "engine/Plist.hpp"
 #include "engine/PngCheck.hpp"
+#include "engine/Text.hpp"
 
 using namespace engine;
 
@@ -43,6 +45,13 @@ bool wavWhole(const std::string& data) {
 
 // MPEG audio layer III frames back to back, the last one ending where the file (or its closing
 // ID3v1 tag) ends. Other layers are not judged.
+// UTF-8 text with no control characters but line breaks and tabs.
+bool textWhole(const std::string& data) {
+    for (char32_t c : decodeUtf8(data))
+        if (c == 0xfffd || (c < 0x20 && c != '\n' && c != '\r' && c != '\t')) return false;
+    return true;
+}
+
 bool mp3Whole(const std::string& data) {
     static const int kRateV1[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
     static const int kRateV2[16] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0};
@@ -104,6 +113,13 @@ bool assetLooksWhole(const std::string& path, std::string& why) {
         ok = wavWhole(data);
     } else if (endsWith(path, ".mp3")) {
         ok = mp3Whole(data);
+    } else if (endsWith(path, ".txt")) {
+        // The words and the font's tables: text, and a font size's table whole.
+        ok = textWhole(data);
+        FontFace face;
+        std::string ignored;
+        std::string name = std::filesystem::path(path).filename().string();
+        if (ok && name.rfind(std::string(kTextFont) + "_", 0) == 0) ok = FontFace::parse(data, face, ignored);
     }
     if (!ok) why = "damaged";
     return ok;

@@ -10,8 +10,12 @@
 #include "app/AssetCheck.hpp"
 #include "app/GameScenes.hpp"
 #include "common/Helpers.hpp"
+#include "core/GameConfig.hpp"
 #include "core/GameState.hpp"
+#include "core/Random.hpp"
 #include "core/SceneFactories.hpp"
+#include "core/Strings.hpp"
+#include "core/Switches.hpp"
 #include "platform/Bridge.hpp"
 #include "scenes/front/FrontLook.hpp"
 
@@ -86,9 +90,15 @@ bool GameApp::applicationDidFinishLaunching() {
     director.settings().setFloat(kAdScaleKey, 1.0f);
     director.queueAfterRender(
         [] { Director::instance().runOnMainThread([] { Director::instance().settings().flush(); }); });
-    // The music switch as the player left it last time.
-    sound = director.settings().getFloat(kSoundKey, 1.0f) != 0.0f ? 1 : 0;
+    // Every chance the run takes comes from one seed: --seed repeats a run.
+    seedGameRandom(gameConfig().seed);
+    ParticleSystem::setSeedSource([] { return uint32_t(gameRandom()()); });
+    log("pomelune: chance seeded with %u (--seed %u plays the same)", gameConfig().seed, gameConfig().seed);
+    loadStrings(gameConfig().language);
+    // The music and effects switches as the grown-up left them last time.
+    sound = readSwitch(kSoundKey, true) ? 1 : 0;
     if (sound == 0) director.audio().setBackgroundMusicVolume(0.0f);
+    director.audio().setEffectsMuted(!readSwitch(kEffectsKey, true));
     isIphone5 = true;
     installGameScenes();
     director.runWithScene(makeSplashScene());

@@ -5,6 +5,7 @@
 #include "core/SceneFactories.hpp"
 #include "scenes/dressup/Dressup.hpp"
 #include "scenes/front/Charecter_Selection.hpp"
+#include "scenes/front/GrownUps.hpp"
 #include "scenes/front/Level_screen.hpp"
 #include "scenes/front/Main_screen.hpp"
 #include "scenes/front/SplashScene.hpp"
@@ -25,6 +26,7 @@ constexpr SceneAssets kSceneAssets[] = {
     {makeSpaScene, appendSpaAssetNames},
     {makeMakeupScene, appendMakeupAssetNames},
     {makeDressupScene, appendDressupAssetNames},
+    {makeGrownUpsScene, appendFrontAssetNames},
 };
 
 std::vector<std::string> screenAssetNames(SceneFactory factory) {
@@ -47,6 +49,7 @@ void installGameScenes() {
     f.spa = SpaView::createScene;
     f.makeup = MakeupView::createScene;
     f.dressup = Dressup::createScene;
+    f.grownUps = GrownUps::createScene;
     setSceneFactories(f);
     setSceneAssetNames(screenAssetNames);
 }

@@ -5,13 +5,13 @@
 
 namespace look {
 
-// The grown-ups' gate.
+// The grown-ups' gate: a card that asks for three digits in words, over a pad of the digits.
 inline constexpr const char* kGateShade = "Gate_shade.png";
 inline constexpr const char* kGateCard = "Gate_card.png";
-inline constexpr const char* kGateHold = "Gate_hold.png";
 inline constexpr const char* kGateClose = "Gate_close.png";
-inline constexpr const char* kGateRingFormat = "Gate_ring_%d.png";  // 0 (empty) to kGateRingSteps (full)
-inline constexpr int kGateRingSteps = 12;
+inline constexpr const char* kGateDigitFormat = "Gate_digit_%d.png";  // 1 to 9, the digit it shows
+inline constexpr int kGateCardWidth = 640, kGateCardHeight = 760;
+inline constexpr int kGateDigitSize = 124;  // a fingertip wide under the banner's squeeze too
 inline constexpr const char* kGateShowSound = "Gate_show.mp3";
 inline constexpr const char* kGatePassSound = "Gate_pass.mp3";
 

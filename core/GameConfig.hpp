@@ -2,6 +2,7 @@
 // "more games" button lists, whether a grown-up must open the way out, where saved looks go. The
 // desktop host fills these from its flags before launch.
 #pragma once
+#include <cstdint>
 #include <string>
 
 struct GameConfig {
@@ -13,6 +14,12 @@ struct GameConfig {
     // Whether the grown-ups' gate stands before anything that leaves the game (the settings key
     // "parentGate" set to 0 turns it off as well).
     bool parentGate = true;
+    // The seed of the game's one source of chance. The hosts give --seed or a fresh one at each
+    // launch; tests keep this fixed one, so their runs repeat.
+    uint32_t seed = 1;
+    // The languages the player's system asks for, first choice first ("fr_FR.UTF-8:de" or
+    // "fr-FR"); the game speaks the first it has, else English.
+    std::string language;
     // Where the camera button saves looks (a "Pomelune" folder is made inside); empty: nowhere.
     std::string picturesFolder;
 };

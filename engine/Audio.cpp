@@ -406,6 +406,7 @@ void Audio::reset() {
     preloaded_.clear();
     music_.clear();
     musicVolume_ = effectsVolume_ = 1;
+    effectsMuted_ = false;
     setBackend(nullptr);
 }
 
@@ -435,6 +436,11 @@ void Audio::setEffectsVolume(float v) {
 
 unsigned Audio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
     unsigned id = nextId_++;
+    if (effectsMuted_) {
+        // Switched off by the player: the id is spent, nothing plays, and stopping it does nothing.
+        trace("[audio] effect muted %s id=%u", file.c_str(), id);
+        return id;
+    }
     trace("[audio] effect play %s loop=%d id=%u", file.c_str(), loop ? 1 : 0, id);
     int h = backend_->playEffect(file, loop, pitch, pan, gain);
     if (h >= 0) handles_[id] = Handle{h, loop};
@@ -460,6 +466,13 @@ void Audio::stopEffect(unsigned id) {
 void Audio::stopAllEffects() {
     for (auto& [id, h] : handles_) backend_->stopEffect(h.backend);
     handles_.clear();
+}
+
+void Audio::setEffectsMuted(bool muted) {
+    if (muted == effectsMuted_) return;
+    effectsMuted_ = muted;
+    trace("[audio] effects %s", muted ? "muted" : "on");
+    if (muted) stopAllEffects();
 }
 
 }  // namespace engine

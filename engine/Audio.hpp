@@ -102,6 +102,11 @@ public:
     void stopEffect(unsigned id);
     // Stops every effect still known to play (looping ones included).
     void stopAllEffects();
+    // The player's effects switch: while muted no effect starts (the music is not touched, and
+    // the volumes that background and foreground set stay as they are). Muting stops the looping
+    // effects that play.
+    void setEffectsMuted(bool muted);
+    bool effectsMuted() const { return effectsMuted_; }
 
 private:
     std::unique_ptr<AudioBackend> backend_;
@@ -114,6 +119,7 @@ private:
     std::string music_;
     unsigned nextId_ = 1;
     float musicVolume_ = 1, effectsVolume_ = 1;
+    bool effectsMuted_ = false;
 };
 
 }  // namespace engine

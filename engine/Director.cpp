@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/Log.hpp"
+#include "engine/Text.hpp"
 #include "engine/Trace.hpp"
 
 extern char** environ;
@@ -55,6 +56,7 @@ Director::~Director() {
     next_ = Ptr<Scene>();
     afterRender_.clear();
     frames_.clear();
+    Font::clearCache();
     textures_.removeAll();
     textures_.setBudget(TextureCache::kDefaultBudget);
     view_ = Ptr<View>();

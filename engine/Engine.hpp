@@ -16,5 +16,6 @@
 #include "engine/Scheduler.hpp"
 #include "engine/Settings.hpp"
 #include "engine/Sprite.hpp"
+#include "engine/Text.hpp"
 #include "engine/Trace.hpp"
 #include "engine/View.hpp"

@@ -16,7 +16,10 @@ unsigned blendFactor(double v, unsigned fallback) {
 }
 float clampf(double v, double lo, double hi) { return static_cast<float>(std::min(hi, std::max(lo, v))); }
 std::mt19937::result_type g_seed = 1;
+uint32_t (*g_seedSource)() = nullptr;
 }  // namespace
+
+void ParticleSystem::setSeedSource(uint32_t (*source)()) { g_seedSource = source; }
 
 bool readParticleConfig(const PlistValue& d, ParticleConfig& c) {
     if (!d.isDict() || !d.get("maxParticles")) return false;
@@ -91,7 +94,7 @@ ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config, c
     auto* p = make<ParticleSystem>();
     p->config_ = config;
     p->file_ = name;
-    p->rng_.seed(g_seed++);
+    p->rng_.seed(g_seedSource ? g_seedSource() : g_seed++);
     p->setAnchorPoint(Vec2(0.5f, 0.5f));
     if (!config.textureFileName.empty()) p->texture_ = Director::instance().textures().addImage(config.textureFileName);
     p->particles_.reserve(static_cast<size_t>(std::min(config.maxParticles, 2000)));

@@ -48,6 +48,9 @@ public:
     // nothing and one log line.
     static ParticleSystem* create(const std::string& plistFile);
     static ParticleSystem* createWithConfig(const ParticleConfig& config, const std::string& name);
+    // Where each new effect takes the seed of its own generator (a game's one source of chance);
+    // unset, effects are seeded 1, 2, 3... in order of creation.
+    static void setSeedSource(uint32_t (*source)());
 
     void setPositionType(PositionType t) { positionType_ = t; }
     PositionType getPositionType() const { return positionType_; }

@@ -35,11 +35,18 @@ bool keyFits(const std::string& key) {
 }
 }  // namespace
 
-bool Settings::parse(const std::string& text, std::map<std::string, float>& out) {
+bool Settings::parse(const std::string& text, std::map<std::string, float>& out, std::vector<int>* badLines) {
     std::map<std::string, float> values;
     size_t at = 0;
     bool first = true;
+    int number = 0;
+    // Strict, or (given badLines) a line that does not read is noted and left out.
+    auto bad = [&] {
+        if (badLines) badLines->push_back(number);
+        return badLines != nullptr;
+    };
     while (at < text.size()) {
+        ++number;
         size_t nl = text.find('\n', at);
         std::string line = text.substr(at, nl == std::string::npos ? std::string::npos : nl - at);
         at = nl == std::string::npos ? text.size() : nl + 1;
@@ -50,14 +57,23 @@ bool Settings::parse(const std::string& text, std::map<std::string, float>& out)
         }
         if (line.empty()) continue;
         size_t eq = line.find('=');
-        if (eq == std::string::npos) return false;
+        if (eq == std::string::npos) {
+            if (bad()) continue;
+            return false;
+        }
         std::string key = line.substr(0, eq), num = line.substr(eq + 1);
-        if (!keyFits(key)) return false;
+        if (!keyFits(key)) {
+            if (bad()) continue;
+            return false;
+        }
         char* end = nullptr;
         double d = std::strtod(num.c_str(), &end);
         // Up to the largest float as written back ("3.40282347e+38" is a hair above it and still
         // rounds to it); beyond that a float would be infinite.
-        if (num.empty() || *end != '\0' || !std::isfinite(d) || std::fabs(d) > 3.4028235677973366e38) return false;
+        if (num.empty() || *end != '\0' || !std::isfinite(d) || std::fabs(d) > 3.4028235677973366e38) {
+            if (bad()) continue;
+            return false;
+        }
         values[key] = static_cast<float>(d);
     }
     if (first) return false;  // an empty file is not ours
@@ -75,10 +91,17 @@ void Settings::load(const std::string& path) {
             why.c_str());
         return;
     }
-    if (!parse(text, values_)) {
+    // A line that does not read costs only its own value (which then takes its default); the
+    // rest of the file stays. A file without our first line is not ours at all.
+    std::vector<int> bad;
+    if (!parse(text, values_, &bad)) {
         values_.clear();
         log("engine: settings file \"%s\" is not valid; starting from empty settings", path.c_str());
+        return;
     }
+    for (int line : bad)
+        log("engine: settings file \"%s\" line %d is not \"key=number\"; that setting takes its default", path.c_str(),
+            line);
 }
 
 float Settings::getFloat(const std::string& key, float fallback) const {

@@ -2,6 +2,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -15,9 +16,10 @@ public:
     bool has(const std::string& key) const { return values_.count(key) != 0; }
     // Writes the file atomically; false (with a log line) if it cannot be written.
     bool flush();
-    // The file's text for a set of values, and back (the reader is strict: one "key=value" a line).
+    // The file's text for a set of values, and back: one "key=value" a line after the header.
+    // Strict without badLines; with it, lines that do not read are noted there and left out.
     static std::string serialise(const std::map<std::string, float>& values);
-    static bool parse(const std::string& text, std::map<std::string, float>& out);
+    static bool parse(const std::string& text, std::map<std::string, float>& out, std::vector<int>* badLines = nullptr);
 
 private:
     std::string path_;

@@ -12,6 +12,8 @@
 
 #include "app/GameApp.hpp"
 #include "core/GameConfig.hpp"
+#include "core/Random.hpp"
+#include "core/Strings.hpp"
 #include "engine/Engine.hpp"
 #include "engine/sdl/SdlView.hpp"
 #include "host/Replay.hpp"
@@ -435,6 +437,9 @@ int run(const Options& o, const std::string& exePath) {
     if (!o.publisher.empty()) gameConfig().publisher = o.publisher;
     if (!o.storeWeb.empty()) gameConfig().storeWebSearch = o.storeWeb;
     gameConfig().parentGate = o.parentGate;
+    gameConfig().seed = o.seedGiven ? o.seed : freshRandomSeed();
+    gameConfig().language = desktopLanguageWishes(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
+                                                  std::getenv("LC_MESSAGES"), std::getenv("LANG"));
     gameConfig().picturesFolder = o.picturesDir.empty()
                                       ? defaultPicturesFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"))
                                       : o.picturesDir;

@@ -10,6 +10,7 @@
 
 #include "app/GameApp.hpp"
 #include "core/GameConfig.hpp"
+#include "core/Random.hpp"
 #include "engine/Director.hpp"
 #include "engine/Log.hpp"
 #include "engine/Ref.hpp"
@@ -82,6 +83,8 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     if (vm->GetEnv(&env, JNI_VERSION_1_6) != JNI_OK) return JNI_ERR;
     // The game's ad and share calls go to the Java side from now on.
     setBridge(std::make_unique<JniBridge>(vm, static_cast<JNIEnv*>(env)));
+    // A phone's run takes its chance afresh each launch, as the desktop's does without --seed.
+    gameConfig().seed = freshRandomSeed();
     pomeluneStartup(env);
     // Registered after the engine's lasting objects exist, so at exit it runs before they go.
     engine::Director::instance();

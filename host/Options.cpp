@@ -51,6 +51,8 @@ std::string usageText() {
            "  --parent-gate on|off  the grown-ups' gate before the store link and share\n"
            "                     (default: on; the setting parentGate=0 also turns it off)\n"
            "  --trace            print one line for each call that leaves the game\n"
+           "  --seed N           the seed of every chance the game takes (0 to 4294967295),\n"
+           "                     to repeat a run (default: a fresh one at each launch)\n"
            "  --quit-after-first-frame  in a window: show the first frame, print \"first frame\n"
            "                     shown\" and quit (to time the start-up)\n"
            "  --publisher NAME   whose games the menu's store link lists\n"
@@ -113,6 +115,16 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
                 return out;
             }
             o.drawEvery = int(n);
+        } else if (a == "--seed") {
+            if (!value(v)) return out;
+            char* end = nullptr;
+            unsigned long long n = std::strtoull(v.c_str(), &end, 10);
+            if (v.empty() || v[0] < '0' || v[0] > '9' || *end || n > 0xffffffffull) {
+                out.error = "--seed wants a whole number from 0 to 4294967295, not \"" + v + "\"";
+                return out;
+            }
+            o.seedGiven = true;
+            o.seed = uint32_t(n);
         } else if (a == "--size") {
             if (!value(v)) return out;
             if (!parseSize(v, o.width, o.height)) {

@@ -1,5 +1,6 @@
 // The desktop host's command line, read by a pure function so it can be tested on its own.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct Options {
     int width = 0, height = 0;         // 0: a portrait window fitted to the screen (768x1024 headless)
     Ads ads = Ads::Off;                // a child's game shows no ads; "sim" tries the bridge out
     bool parentGate = true;            // the grown-ups' gate before anything that leaves the game
+    bool seedGiven = false;            // --seed: the run's chance repeats; otherwise a fresh seed
+    uint32_t seed = 0;
     Drawing renderer = Drawing::Sdl;
     // Whether --renderer was given: otherwise SDL's accelerated renderer is passed over where it is
     // itself a software rasteriser.

@@ -14,6 +14,7 @@
 
 #include "app/GameApp.hpp"
 #include "core/GameConfig.hpp"
+#include "core/Random.hpp"
 #include "engine/Engine.hpp"
 #include "engine/web/WebAudio.hpp"
 #include "engine/web/WebView.hpp"
@@ -265,6 +266,16 @@ void paint() {
 
 // The game's world box of the first shown node by that label, in the page's CSS pixels, and its
 // centre in design units.
+// The browser's language ("fr-FR"), as the player set it; empty when the browser says nothing.
+std::string browserLanguage() {
+    char language[64] = {0};
+    // clang-format off
+    EM_ASM({ stringToUTF8(String((self.navigator && self.navigator.language) || ""), $0, $1); },
+           language, int(sizeof language));
+    // clang-format on
+    return language;
+}
+
 std::string boxOf(const Node* n, const std::string& label) {
     if (!n || !n->isVisible()) return "";
     if (n->label() == label) {
@@ -384,6 +395,9 @@ int main(int argc, char** argv) {
         });
     if (!o.publisher.empty()) gameConfig().publisher = o.publisher;
     if (!o.storeWeb.empty()) gameConfig().storeWebSearch = o.storeWeb;
+    gameConfig().parentGate = o.parentGate;
+    gameConfig().seed = o.seedGiven ? o.seed : freshRandomSeed();
+    gameConfig().language = browserLanguage();
 
     GameApp* app = pomeluneStartup(nullptr);
     app->initGLContextAttrs();

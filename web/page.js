@@ -100,6 +100,7 @@
     args.push("--trace");
   }
   if (params.get("pace")) args.push("--frames-per-paint", params.get("pace"));
+  if (params.get("seed")) args.push("--seed", params.get("seed"));
 
   var Module = {
     // Progress is only for the download: once the game starts, nothing waits for a status line.

@@ -8,6 +8,7 @@
 #include "core/GameState.hpp"
 #include "core/SceneFactories.hpp"
 #include "platform/Bridge.hpp"
+#include "scenes/front/GrownUpsLook.hpp"
 
 using namespace engine;
 using namespace front;
@@ -51,6 +52,9 @@ bool Main_screen::init() {
     moreBtn = addSideButton(kMoreGamesButton);
     shareBtn = addSideButton(kShareButton);
     addTitle();
+    grownUpsBtn = Sprite::create(kMenuGrownUps);
+    grownUpsBtn->setPosition(kMenuGrownUpsX, kMenuGrownUpsY);
+    addChild(grownUpsBtn, 1);
 
     // Muted earlier (and back from the character choice): the switch shows it at once.
     if (sound == 0) {
@@ -148,6 +152,11 @@ bool Main_screen::onTouchBegan(Touch*, Event*) {
         TapSound();
         // Sharing hands the picture to a program outside the game: a grown-up first.
         askGrownUp([] { TakePhotoForSharing(); });
+    } else if (grownUpsBtn->getBoundingBox().containsPoint(touchPoint)) {
+        grownUpsBtn->runAction(pulseTo(kButtonPulse));
+        TapSound();
+        // The settings are a grown-up's: the gate first.
+        askGrownUp([] { replace(makeGrownUpsScene()); });
     }
     // Every touch is followed, a miss too: its release still gets its log line.
     return true;

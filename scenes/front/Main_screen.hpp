@@ -1,5 +1,6 @@
 // The main menu: the girls, a title that keeps popping back into place and four buttons that fly
-// in: play, the music switch, the publisher's other games and share. The back key quits.
+// in: play, the music switch, the publisher's other games and share; a small button in the top
+// corner leads a grown-up (through the gate) to the grown-ups' corner. The back key quits.
 #pragma once
 #include "core/ScenePattern.hpp"
 #include "scenes/front/FrontLayout.hpp"
@@ -29,6 +30,8 @@ public:
     engine::Sprite* moreBtn = nullptr;
     engine::Sprite* shareBtn = nullptr;
     engine::Sprite* title = nullptr;
+    // The small way into the grown-ups' corner, up in the corner where a child does not aim.
+    engine::Sprite* grownUpsBtn = nullptr;
     engine::ParticleSystem* bgParticle = nullptr;
     // The play button's newest sparkle (it stays in the scene while this points at it).
     engine::ParticleSystem* tapSparkle = nullptr;

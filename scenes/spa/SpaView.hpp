@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "core/Random.hpp"
 #include "core/ScenePattern.hpp"
 
 class Hint;
@@ -38,9 +39,9 @@ public:
     void Phase_done();
     void RedirectView();
 
-    // The level's random numbers (drip delays, stamp turns) come from this seed; tests set it.
-    static void seedRandom(uint32_t seed) { randomSeed = seed; }
-    static inline uint32_t randomSeed = 5489u;
+    // The level's random numbers (drip delays, stamp turns) come from the game's one source of
+    // chance; tests seed it here.
+    static void seedRandom(uint32_t seed) { seedGameRandom(seed); }
 
     // --- state (plain fields; tests read them) ---------------------------------------------------
     float screenShift = 0;
@@ -118,7 +119,7 @@ public:
     int dropsOwed = 0;
     // The one touch the level follows (-1: none); a second finger is ignored until it lifts.
     int activeTouch = -1;
-    std::mt19937 rng{randomSeed};
+    std::mt19937& rng = gameRandom();
 
     // The fourteen done flags, in task order.
     int tasksDone() const;
@@ -192,5 +193,5 @@ private:
     void layBothPads();
     unsigned playSound(const char* file, bool loop = false);
     void stopSound(unsigned id);
-    uint32_t random31() { return rng() & 0x7fffffffu; }
+    uint32_t random31() { return ::random31(); }
 };

@@ -38,6 +38,8 @@ TEST(Assets, EveryNameTheGameCanBuildExistsAndReads) {
             ASSERT_TRUE(readParticleConfig(root, cfg)) << name;
             EXPECT_TRUE(Files::exists(Files::assetPath(cfg.textureFileName)))
                 << name << " needs " << cfg.textureFileName;
+        } else if (endsWith(name, ".txt")) {
+            EXPECT_GT(std::filesystem::file_size(path), 5u) << name << " is empty";
         } else {
             EXPECT_GT(std::filesystem::file_size(path), 1000u) << name << " is too short to be a sound";
         }

@@ -16,6 +16,7 @@
 #include "scenes/dressup/Dressup.hpp"
 #include "scenes/dressup/DressupData.hpp"
 #include "scenes/front/Charecter_Selection.hpp"
+#include "scenes/front/GrownUps.hpp"
 #include "scenes/front/Level_screen.hpp"
 #include "scenes/front/Main_screen.hpp"
 #include "scenes/front/SplashScene.hpp"
@@ -120,16 +121,37 @@ TEST_P(ScreenFit, MainMenu) {
     open(makeMainMenuScene, 3.0);
     auto* menu = game.screen<Main_screen>();
     ASSERT_NE(menu, nullptr);
-    checkState(
-        state("menu"),
-        {{"play", menu->playBtn}, {"sound", menu->soundBtn}, {"more games", menu->moreBtn}, {"share", menu->shareBtn}},
-        scale(), problems);
-    // The grown-ups' gate over the menu: its two buttons are all that takes a touch then.
+    checkState(state("menu"),
+               {{"play", menu->playBtn},
+                {"sound", menu->soundBtn},
+                {"more games", menu->moreBtn},
+                {"share", menu->shareBtn},
+                {"grown-ups", menu->grownUpsBtn}},
+               scale(), problems);
+    // The grown-ups' gate over the menu: its close button and its nine digits are all that takes a
+    // touch then.
     game.tap(menu->moreBtn);
     game.advance(1.0);
     ParentGate* gate = shownParentGate();
     ASSERT_NE(gate, nullptr);
-    checkState(state("grown-ups' gate"), {{"hold", gate->holdButton}, {"close", gate->closeButton}}, scale(), problems);
+    std::vector<Target> keys{{"close", gate->closeButton}};
+    for (int d = 1; d <= 9; ++d) keys.push_back({"digit " + std::to_string(d), gate->digits[size_t(d)]});
+    checkState(state("grown-ups' gate"), keys, scale(), problems);
+    EXPECT_TRUE(problems.empty()) << report(problems);
+}
+
+TEST_P(ScreenFit, GrownUpsCorner) {
+    open(makeGrownUpsScene, 1.0);
+    auto* corner = game.screen<GrownUps>();
+    ASSERT_NE(corner, nullptr);
+    checkState(state("grown-ups' corner"),
+               {{"music", corner->musicSwitch},
+                {"effects", corner->effectsSwitch},
+                {"about", corner->aboutBtn},
+                {"back", corner->backBtn}},
+               scale(), problems);
+    corner->showAbout(true);
+    checkState(state("about page"), {{"back", corner->aboutBack}}, scale(), problems);
     EXPECT_TRUE(problems.empty()) << report(problems);
 }
 

@@ -37,6 +37,8 @@ TEST_F(ServiceTest, SettingsRoundTripThroughTheFile) {
     EXPECT_EQ(names, std::vector<std::string>{"settings.txt"});
 }
 
+// A file that is not ours reads as empty; in ours, a line that does not read is left out (its
+// setting takes its default) and the lines that do read are kept: one log line either way.
 TEST_F(ServiceTest, ACorruptOrHugeSettingsFileReadsAsEmptyWithOneLogLine) {
     std::string file = (writable / "settings.txt").string();
     std::string header = "# pomelune settings 1\n";
@@ -46,7 +48,7 @@ TEST_F(ServiceTest, ACorruptOrHugeSettingsFileReadsAsEmptyWithOneLogLine) {
         {"not a number", header + "music=loud\n"},
         {"no equals", header + "music\n"},
         {"trailing junk", header + "music=1x\n"},
-        {"half a file", header + "music=1\nsou"},
+        {"half a file", header + "sound=1\nsou"},
         {"binary", std::string("\0\xff\x01=\x02", 5)},
         {"huge", header + std::string(3u << 20, '#')},
     };
@@ -58,6 +60,9 @@ TEST_F(ServiceTest, ACorruptOrHugeSettingsFileReadsAsEmptyWithOneLogLine) {
         s.load(file);
         EXPECT_FALSE(s.has("music"));
         EXPECT_EQ(logs.size(), 1u);
+        if (std::string(name) == "half a file") {
+            EXPECT_EQ(s.getFloat("sound", 0), 1.0f) << "the line before stays";
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "common/ParentGate.hpp"
 #include "core/GameConfig.hpp"
 #include "scenes/front/Main_screen.hpp"
+#include "tests/front/GateSteps.hpp"
 #include "tests/support/Harness.hpp"
 
 using namespace engine;
@@ -25,16 +26,10 @@ Main_screen* menuAfter(GameHarness& game, double seconds) {
     return game.screen<Main_screen>();
 }
 
-// A grown-up's tap on a button that leads out of the game: the tap, then the gate held through.
+// A grown-up's tap on a button that leads out of the game: the tap, then the gate answered.
 void grownUpTap(GameHarness& game, Node* button) {
     game.tap(button);
-    ParentGate* gate = shownParentGate();
-    ASSERT_NE(gate, nullptr) << "the way out stands behind the grown-ups' gate";
-    Vec2 hold = GameHarness::screenPoint(gate->holdButton);
-    game.down(1, hold);
-    game.advance(kGateHoldSeconds + 0.1);
-    game.up(1, hold);
-    game.frame();
+    answerGate(game);
 }
 
 int sparklesOn(Node* layer) {

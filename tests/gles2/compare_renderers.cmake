@@ -18,7 +18,7 @@ foreach(renderer software gles2)
   set(dir "${WORK}/${renderer}")
   file(REMOVE_RECURSE "${dir}")
   file(MAKE_DIRECTORY "${dir}/data")
-  execute_process(COMMAND "${PROGRAM}" --headless --renderer ${renderer} --replay "${SCRIPT}" --data-dir "${dir}/data"
+  execute_process(COMMAND "${PROGRAM}" --headless --seed 1 --renderer ${renderer} --replay "${SCRIPT}" --data-dir "${dir}/data"
                           --assets "${ASSETS}"
                   WORKING_DIRECTORY "${dir}" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT status EQUAL 0)

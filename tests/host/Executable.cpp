@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -415,7 +416,7 @@ int count(const std::vector<std::string>& ls, const std::string& text) {
 }  // namespace
 
 TEST_F(Pomelune, NothingLeavesTheGameWithoutTheGrownUpsGate) {
-    engine::Vec2 more, share, hold, close;
+    engine::Vec2 more, share, close, digit;
     {
         GameHarness game;
         game.advance(6.0);
@@ -426,23 +427,50 @@ TEST_F(Pomelune, NothingLeavesTheGameWithoutTheGrownUpsGate) {
         game.tap(menu->moreBtn);
         ParentGate* gate = shownParentGate();
         ASSERT_TRUE(gate);
-        hold = GameHarness::screenPoint(gate->holdButton);
         close = GameHarness::screenPoint(gate->closeButton);
+        digit = GameHarness::screenPoint(gate->digits[5]);  // the pad's slots do not move, the digits do
     }
-    std::ostringstream script;
-    script << "wait 6\n"
-           // a child: taps, a hold let go too soon, the close button, the back key
-           << "tap " << at(more) << "\nwait 0.5\ntap " << at(hold) << "\nwait 0.5\n"
-           << "down 1 " << at(hold) << "\nwait 2.5\nup 1 " << at(hold) << "\nwait 0.5\n"
-           << "tap " << at(close) << "\nwait 0.5\n"
-           << "tap " << at(share)
-           << "\nwait 0.5\nkey back\nwait 0.5\n"
-           // a grown-up: the store, then share
-           << "tap " << at(more) << "\nwait 0.5\ndown 1 " << at(hold) << "\nwait 3.2\nup 1 " << at(hold)
-           << "\nwait 0.5\n"
-           << "tap " << at(share) << "\nwait 0.5\ndown 1 " << at(hold) << "\nwait 3.2\nup 1 " << at(hold)
-           << "\nwait 0.5\n";
-    Result r = run({"--trace", "--opener", "/bin/true"}, script.str());
+    // A grown-up reads the ask: with the same seed a run goes the same way, so a first run up to the
+    // gate gives the ask (from the trace) and where its digits are (from a dump).
+    std::vector<std::string> seeded{"--trace", "--opener", "/bin/true", "--seed", "2027"};
+    auto answer = [&](const std::string& upToGate) {
+        Result r = run(seeded, upToGate + "dump\n");
+        EXPECT_EQ(r.status, 0) << r.err;
+        auto ls = r.outLines();
+        int askLine = -1;
+        for (int i = 0; i < int(ls.size()); ++i)
+            if (ls[size_t(i)].rfind("[gate] ask ", 0) == 0) askLine = i;
+        EXPECT_GE(askLine, 0) << r.out;
+        if (askLine < 0) return std::string();
+        std::istringstream ask(ls[size_t(askLine)].substr(11));
+        std::string taps;
+        int d = 0;
+        while (ask >> d) {
+            std::string name = "sprite Gate_digit_" + std::to_string(d) + ".png pos=";
+            for (int i = int(ls.size()) - 1; i > askLine; --i) {
+                size_t at = ls[size_t(i)].find(name);
+                if (at == std::string::npos) continue;
+                float x = 0, y = 0;
+                std::sscanf(ls[size_t(i)].c_str() + at + name.size(), "%f,%f", &x, &y);
+                taps += "tap " + std::to_string(x) + " " + std::to_string(y) + "\nwait 0.2\n";
+                break;
+            }
+        }
+        return taps + "wait 0.5\n";
+    };
+    std::ostringstream child;
+    child << "wait 6\n"
+          // a child: a tap and a long hold on a digit, the close button, the back key
+          << "tap " << at(more) << "\nwait 0.5\ntap " << at(digit) << "\nwait 0.8\n"
+          << "down 1 " << at(digit) << "\nwait 2.5\nup 1 " << at(digit) << "\nwait 0.8\n"
+          << "tap " << at(close) << "\nwait 0.5\n"
+          << "tap " << at(share) << "\nwait 0.5\nkey back\nwait 0.5\n";
+    // a grown-up: the store, then share
+    std::string script = child.str() + "tap " + at(more) + "\nwait 0.5\n";
+    script += answer(script);
+    script += "tap " + at(share) + "\nwait 0.5\n";
+    script += answer(script);
+    Result r = run(seeded, script);
     ASSERT_EQ(r.status, 0) << r.err;
     auto ls = r.outLines();
     EXPECT_EQ(count(ls, "gate is shown"), 4) << r.out;

@@ -59,6 +59,9 @@ TEST(HostOptions, ReadsEveryFlag) {
     EXPECT_EQ(parseOptions({"--redraws", "whole"}).options.redraws, Options::Redraws::Whole);
     EXPECT_EQ(o.drawEvery, 7);
     EXPECT_EQ(parseOptions({"--renderer", "software"}).options.renderer, Options::Drawing::Software);
+    Options seeded = parseOptions({"--seed", "4294967295"}).options;
+    EXPECT_TRUE(seeded.seedGiven);
+    EXPECT_EQ(seeded.seed, 4294967295u);
 
     Options defaults = parseOptions({}).options;
     EXPECT_EQ(defaults.ads, Options::Ads::Off) << "a child's game shows no ads unless asked to";
@@ -71,6 +74,7 @@ TEST(HostOptions, ReadsEveryFlag) {
     EXPECT_FALSE(defaults.rendererChosen) << "the machine's own renderer unless one is named";
     EXPECT_EQ(defaults.redraws, Options::Redraws::Changed);
     EXPECT_EQ(defaults.drawEvery, 0) << "headless, only shots draw";
+    EXPECT_FALSE(defaults.seedGiven) << "a fresh seed at each launch unless one is named";
 }
 
 TEST(HostOptions, RefusesWhatItCannotUse) {
@@ -92,6 +96,11 @@ TEST(HostOptions, RefusesWhatItCannotUse) {
         {"--draw-every", "0"},
         {"--draw-every", "2x"},
         {"--draw-every"},
+        {"--seed", "-1"},
+        {"--seed", "4294967296"},
+        {"--seed", "12ab"},
+        {"--seed", " 5"},
+        {"--seed"},
         {"--replay"},
         {"--frobnicate"},
         {"-x"},

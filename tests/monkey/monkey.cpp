@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/GameApp.hpp"
+#include "core/GameConfig.hpp"
 #include "core/GameState.hpp"
 #include "engine/Engine.hpp"
 #include "platform/Bridge.hpp"
@@ -379,6 +380,8 @@ int main(int argc, char** argv) {
         }
     }
     m.rng.seed(m.seed);
+    // The game's own chance follows the monkey's seed too, so a failure's seed replays it whole.
+    gameConfig().seed = uint32_t(m.seed);
     setLogSink([&m](const std::string& line) { m.logs.push_back(line); });
     Files::setAssetFolder(assets);
     auto data = std::filesystem::temp_directory_path() / ("pomelune-monkey-" + std::to_string(::getpid()));

@@ -21,7 +21,7 @@ foreach(run whole changed)
   if(run STREQUAL "whole")
     set(flag --redraws whole)
   endif()
-  execute_process(COMMAND "${PROGRAM}" --headless --ads sim ${flag} --replay "${SCRIPT}" --data-dir "${dir}/data"
+  execute_process(COMMAND "${PROGRAM}" --headless --seed 1 --ads sim ${flag} --replay "${SCRIPT}" --data-dir "${dir}/data"
                           --assets "${ASSETS}"
                   WORKING_DIRECTORY "${dir}" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT status EQUAL 0)

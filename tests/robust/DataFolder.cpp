@@ -144,7 +144,7 @@ TEST(DataFolder, ABadSettingsFileReadsAsEmptyWithOneWarningAndLaunchStillStoresO
     } cases[] = {
         {"noise", noise},
         {"nul bytes", std::string(100, '\0')},
-        {"our header, then a broken line", "# pomelune settings 1\nadScaleRatio=0.5\nadScaleRatio\n"},
+        {"our header, then a broken line", "# pomelune settings 1\nadScaleRatio\n"},
         {"a number out of range", "# pomelune settings 1\nadScaleRatio=1e300\n"},
         {"three megabytes of good lines", huge},
     };

@@ -84,6 +84,9 @@ const browser = await puppeteer.launch({
   args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=user-gesture-required"],
 });
 
+// The seed both the browser and the desktop play with, so their chance goes alike.
+const SEED = "2027";
+
 // A page of the game with its console kept: every line, and the errors apart.
 async function openGame(query, size = { width: 768, height: 1024 }) {
   const page = await browser.newPage();
@@ -95,7 +98,9 @@ async function openGame(query, size = { width: 768, height: 1024 }) {
   });
   page.on("pageerror", (e) => game.errors.push("page error: " + e.message));
   page.on("requestfailed", (r) => game.errors.push("request failed: " + r.url()));
-  await page.goto(`${ORIGIN}/${query}`);
+  // The same chance on both sides: every page plays with the desktop's seed.
+  const seeded = /[?&]seed=/.test(query) ? query : query + (query.includes("?") ? "&" : "?") + "seed=" + SEED;
+  await page.goto(`${ORIGIN}/${seeded}`);
   return game;
 }
 
@@ -121,11 +126,11 @@ function lastState(lines) {
 const sceneLines = (lines) => lines.filter((l) => l.startsWith("[scene] "));
 
 // Mean channel difference and share of far-off pixels between two PNGs of one size, measured in
-// a page of the test's own origin.
-async function difference(a, b) {
+// a page of the test's own origin; within a box of them ({x, y, w, h} in pixels) when given.
+async function difference(a, b, box = null) {
   const page = await browser.newPage();
   await page.goto(`${ORIGIN}/blank`);
-  const d = await page.evaluate(async (a, b, far_) => {
+  const d = await page.evaluate(async (a, b, far_, box) => {
     const load = (src) => new Promise((ok, bad) => {
       const img = new Image();
       img.onload = () => ok(img);
@@ -135,13 +140,14 @@ async function difference(a, b) {
     const [ia, ib] = await Promise.all([load(a), load(b)]);
     if (ia.width !== ib.width || ia.height !== ib.height)
       return { error: `sizes differ: ${ia.width}x${ia.height} against ${ib.width}x${ib.height}` };
+    const r = box || { x: 0, y: 0, w: ia.width, h: ia.height };
     const pixels = (img) => {
       const c = document.createElement("canvas");
       c.width = img.width;
       c.height = img.height;
       const g = c.getContext("2d");
       g.drawImage(img, 0, 0);
-      return g.getImageData(0, 0, img.width, img.height).data;
+      return g.getImageData(r.x, r.y, r.w, r.h).data;
     };
     const pa = pixels(ia), pb = pixels(ib);
     let sum = 0, far = 0;
@@ -156,7 +162,7 @@ async function difference(a, b) {
     }
     const n = pa.length / 4;
     return { meanChannel: sum / (n * 3), farPixels: far / n };
-  }, `/work/${a}`, `/work/${b}`, FAR);
+  }, `/work/${a}`, `/work/${b}`, FAR, box);
   await page.close();
   return d;
 }
@@ -170,7 +176,7 @@ function compareShot(name, browserPng, desktopPng, d, bound = BOUND) {
 
 // The desktop program playing a script headless without ads (the page shows none): its output lines.
 function desktop(scriptFile, name) {
-  const r = spawnSync(NATIVE, ["--headless", "--ads", "off", "--trace", "--assets", ASSETS, "--data-dir",
+  const r = spawnSync(NATIVE, ["--headless", "--seed", SEED, "--ads", "off", "--trace", "--assets", ASSETS, "--data-dir",
                                path.join(WORK, "data-" + name), "--replay", scriptFile],
                       { cwd: WORK, encoding: "utf8", env: { ...process.env, SDL_AUDIODRIVER: "dummy" } });
   if (r.status !== 0) throw new Error(`desktop replay ${name} ended with ${r.status}: ${r.stderr}`);
@@ -214,6 +220,16 @@ async function playToTheSpa() {
     return { context: a.ctx ? a.ctx.state : "none", music: !!a.music, effects: a.next - 1 };
   });
   check((await audio()).context === "none", "no sound before the first touch");
+  // The grown-ups' gear asks the gate: its words are drawn alike on both (the same seed, so the
+  // same ask over the same shuffle); closed, the menu goes on.
+  const gateFrom = game.lines.length;
+  await tap("MS_grownups.png", "mouse");
+  await waitFor(game, (l) => l.startsWith("[gate] ask "), "the gate's ask", 10, gateFrom);
+  await sleep(0.8);
+  await shoot("gate");
+  await tap("Gate_close.png", "mouse");
+  await waitFor(game, (l) => l === "[gate] close", "the gate closed", 10, gateFrom);
+  await sleep(0.5);
   await tap("MS_play.png", "mouse");
   await waitFor(game, (l) => l.startsWith("[scene] replace Charecter_Selection"), "girl choice");
   await sleep(2.4);
@@ -323,6 +339,9 @@ async function playToTheSpa() {
   for (const name of shots)
     compareShot(`the ${name.replace("_", " ")} picture`, `browser_${name}.png`, `desktop_${name}.png`,
                 await difference(`browser_${name}.png`, `desktop_${name}.png`));
+  // The gate's words, alone: the title and the ask drawn alike (the whole picture would hide them).
+  compareShot("the gate's words", "browser_gate.png", "desktop_gate.png",
+              await difference("browser_gate.png", "desktop_gate.png", { x: 100, y: 180, w: 568, h: 210 }));
 }
 
 // --- 2. replays on both ----------------------------------------------------------------------
@@ -388,12 +407,13 @@ async function thePage() {
   await reload();
   check((await storage()) === "# pomelune settings 1\nadScaleRatio=1\nkeptByTheBrowser=0.5\n", "settings survive a reload",
         JSON.stringify(await storage()));
-  // A damaged copy reads as empty with one warning, and a whole file replaces it.
-  await game.page.evaluate((k) => localStorage.setItem(k, "# pomelune settings 1\nadScale"), kept);
+  // A damaged line is said once and left out; the lines that read stay, and a whole file replaces it.
+  await game.page.evaluate((k) => localStorage.setItem(k, "# pomelune settings 1\nkeptByTheBrowser=0.5\nadScale"), kept);
   const from = await reload();
-  check(game.lines.slice(from).filter((l) => /settings file .* is not valid/.test(l)).length === 1,
-        "a damaged copy is said once");
-  check((await storage()) === "# pomelune settings 1\nadScaleRatio=1\n", "and replaced by a whole file");
+  check(game.lines.slice(from).filter((l) => /settings file .* line 3 is not/.test(l)).length === 1,
+        "a damaged line is said once");
+  check((await storage()) === "# pomelune settings 1\nadScaleRatio=1\nkeptByTheBrowser=0.5\n",
+        "and the file written whole again, with what read", JSON.stringify(await storage()));
 
   // Escape is the back key.
   await sleep(2.6);
@@ -432,18 +452,30 @@ async function thePage() {
   const cdp = await game.page.createCDPSession();
   await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
   await sleep(2.2);
-  // Both wait behind the grown-ups' gate: a tap alone gets nowhere, holding its moon for three
-  // seconds passes it.
+  // Both wait behind the grown-ups' gate: it asks for three digits in words, which the trace
+  // gives in order. A long press on the first digit asked counts for nothing; then a grown-up taps
+  // the three, by real pointer events where the pad shows them.
   async function passGate(from) {
     await waitFor(game, (l) => l.includes("the grown-ups' gate is shown"), "the grown-ups' gate", 10, from);
     await sleep(0.8);
-    check(!game.lines.slice(from).some((l) => l.startsWith("[bridge] shareImage ") || l.startsWith("[url] open ")),
-          "nothing leaves the game before the gate is passed");
-    const moon = await where(game, "Gate_hold.png");
-    await game.page.mouse.move(moon.x, moon.y);
+    const ask = game.lines.slice(from).filter((l) => l.startsWith("[gate] ask ")).pop();
+    if (!check(ask !== undefined, "the gate says its ask in the trace")) throw new Error("no ask");
+    const digits = ask.split(" ").slice(2).map(Number);
+    const first = await where(game, `Gate_digit_${digits[0]}.png`);
+    await game.page.mouse.move(first.x, first.y);
     await game.page.mouse.down();
-    await sleep(3.5);
+    await sleep(2.0);
     await game.page.mouse.up();
+    await sleep(0.3);
+    check(!game.lines.slice(from).some((l) => l.startsWith("[bridge] shareImage ") || l.startsWith("[url] open ") ||
+                                             l.startsWith("[gate] pass")),
+          "nothing leaves the game before the gate is passed: a long press counts for nothing");
+    for (const d of digits) {
+      const key = await where(game, `Gate_digit_${d}.png`);
+      await game.page.mouse.click(key.x, key.y);
+      await sleep(0.25);
+    }
+    await waitFor(game, (l) => l === "[gate] pass", "the gate passed", 10, from);
   }
   const shareFrom = game.lines.length;
   const share = await where(game, "MS_share.png");
@@ -551,9 +583,26 @@ async function thePage() {
   }
 }
 
+// --- 4. the words in the browser's language ----------------------------------------------------
+// A French browser gets the French strings; one the game has no words for gets English.
+async function theBrowsersLanguage() {
+  for (const [language, expected] of [["fr-FR", "fr"], ["ja-JP", "en"]]) {
+    const page = await browser.newPage();
+    const lines = [];
+    page.on("console", (m) => lines.push(...m.text().split("\n")));
+    await page.evaluateOnNewDocument((l) => Object.defineProperty(navigator, "language", { get: () => l }), language);
+    await page.goto(`${ORIGIN}/?seed=${SEED}`);
+    for (let i = 0; i < 100 && !lines.some((l) => l.includes("the words are in")); i++) await sleep(0.1);
+    check(lines.some((l) => l.includes(`the words are in ${expected} (the system asks for "${language}")`)),
+          `a browser in ${language} gets the words in ${expected}`, lines.filter((l) => l.includes("words")).join(" | "));
+    await page.close();
+  }
+}
+
 try {
   await playToTheSpa();
   await thePage();
+  await theBrowsersLanguage();
   // The front tour as the package holds it; the spa treatment fetched from this site.
   await replayOnBoth("front_tour", "front_tour.txt", false);
   await replayOnBoth("spa_treatment", "spa_treatment.txt", true);

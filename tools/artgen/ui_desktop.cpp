@@ -1,6 +1,5 @@
 // The pictures a desktop game needs besides the screens: the application icon at every size the
-// desktop asks for, the grown-ups' gate (a card, the moon button that is held, the ring that fills
-// while it is held, a close button and the shade behind) and the levels' camera button with its
+// desktop asks for, the shade behind the grown-ups' gate and the levels' camera button with its
 // white flash.
 #include <cmath>
 
@@ -14,11 +13,7 @@ namespace {
 using namespace ui;
 
 const Rgb kPink = hex(0xff7eb9);
-const Rgb kLilac = hex(0xb99cff);
 const Rgb kGold = hex(0xffc94a);
-const Rgb kCream = hex(0xfff8ee);
-const Rgb kPlum = hex(0x6a3a8a);
-constexpr int kSteps = look::kGateRingSteps;  // the gate's ring fills in steps over the hold
 
 // A crescent moon of radius r at (x, y), its hollow facing right and up.
 void crescent(cairo_t* cr, double x, double y, double r, Rgb fill, Rgb line, double lineWidth) {
@@ -74,78 +69,6 @@ void appIcon(int size) {
     });
 }
 
-// The gate's card: a cream card with a soft pink border and the words a grown-up reads (a small
-// child who cannot read yet sees a pretty card and a moon).
-void gateCard() {
-    picture(600, 560, look::kGateCard, [](cairo_t* cr) {
-        cairo_scale(cr, 0.95, 0.95);  // the shadow and the border clear of the picture's edge
-        roundRect(cr, -292, -276, 584, 548, 48);
-        shadowFill(cr, 0.25);
-        roundRect(cr, -288, -268, 576, 544, 44);
-        fillStroke(cr, kCream, hex(0xffeef6), hex(0xff9fc8), 8);
-        roundRect(cr, -236, 148, 472, 104, 34);
-        fillStroke(cr, hex(0xffd6ea), hex(0xffc0dc), hex(0xff9fc8), 3);
-        double size = fitTextSize(cr, "For grown-ups", 410, 54);
-        outlinedText(cr, "For grown-ups", 0, 200, size, hex(0xff9fd0), hex(0xff4f9a), hex(0x7a2a6a), size * 0.09);
-        double line = fitTextSize(cr, "Hold the moon for 3 seconds", 500, 30);
-        outlinedText(cr, "Hold the moon for 3 seconds", 0, 112, line, kPlum, darken(kPlum, 0.2), hex(0xffffff), 1);
-        twinkle(cr, -256, 236, 12);
-        twinkle(cr, 256, 168, 9);
-    });
-}
-
-// The moon button that a grown-up holds.
-void gateHold() {
-    picture(180, 180, look::kGateHold, [](cairo_t* cr) {
-        roundButton(cr, 80, hex(0x9a7cff));
-        crescent(cr, -6, 0, 42, kGold, hex(0xc98a2a), 3);
-        twinkle(cr, 30, 28, 10);
-    });
-}
-
-// The ring around the moon button, filled `step` twelfths of the way round, clockwise from the
-// top: it tells a grown-up the hold counts, and how long is left.
-void gateRing(int step) {
-    picture(260, 260, numbered(look::kGateRingFormat, step), [step](cairo_t* cr) {
-        const double r = 112;
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_new_path(cr);
-        cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
-        colour(cr, hex(0xffffff), 0.85);
-        cairo_set_line_width(cr, 22);
-        cairo_stroke(cr);
-        cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
-        colour(cr, hex(0xe6dcf5));
-        cairo_set_line_width(cr, 14);
-        cairo_stroke(cr);
-        if (step > 0) {
-            const double start = M_PI / 2, end = start - 2 * M_PI * step / double(kSteps);
-            cairo_new_path(cr);
-            cairo_arc_negative(cr, 0, 0, r, start, end);
-            colour(cr, mix(kPink, kGold, step / double(kSteps)));
-            cairo_set_line_width(cr, 14);
-            cairo_stroke(cr);
-        }
-    });
-}
-
-// The way back: a round rose button with a white cross.
-void gateClose() {
-    // A fingertip wide even under the banner's squeeze.
-    picture(116, 116, look::kGateClose, [](cairo_t* cr) {
-        cairo_scale(cr, 1.16, 1.16);
-        roundButton(cr, 44, hex(0xff6f9a));
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_set_line_width(cr, 9);
-        colour(cr, hex(0xffffff));
-        cairo_move_to(cr, -14, -14);
-        cairo_line_to(cr, 14, 14);
-        cairo_move_to(cr, -14, 14);
-        cairo_line_to(cr, 14, -14);
-        cairo_stroke(cr);
-    });
-}
-
 // The camera button of the make-up and dress-up levels: a sky-blue button with a white camera.
 void cameraButton() {
     // As large as the other round buttons, so it stays a fingertip wide under both squeezes.
@@ -180,10 +103,6 @@ void flatPicture(const char* name, Rgb c, double alpha) {
 
 void drawDesktop() {
     for (int size : look::kIconSizes) appIcon(size);
-    gateCard();
-    gateHold();
-    for (int step = 0; step <= kSteps; ++step) gateRing(step);
-    gateClose();
     cameraButton();
     flatPicture(look::kGateShade, hex(0x3a2450), 0.55);
     flatPicture(look::kCameraFlash, hex(0xffffff), 1.0);
