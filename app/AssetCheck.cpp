@@ -45,8 +45,10 @@ bool wavWhole(const std::string& data) {
 
 // MPEG audio layer III frames back to back, the last one ending where the file (or its closing
 // ID3v1 tag) ends. Other layers are not judged.
-// UTF-8 text with no control characters but line breaks and tabs.
+// UTF-8 text with no control characters but line breaks and tabs, ending with a line break as
+// every text file of the game does (a file cut short almost never ends on one).
 bool textWhole(const std::string& data) {
+    if (data.empty() || data.back() != '\n') return false;
     for (char32_t c : decodeUtf8(data))
         if (c == 0xfffd || (c < 0x20 && c != '\n' && c != '\r' && c != '\t')) return false;
     return true;

@@ -344,6 +344,8 @@ const WholeGame& wholeGame() {
     o.opener = "true";
     o.picturesDir = (dir / "pictures").string();  // the camera's looks
     o.ads = host::Options::Ads::Simulated;        // the replays play under the simulated banner
+    o.seedGiven = true;                           // the gate's ask and pad that the script answers
+    o.seed = 1;
     const fs::path here = fs::current_path();
     fs::current_path(dir);  // the script's screenshots land here
     // The script's dumps and states go to standard output; keep them out of the figures.
