@@ -99,7 +99,13 @@ void Director::runWithScene(Scene* scene) {
 void Director::replaceScene(Scene* scene) {
     // A change is already on its way: the player asked first (a back key before a pending
     // redirect comes due), so this one is dropped with the scene made for it.
-    if (!scene || next_) return;
+    if (!scene) return;
+    if (next_) {
+        // Made for nothing: the trace says so, or a run reads as if both changes happened.
+        trace("[scene] drop %s scaleY=%.2f (already changing to %s)", sceneClass(scene).c_str(),
+              double(scene->getScaleY()), sceneClass(next_.get()).c_str());
+        return;
+    }
     trace("[scene] replace %s scaleY=%.2f", sceneClass(scene).c_str(), double(scene->getScaleY()));
     if (!running_) {
         running_ = scene;
@@ -170,8 +176,16 @@ void Director::queueKey(int keyCode, bool pressed) {
 void Director::deliverInput() {
     std::vector<InputEvent> batch;
     batch.swap(input_);
-    for (const auto& e : batch) {
+    for (size_t i = 0; i < batch.size(); ++i) {
         if (ended_) break;
+        if (next_) {
+            // A change asked for earlier in this frame: what is left goes to the new scene at the
+            // next frame's start (a finger it never saw go down is not followed there), never to
+            // the one that is leaving.
+            input_.insert(input_.begin(), batch.begin() + long(i), batch.end());
+            break;
+        }
+        const InputEvent& e = batch[i];
         if (e.key)
             events_.dispatchKey(e.id, e.pressed, running_.get());
         else
