@@ -203,6 +203,15 @@ size_t Director::pendingMainThreadCalls() {
     return mainQueue_.size();
 }
 
+void Director::runMainThreadCalls() {
+    std::vector<std::function<void()>> calls;
+    {
+        std::lock_guard<std::mutex> lock(queueLock_);
+        calls.swap(mainQueue_);
+    }
+    for (auto& fn : calls) fn();
+}
+
 void Director::queueAfterRender(std::function<void()> fn) { afterRender_.push_back(std::move(fn)); }
 
 bool Director::openURL(const std::string& url) {
@@ -217,12 +226,7 @@ void Director::mainLoop(double dt) {
     time_ += dt;
     ++frameCount_;
     if (next_) swapScene();
-    std::vector<std::function<void()>> calls;
-    {
-        std::lock_guard<std::mutex> lock(queueLock_);
-        calls.swap(mainQueue_);
-    }
-    for (auto& fn : calls) fn();
+    runMainThreadCalls();
     deliverInput();
     if (!ended_) scheduler_.update(dt);
     if (!ended_) actions_.update(dt);

@@ -561,9 +561,11 @@ int run(const Options& o, const std::string& exePath) {
         if (!Files::savingDisabled()) d.settings().flush();
         status = s.player && s.player->failed() ? 1 : 0;
     }
-    // Clean-up: the ad pictures go while their renderer lives, then the scene and the view.
+    // Clean-up: the ad pictures go while their renderer lives, then the scene and the view. The
+    // last saves' completions still log where their files went, but nothing is shared any more.
     d.setOverlay(nullptr);
     setBridge(nullptr);
+    d.runMainThreadCalls();
     d.reset();
     setTraceSink(nullptr);
     if (!o.headless) SDL_Quit();
