@@ -142,6 +142,7 @@ void Director::swapScene() {
     }
     // What was decoded ahead for this change and not used by the new scene goes too.
     textures_.dropPrefetched();
+    textures_.newScene();
     textures_.trim();
     events_.resetTouches();
     // A scene left while events were switched off must not leave the game deaf.
@@ -279,6 +280,7 @@ void Director::reset() {
     events_.setEnabled(true);
     frames_.clear();
     textures_.removeAll();
+    textures_.newScene();
     textures_.setBudget(TextureCache::kDefaultBudget);
     view_ = Ptr<View>();
     textures_.setRenderer(nullRenderer_.get());
