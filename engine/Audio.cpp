@@ -59,7 +59,7 @@ struct Mixer {
     decltype(&Mix_SetPanning) SetPanning;
     decltype(&Mix_Playing) Playing;
     decltype(&Mix_LoadWAV_RW) LoadWAV_RW;
-    decltype(&Mix_LoadMUS) LoadMUS;
+    decltype(&Mix_LoadMUS_RW) LoadMUS_RW;
 
     // Null, with the reason in `why`, when the library or one of its functions is not there.
     static const Mixer* get(std::string& why) {
@@ -104,7 +104,7 @@ private:
         find(m.SetPanning, "Mix_SetPanning");
         find(m.Playing, "Mix_Playing");
         find(m.LoadWAV_RW, "Mix_LoadWAV_RW");
-        find(m.LoadMUS, "Mix_LoadMUS");
+        find(m.LoadMUS_RW, "Mix_LoadMUS_RW");
         return whole ? &m : nullptr;
     }
 };
@@ -185,9 +185,16 @@ private:
     Mix_Chunk* loadChunk(const std::string& file) {
         auto it = chunks_.find(file);
         if (it != chunks_.end()) return it->second;
-        Mix_Chunk* c = mix_->LoadWAV_RW(SDL_RWFromFile(Files::assetPath(file).c_str(), "rb"), 1);
+        // Read as every asset is (a regular file only, never waited on), then handed over from
+        // memory: SDL_mixer never opens a path itself.
+        std::string bytes, why;
+        Mix_Chunk* c = nullptr;
+        if (readSound(file, bytes, why)) {
+            c = mix_->LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+            if (!c) why = SDL_GetError();
+        }
         if (!c && !Files::assetFolderMissing())
-            log("engine: cannot load sound \"%s\" (%s): it stays silent", file.c_str(), SDL_GetError());
+            log("engine: cannot load sound \"%s\" (%s): it stays silent", file.c_str(), why.c_str());
         chunks_[file] = c;
         return c;
     }
@@ -195,12 +202,24 @@ private:
         if (!open_) return nullptr;
         auto it = music_.find(file);
         if (it != music_.end()) return it->second;
-        Mix_Music* m = mix_->LoadMUS(Files::assetPath(file).c_str());
+        // Music plays from its bytes as it goes: they stay with it for as long as it is loaded.
+        auto bytes = std::make_unique<std::string>();
+        std::string why;
+        Mix_Music* m = nullptr;
+        if (readSound(file, *bytes, why)) {
+            m = mix_->LoadMUS_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1);
+            if (!m) why = SDL_GetError();
+        }
         if (!m && !Files::assetFolderMissing())
-            log("engine: cannot load music \"%s\" (%s): it stays silent", file.c_str(), SDL_GetError());
+            log("engine: cannot load music \"%s\" (%s): it stays silent", file.c_str(), why.c_str());
         music_[file] = m;
+        if (m) musicBytes_[file] = std::move(bytes);
         return m;
     }
+    static bool readSound(const std::string& file, std::string& bytes, std::string& why) {
+        return Files::readFile(Files::assetPath(file), bytes, kMaxSoundBytes, &why);
+    }
+    static constexpr size_t kMaxSoundBytes = size_t(64) << 20;
     const Mixer* mix_ = nullptr;
     bool open_ = false;
     float effects_ = 1;
@@ -209,6 +228,7 @@ private:
     std::vector<float> gains_;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
     std::unordered_map<std::string, Mix_Music*> music_;
+    std::unordered_map<std::string, std::unique_ptr<std::string>> musicBytes_;
 };
 }  // namespace
 
