@@ -1,6 +1,6 @@
 #include "engine/Audio.hpp"
 
-#ifndef __EMSCRIPTEN__
+#if !defined(__EMSCRIPTEN__) && !POMELUNE_NO_SOUND
 #include <SDL.h>
 #include <SDL_mixer.h>
 #endif
@@ -24,7 +24,13 @@ int RecordingAudio::count(const std::string& file) const {
     return n;
 }
 
-#ifndef __EMSCRIPTEN__
+#if !defined(__EMSCRIPTEN__) && POMELUNE_NO_SOUND
+// Built without SDL_mixer: silence, said once.
+std::unique_ptr<AudioBackend> makeMixerAudio() {
+    log("engine: built without sound (no SDL_mixer): the game runs silent");
+    return std::make_unique<SilentAudio>();
+}
+#elif !defined(__EMSCRIPTEN__)
 // The browser has no SDL: its sound is the WebAudio backend (engine/web).
 namespace {
 float unit(float v) { return std::isfinite(v) ? std::fmin(1.0f, std::fmax(0.0f, v)) : 0.0f; }
@@ -82,7 +88,7 @@ private:
         static Mixer m;
         bool whole = true;
         auto find = [&](auto& fn, const char* name) {
-            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(SDL_LoadFunction(lib, name));
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)> >(SDL_LoadFunction(lib, name));
             if (!fn && whole) {
                 whole = false;
                 why = std::string(POMELUNE_MIXER_LIBRARY) + " has no " + name;
@@ -228,7 +234,7 @@ private:
     std::vector<float> gains_;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
     std::unordered_map<std::string, Mix_Music*> music_;
-    std::unordered_map<std::string, std::unique_ptr<std::string>> musicBytes_;
+    std::unordered_map<std::string, std::unique_ptr<std::string> > musicBytes_;
 };
 }  // namespace
 
