@@ -96,9 +96,21 @@ bool takeName(const std::string& tmp, const std::string& path) {
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
 #endif
     // No such rename on this file system: a second name for the same file, then the first goes.
-    if (::link(tmp.c_str(), path.c_str()) != 0) return false;
-    ::unlink(tmp.c_str());
-    return true;
+    if (::link(tmp.c_str(), path.c_str()) == 0) {
+        ::unlink(tmp.c_str());
+        return true;
+    }
+    if (errno != EPERM && errno != ENOSYS && errno != ENOTSUP && errno != EMLINK) return false;
+    // Nor hard links (a FAT memory card): the name is taken empty, then the whole file is renamed
+    // over it at once. Only here can an empty file stand under the name, for that moment.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    ::close(fd);
+    if (std::rename(tmp.c_str(), path.c_str()) == 0) return true;
+    int error = errno;
+    ::unlink(path.c_str());
+    errno = error;
+    return false;
 }
 
 // The writer thread behind Files::later.
