@@ -70,16 +70,17 @@ std::vector<uint8_t> RenderTexture::readPixels() {
 namespace {
 
 // Encoded in memory first, then written through a temporary file: a full disk or a failed write
-// is reported, never a half picture. Any thread: it touches only the picture it is given.
-bool writePicture(const Image& picture, const std::string& fullPath) {
+// is reported, never a half picture. Any thread: it touches only the picture it is given, and
+// says what went wrong rather than logging it (the log is the main thread's).
+std::string writePicture(const Image& picture, const std::string& fullPath) {
     std::string png, why;
-    bool ok = pictureCodec().encodePng(picture, png, why);
-    if (ok && !Files::writeFileAtomically(fullPath, png)) {
-        ok = false;
-        why = "the file could not be written";
-    }
-    if (!ok) log("engine: cannot write \"%s\": %s", fullPath.c_str(), why.c_str());
-    return ok;
+    if (!pictureCodec().encodePng(picture, png, why)) return why.empty() ? "cannot encode" : why;
+    if (!Files::writeFileAtomically(fullPath, png)) return "the file could not be written";
+    return {};
+}
+
+void sayNotWritten(const std::string& fullPath, const std::string& why) {
+    if (!why.empty()) log("engine: cannot write \"%s\": %s", fullPath.c_str(), why.c_str());
 }
 
 // Runs `finish` on the main thread: at once when the writing was done there, else at the next
@@ -94,7 +95,11 @@ void onMainThread(std::function<void()> finish) {
 
 }  // namespace
 
-bool RenderTexture::writePng(const std::string& fullPath) { return writePicture(readImage(), fullPath); }
+bool RenderTexture::writePng(const std::string& fullPath) {
+    std::string why = writePicture(readImage(), fullPath);
+    sayNotWritten(fullPath, why);
+    return why.empty();
+}
 
 void RenderTexture::saveToFile(const std::string& fileName, SaveDone done) {
     std::string path = Files::writablePath() + fileName;
@@ -102,14 +107,15 @@ void RenderTexture::saveToFile(const std::string& fileName, SaveDone done) {
     Director::instance().queueAfterRender([self, path, done = std::move(done)]() mutable {
         auto picture = std::make_shared<Image>(self->readImage());
         // Encoding and writing take tens of milliseconds: beside the frame loop in a window.
-        auto finish = std::make_shared<std::function<void(bool)>>(
-            [self = std::move(self), path, done = std::move(done)](bool ok) mutable {
-                if (done) done(self.get(), path, ok);
+        auto finish = std::make_shared<std::function<void(const std::string&)>>(
+            [self = std::move(self), path, done = std::move(done)](const std::string& why) mutable {
+                sayNotWritten(path, why);
+                if (done) done(self.get(), path, why.empty());
                 self = Ptr<RenderTexture>();
             });
         Files::later([picture, path, finish]() mutable {
-            bool ok = writePicture(*picture, path);
-            onMainThread([finish, ok] { (*finish)(ok); });
+            std::string why = writePicture(*picture, path);
+            onMainThread([finish, why] { (*finish)(why); });
         });
     });
 }
@@ -120,8 +126,8 @@ void RenderTexture::saveToNewFile(const std::string& folder, std::function<std::
     Files::later([picture, folder, nameFor = std::move(nameFor), done = std::move(done)]() mutable {
         std::string png, why, path;
         if (pictureCodec().encodePng(*picture, png, why)) path = Files::writeNewFile(folder, nameFor, png, &why);
-        if (path.empty()) log("engine: cannot write a picture in \"%s\": %s", folder.c_str(), why.c_str());
-        onMainThread([done = std::move(done), path] {
+        onMainThread([done = std::move(done), folder, path, why] {
+            if (path.empty()) log("engine: cannot write a picture in \"%s\": %s", folder.c_str(), why.c_str());
             if (done) done(path);
         });
     });
