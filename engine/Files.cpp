@@ -350,12 +350,12 @@ bool Files::backgroundWrites() { return writer().on(); }
 void Files::later(std::function<void()> job) { writer().run(std::move(job)); }
 void Files::finishWrites() { writer().finish(); }
 
-int Files::removeStaleTemporaries(const std::string& dir, const std::function<bool(const std::string&)>& emptyLitter) {
+int Files::removeStaleTemporaries(const std::string& dir, const std::function<bool(const std::string&)>& named) {
     int removed = 0;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         std::string name = it->path().filename().string();
-        if (emptyLitter && emptyLitter(name)) {
+        if (named && named(name)) {
             // An empty file under a picture's name that an earlier version reserved and never
             // filled: nothing of anybody's is in it.
             struct stat st {};
@@ -363,6 +363,11 @@ int Files::removeStaleTemporaries(const std::string& dir, const std::function<bo
                 ageOf(it->path()) > kStaleAfter && ::unlink(it->path().c_str()) == 0)
                 ++removed;
             continue;
+        }
+        // In a folder of named pictures, only a temporary of such a picture is ours.
+        if (named) {
+            size_t part = name.rfind(kPartTag);
+            if (part == std::string::npos || !named(name.substr(0, part))) continue;
         }
         std::string pid = leftoverPid(name);
         if (pid.empty() || processAlive(pid) || ageOf(it->path()) <= kStaleAfter) continue;

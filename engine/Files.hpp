@@ -52,10 +52,12 @@ public:
     static int createTemporary(const std::string& path, std::string& tmp);
     // Removes what interrupted writes of earlier runs left in a folder: "NAME.tmpPID" and
     // "NAME.part-PID-XXXXXXXX" whose process is gone and that are older than a minute (another
-    // copy of the game may be writing a younger one), and files of no bytes under a name that
-    // `emptyLitter` accepts (null: none). Links are removed, never followed. Returns how many went.
+    // copy of the game may be writing a younger one). With `named` (a folder of the game's
+    // pictures): only "NAME.part-PID-XXXXXXXX" where `named` accepts NAME, and files of no bytes
+    // under a name it accepts, older than a minute. Links are removed, never followed. Returns how
+    // many went.
     static int removeStaleTemporaries(const std::string& dir,
-                                      const std::function<bool(const std::string&)>& emptyLitter = nullptr);
+                                      const std::function<bool(const std::string&)>& named = nullptr);
     // Whether a folder is ours alone: a real folder (not a link), owned by this user, mode 0700.
     // A missing one is made so. On false `why` says what is wrong.
     static bool privateFolder(const std::string& dir, std::string& why);

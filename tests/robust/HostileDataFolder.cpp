@@ -193,11 +193,15 @@ TEST(HostileDataFolder, ALookSaveKilledBeforeItsNameLeavesNoPhotoAndItsTemporary
     std::ofstream(dir / lookName(when, 3)) << "a look";
     std::ofstream(dir / "holiday.png");
     std::ofstream(dir / "Pomelune-notes.png");
+    std::ofstream(dir / ("holiday.png.tmp" + deadPid(3))) << "another program's";
+    std::ofstream(dir / ("holiday.png.part-" + deadPid(4) + "-abcdefgh")) << "another program's";
     for (const auto& e : fs::directory_iterator(dir)) age(e.path(), 120);
     std::ofstream(dir / lookName(when, 4));  // young: another game may be about to fill it
     EXPECT_EQ(tidyLookFolder(pictures.string()), 2);
     std::set<std::string> now;
     for (const auto& e : fs::directory_iterator(dir)) now.insert(e.path().filename().string());
-    EXPECT_EQ(now, (std::set<std::string>{lookName(when, 3), "holiday.png", "Pomelune-notes.png", lookName(when, 4)}));
+    EXPECT_EQ(now,
+              (std::set<std::string>{lookName(when, 3), "holiday.png", "Pomelune-notes.png", lookName(when, 4),
+                                     "holiday.png.tmp" + deadPid(3), "holiday.png.part-" + deadPid(4) + "-abcdefgh"}));
     fs::remove_all(pictures);
 }
