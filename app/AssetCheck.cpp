@@ -97,8 +97,11 @@ bool assetLooksWhole(const std::string& path, std::string& why) {
         return false;
     }
     if (endsWith(path, ".png")) {
-        // The same look the picture gets before it is decoded: every chunk, every CRC, the size.
-        why = checkPngFile(path);
+        // The same look the picture gets before it is decoded: every chunk, every CRC, the size
+        // against the one the game drew it at.
+        PngInfo info;
+        why = checkPngFile(path, &info);
+        if (why.empty()) why = checkPictureSize(std::filesystem::path(path).filename().string(), info);
         return why.empty();
     }
     std::string data;

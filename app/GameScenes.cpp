@@ -1,8 +1,10 @@
 #include "app/GameScenes.hpp"
 
+#include "app/PictureSizes.hpp"
 #include "common/CommonLook.hpp"
 #include "core/AssetNames.hpp"
 #include "core/SceneFactories.hpp"
+#include "engine/PngCheck.hpp"
 #include "scenes/dressup/Dressup.hpp"
 #include "scenes/front/Charecter_Selection.hpp"
 #include "scenes/front/GrownUps.hpp"
@@ -52,6 +54,17 @@ void installGameScenes() {
     f.grownUps = GrownUps::createScene;
     setSceneFactories(f);
     setSceneAssetNames(screenAssetNames);
+    installPictureBudget();
+}
+
+void installPictureBudget() {
+    engine::PictureBudget budget;
+    for (int i = 0; i < kPictureSizeCount; ++i)
+        budget.expected[kPictureSizes[i].name] = engine::PngInfo{kPictureSizes[i].width, kPictureSizes[i].height};
+    // Nothing the game shows is bigger than twice the design area on a side.
+    budget.unlistedSide = kUnlistedPictureSide;
+    budget.perScene = kSceneDecodeBudget;
+    engine::setPictureBudget(std::move(budget));
 }
 
 void appendIconAssetNames(std::vector<std::string>& out) {

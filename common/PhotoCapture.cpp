@@ -1,8 +1,6 @@
 #include "common/PhotoCapture.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -68,39 +66,56 @@ void TakePhotoForSharing() {
     });
 }
 
-std::string reserveLookPath(const std::string& picturesFolder, std::time_t when) {
+std::string lookFolder(const std::string& picturesFolder) {
     if (picturesFolder.empty()) return {};
     std::error_code ec;
     fs::path folder = fs::absolute(fs::path(picturesFolder) / kLookFolder, ec);
     if (ec) return {};
     fs::create_directories(folder, ec);
     if (!fs::is_directory(folder, ec)) return {};
+    return folder.string();
+}
+
+std::string lookName(std::time_t when, int n) {
     std::tm local{};
     localtime_r(&when, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    for (int n = 1; n < 1000; ++n) {
-        std::string name = std::string("Pomelune-") + stamp + (n == 1 ? "" : "-" + std::to_string(n)) + ".png";
-        std::string path = (folder / name).string();
-        // Made here and now, or taken: never an earlier picture written over.
-        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd >= 0) {
-            ::close(fd);
-            return path;
-        }
-        if (errno != EEXIST) return {};
-    }
-    return {};
+    return std::string("Pomelune-") + stamp + (n == 1 ? "" : "-" + std::to_string(n)) + ".png";
 }
 
-std::string SaveLookPicture(const std::vector<Node*>& keep) {
+bool isLookName(const std::string& name) {
+    // "Pomelune-", then YYYYMMDD-HHMMSS, perhaps "-N", then ".png".
+    const std::string head = "Pomelune-", tail = ".png";
+    if (name.size() < head.size() + 15 + tail.size() || name.rfind(head, 0) != 0 ||
+        name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
+        return false;
+    std::string stamp = name.substr(head.size(), name.size() - head.size() - tail.size());
+    auto digits = [&](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i)
+            if (!std::isdigit(static_cast<unsigned char>(stamp[i]))) return false;
+        return to > from;
+    };
+    if (!digits(0, 8) || stamp[8] != '-' || !digits(9, 15)) return false;
+    return stamp.size() == 15 || (stamp[15] == '-' && digits(16, stamp.size()));
+}
+
+int tidyLookFolder(const std::string& picturesFolder) {
+    if (picturesFolder.empty()) return 0;
+    fs::path folder = fs::path(picturesFolder) / kLookFolder;
+    std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(folder, ec))) return 0;
+    return Files::removeStaleTemporaries(folder.string(), isLookName);
+}
+
+void SaveLookPicture(const std::vector<Node*>& keep) {
     Scene* scene = Director::instance().getRunningScene();
-    if (!scene) return {};
-    std::string path = reserveLookPath(gameConfig().picturesFolder, std::time(nullptr));
-    if (path.empty()) {
+    if (!scene) return;
+    std::string folder = lookFolder(gameConfig().picturesFolder);
+    if (folder.empty()) {
         log("pomelune: the look could not be saved: no pictures folder to write in (\"%s\")",
             gameConfig().picturesFolder.c_str());
-        return {};
+        return;
     }
     // Only the girl and what stands behind her: everything beside the kept nodes and beside each
     // of their parents up to the scene (panels, buttons, sparkles, a flash still fading) is hidden
@@ -119,14 +134,16 @@ std::string SaveLookPicture(const std::vector<Node*>& keep) {
     }
     RenderTexture* picture = drawScene(scene);
     for (Node* n : hidden) n->setVisible(true);
-    if (!picture->writePng(path)) {
-        std::error_code ignored;
-        fs::remove(path, ignored);  // the empty file that held the name
-        log("pomelune: the look could not be saved to \"%s\"", path.c_str());
-        return {};
-    }
-    log("pomelune: look saved to \"%s\"", path.c_str());
-    return path;
+    // The name is the moment of the tap; the file takes the first free one when it is whole.
+    std::time_t when = std::time(nullptr);
+    picture->saveToNewFile(
+        folder, [when](int n) { return lookName(when, n); },
+        [folder](const std::string& path) {
+            if (path.empty())
+                log("pomelune: the look could not be saved in \"%s\"", folder.c_str());
+            else
+                log("pomelune: look saved to \"%s\"", path.c_str());
+        });
 }
 
 Sprite* addLookCamera(Node* screen, Vec2 at, int z, std::vector<Node*> keep) {

@@ -16,16 +16,24 @@ using look::kCameraButton;
 using look::kCameraFlash;
 using look::kCameraSound;
 
-// A name for a look taken at `when` (local time) in folder/Pomelune that no file has yet:
-// "Pomelune-YYYYMMDD-HHMMSS.png", else "...-2.png", "-3" and so on. The file is created empty at
-// once, so a second camera (or game) cannot take the same name. Empty if the folder cannot be made.
-std::string reserveLookPath(const std::string& picturesFolder, std::time_t when);
+// The folder of the looks, picturesFolder/Pomelune, made if need be (its full path; empty if it
+// cannot be made).
+std::string lookFolder(const std::string& picturesFolder);
+// The n-th name for a look taken at `when` (local time): "Pomelune-YYYYMMDD-HHMMSS.png" for 1,
+// then "...-2.png", "-3" and so on. A look takes the first that no file has.
+std::string lookName(std::time_t when, int n);
+// Whether a file name is one that lookName gives.
+bool isLookName(const std::string& name);
+// At launch: removes what killed saves left in the looks' folder (the game's own temporaries,
+// older than a minute, and empty files under a look's name), nothing else. Returns how many went.
+int tidyLookFolder(const std::string& picturesFolder);
 
 // The running scene drawn at the design size, unsqueezed, with only `keep` showing among their
 // siblings (the girl and her background, no panels or buttons), written as a PNG under a fresh
-// name in the pictures folder. Returns the full path, or empty (with a log line) if it could not
-// be written.
-std::string SaveLookPicture(const std::vector<engine::Node*>& keep);
+// name in the pictures folder, never over a file and never as a partial one. In a window the
+// file is written beside the frame loop; a line in the log says where it went (or that it could
+// not be written).
+void SaveLookPicture(const std::vector<engine::Node*>& keep);
 
 // A camera button on `screen` at `at` (z-order z): a tap saves the look (keeping `keep`), flashes
 // the screen white and plays the shutter. It hears touches before the screen does.

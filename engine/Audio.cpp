@@ -1,6 +1,6 @@
 #include "engine/Audio.hpp"
 
-#ifndef __EMSCRIPTEN__
+#if !defined(__EMSCRIPTEN__) && !POMELUNE_NO_SOUND
 #include <SDL.h>
 #include <SDL_mixer.h>
 #endif
@@ -26,7 +26,13 @@ int RecordingAudio::count(const std::string& file) const {
     return n;
 }
 
-#ifndef __EMSCRIPTEN__
+#if !defined(__EMSCRIPTEN__) && POMELUNE_NO_SOUND
+// Built without SDL_mixer: silence, said once.
+std::unique_ptr<AudioBackend> makeMixerAudio() {
+    log("engine: built without sound (no SDL_mixer): the game runs silent");
+    return std::make_unique<SilentAudio>();
+}
+#elif !defined(__EMSCRIPTEN__)
 // The browser has no SDL: its sound is the WebAudio backend (engine/web).
 namespace {
 float unit(float v) { return std::isfinite(v) ? std::fmin(1.0f, std::fmax(0.0f, v)) : 0.0f; }
@@ -61,7 +67,6 @@ struct Mixer {
     decltype(&Mix_SetPanning) SetPanning;
     decltype(&Mix_Playing) Playing;
     decltype(&Mix_LoadWAV_RW) LoadWAV_RW;
-    decltype(&Mix_LoadMUS) LoadMUS;
     decltype(&Mix_SetPostMix) SetPostMix;
     decltype(&Mix_RegisterEffect) RegisterEffect;
     decltype(&Mix_ReserveChannels) ReserveChannels;
@@ -88,7 +93,7 @@ private:
         static Mixer m;
         bool whole = true;
         auto find = [&](auto& fn, const char* name) {
-            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(SDL_LoadFunction(lib, name));
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)> >(SDL_LoadFunction(lib, name));
             if (!fn && whole) {
                 whole = false;
                 why = std::string(POMELUNE_MIXER_LIBRARY) + " has no " + name;
@@ -110,7 +115,6 @@ private:
         find(m.SetPanning, "Mix_SetPanning");
         find(m.Playing, "Mix_Playing");
         find(m.LoadWAV_RW, "Mix_LoadWAV_RW");
-        find(m.LoadMUS, "Mix_LoadMUS");
         find(m.SetPostMix, "Mix_SetPostMix");
         find(m.RegisterEffect, "Mix_RegisterEffect");
         find(m.ReserveChannels, "Mix_ReserveChannels");
@@ -340,9 +344,16 @@ private:
     Mix_Chunk* loadChunk(const std::string& file) {
         auto it = chunks_.find(file);
         if (it != chunks_.end()) return it->second;
-        Mix_Chunk* c = mix_->LoadWAV_RW(SDL_RWFromFile(Files::assetPath(file).c_str(), "rb"), 1);
+        // Read as every asset is (a regular file only, never waited on), then handed over from
+        // memory: SDL_mixer never opens a path itself.
+        std::string bytes, why;
+        Mix_Chunk* c = nullptr;
+        if (readSound(file, bytes, why)) {
+            c = mix_->LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+            if (!c) why = SDL_GetError();
+        }
         if (!c && !Files::assetFolderMissing())
-            log("engine: cannot load sound \"%s\" (%s): it stays silent", file.c_str(), SDL_GetError());
+            log("engine: cannot load sound \"%s\" (%s): it stays silent", file.c_str(), why.c_str());
         chunks_[file] = c;
         return c;
     }
@@ -352,9 +363,15 @@ private:
         if (!open_) return nullptr;
         auto it = music_.find(file);
         if (it != music_.end()) return it->second;
-        Mix_Chunk* c = mix_->LoadWAV_RW(SDL_RWFromFile(Files::assetPath(file).c_str(), "rb"), 1);
+        // A theme is decoded whole, from the bytes read as every asset is read.
+        std::string bytes, why;
+        Mix_Chunk* c = nullptr;
+        if (readSound(file, bytes, why)) {
+            c = mix_->LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+            if (!c) why = SDL_GetError();
+        }
         if (!c && !Files::assetFolderMissing())
-            log("engine: cannot load music \"%s\" (%s): it stays silent", file.c_str(), SDL_GetError());
+            log("engine: cannot load music \"%s\" (%s): it stays silent", file.c_str(), why.c_str());
         music_[file] = c;
         return c;
     }
@@ -363,6 +380,10 @@ public:
     static inline MixerAudio* instance_ = nullptr;  // the one open device's, for its channel effects
 
 private:
+    static bool readSound(const std::string& file, std::string& bytes, std::string& why) {
+        return Files::readFile(Files::assetPath(file), bytes, kMaxSoundBytes, &why);
+    }
+    static constexpr size_t kMaxSoundBytes = size_t(64) << 20;
     const Mixer* mix_ = nullptr;
     bool open_ = false, float_ = false;
     int rate_ = 44100, channels_ = 2;

@@ -101,7 +101,13 @@ void Director::runWithScene(Scene* scene) {
 void Director::replaceScene(Scene* scene) {
     // A change is already on its way: the player asked first (a back key before a pending
     // redirect comes due), so this one is dropped with the scene made for it.
-    if (!scene || next_) return;
+    if (!scene) return;
+    if (next_) {
+        // Made for nothing: the trace says so, or a run reads as if both changes happened.
+        trace("[scene] drop %s scaleY=%.2f (already changing to %s)", sceneClass(scene).c_str(),
+              double(scene->getScaleY()), sceneClass(next_.get()).c_str());
+        return;
+    }
     trace("[scene] replace %s scaleY=%.2f", sceneClass(scene).c_str(), double(scene->getScaleY()));
     if (!running_) {
         running_ = scene;
@@ -138,6 +144,7 @@ void Director::swapScene() {
     }
     // What was decoded ahead for this change and not used by the new scene goes too.
     textures_.dropPrefetched();
+    textures_.newScene();
     textures_.trim();
     events_.resetTouches();
     // A scene left while events were switched off must not leave the game deaf.
@@ -172,8 +179,16 @@ void Director::queueKey(int keyCode, bool pressed) {
 void Director::deliverInput() {
     std::vector<InputEvent> batch;
     batch.swap(input_);
-    for (const auto& e : batch) {
+    for (size_t i = 0; i < batch.size(); ++i) {
         if (ended_) break;
+        if (next_) {
+            // A change asked for earlier in this frame: what is left goes to the new scene at the
+            // next frame's start (a finger it never saw go down is not followed there), never to
+            // the one that is leaving.
+            input_.insert(input_.begin(), batch.begin() + long(i), batch.end());
+            break;
+        }
+        const InputEvent& e = batch[i];
         if (e.key)
             events_.dispatchKey(e.id, e.pressed, running_.get());
         else
@@ -191,6 +206,15 @@ size_t Director::pendingMainThreadCalls() {
     return mainQueue_.size();
 }
 
+void Director::runMainThreadCalls() {
+    std::vector<std::function<void()>> calls;
+    {
+        std::lock_guard<std::mutex> lock(queueLock_);
+        calls.swap(mainQueue_);
+    }
+    for (auto& fn : calls) fn();
+}
+
 void Director::queueAfterRender(std::function<void()> fn) { afterRender_.push_back(std::move(fn)); }
 
 bool Director::openURL(const std::string& url) {
@@ -205,12 +229,7 @@ void Director::mainLoop(double dt) {
     time_ += dt;
     ++frameCount_;
     if (next_) swapScene();
-    std::vector<std::function<void()>> calls;
-    {
-        std::lock_guard<std::mutex> lock(queueLock_);
-        calls.swap(mainQueue_);
-    }
-    for (auto& fn : calls) fn();
+    runMainThreadCalls();
     deliverInput();
     if (!ended_) scheduler_.update(dt);
     if (!ended_) actions_.update(dt);
@@ -263,6 +282,7 @@ void Director::reset() {
     events_.setEnabled(true);
     frames_.clear();
     textures_.removeAll();
+    textures_.newScene();
     textures_.setBudget(TextureCache::kDefaultBudget);
     view_ = Ptr<View>();
     textures_.setRenderer(nullRenderer_.get());

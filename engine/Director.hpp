@@ -96,6 +96,9 @@ public:
     // From any thread: runs fn on the main thread at the next frame start.
     void runOnMainThread(std::function<void()> fn);
     size_t pendingMainThreadCalls();
+    // Runs what other threads have posted so far, now (at the end: the completions of the last
+    // saves still say where their files went).
+    void runMainThreadCalls();
     // Runs fn after the next frame has been drawn (saves of render textures).
     void queueAfterRender(std::function<void()> fn);
 

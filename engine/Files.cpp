@@ -8,10 +8,15 @@
 
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <deque>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -72,6 +77,117 @@ bool writeAll(int fd, const std::string& data) {
 }
 
 Files::WriteHook g_writeHook;
+std::function<void(const std::string&)> g_beforeNaming;
+
+// Seconds since a file was last changed (0 when it cannot be told).
+double ageOf(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return 0;
+    return std::difftime(std::time(nullptr), st.st_mtime);
+}
+
+constexpr double kStaleAfter = 60;
+
+// Gives the temporary `tmp` the name `path` unless a file has it: true when it took the name,
+// false with errno EEXIST when the name is taken (or another errno on failure).
+bool takeName(const std::string& tmp, const std::string& path) {
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
+#endif
+    // No such rename on this file system: a second name for the same file, then the first goes.
+    if (::link(tmp.c_str(), path.c_str()) == 0) {
+        ::unlink(tmp.c_str());
+        return true;
+    }
+    if (errno != EPERM && errno != ENOSYS && errno != ENOTSUP && errno != EMLINK) return false;
+    // Nor hard links (a FAT memory card): the name is taken empty, then the whole file is renamed
+    // over it at once. Only here can an empty file stand under the name, for that moment.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    ::close(fd);
+    if (std::rename(tmp.c_str(), path.c_str()) == 0) return true;
+    int error = errno;
+    ::unlink(path.c_str());
+    errno = error;
+    return false;
+}
+
+// The writer thread behind Files::later.
+class Writer {
+public:
+    ~Writer() {
+        finish();
+        {
+            std::lock_guard<std::mutex> hold(lock_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        if (worker_.joinable()) worker_.join();
+    }
+    void setOn(bool on) {
+        if (!on) finish();
+        std::lock_guard<std::mutex> hold(lock_);
+        on_ = on;
+    }
+    bool on() {
+        std::lock_guard<std::mutex> hold(lock_);
+        return on_;
+    }
+    void run(std::function<void()> job) {
+        {
+            std::lock_guard<std::mutex> hold(lock_);
+            if (on_ && !worker_.joinable()) {
+                try {
+                    worker_ = std::thread([this] { loop(); });
+                } catch (const std::system_error&) {
+                    on_ = false;  // no threads here: written where asked, as headless
+                }
+            }
+            if (on_) {
+                jobs_.push_back(std::move(job));
+                job = nullptr;
+            }
+        }
+        if (job) {
+            job();
+        } else {
+            wake_.notify_one();
+        }
+    }
+    void finish() {
+        std::unique_lock<std::mutex> hold(lock_);
+        idle_.wait(hold, [this] { return jobs_.empty() && !busy_; });
+    }
+
+private:
+    void loop() {
+        std::unique_lock<std::mutex> hold(lock_);
+        for (;;) {
+            wake_.wait(hold, [this] { return stopping_ || !jobs_.empty(); });
+            if (jobs_.empty()) return;  // stopping, nothing left
+            std::function<void()> job = std::move(jobs_.front());
+            jobs_.pop_front();
+            busy_ = true;
+            hold.unlock();
+            job();
+            job = nullptr;
+            hold.lock();
+            busy_ = false;
+            idle_.notify_all();
+        }
+    }
+    std::mutex lock_;
+    std::condition_variable wake_, idle_;
+    std::deque<std::function<void()>> jobs_;
+    std::thread worker_;
+    bool on_ = false, busy_ = false, stopping_ = false;
+};
+
+Writer& writer() {
+    static Writer w;
+    return w;
+}
 }  // namespace
 
 void Files::setAssetFolder(const std::string& dir) { g_assets = dir; }
@@ -182,13 +298,79 @@ bool Files::writeFileAtomically(const std::string& path, const std::string& data
     return true;
 }
 
-int Files::removeStaleTemporaries(const std::string& dir) {
+std::string Files::writeNewFile(const std::string& folder, const std::function<std::string(int)>& nameFor,
+                                const std::string& data, std::string* why) {
+    auto refuse = [&](const std::string& what) {
+        if (why) *why = what;
+        return std::string();
+    };
+    if (g_noSaving) return refuse("saving is off");
+    std::string base = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    std::string tmp;
+    int fd = createTemporary(base + nameFor(1), tmp);
+    if (fd < 0) return refuse(std::string("no temporary file (") + std::strerror(errno) + ")");
+    bool ok = writeAll(fd, data);
+    int error = ok ? 0 : errno;
+    if (ok && ::fsync(fd) != 0) ok = false, error = errno;
+    if (::close(fd) != 0 && ok) ok = false, error = errno;
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return refuse(std::string("cannot write (") + std::strerror(error ? error : EIO) + ")");
+    }
+    if (g_beforeNaming) g_beforeNaming(tmp);
+    for (int n = 1; n < 10000; ++n) {
+        std::string path = base + nameFor(n);
+        if (takeName(tmp, path)) {
+            // The folder's entry too, so the name survives a power cut.
+            int dirFd = ::open(base.empty() ? "." : base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (dirFd >= 0) {
+                ::fsync(dirFd);
+                ::close(dirFd);
+            }
+            if (g_writeHook) g_writeHook(path, data);
+            return path;
+        }
+        if (errno != EEXIST) {
+            error = errno;
+            ::unlink(tmp.c_str());
+            return refuse(std::string("cannot name the file (") + std::strerror(error) + ")");
+        }
+    }
+    ::unlink(tmp.c_str());
+    return refuse("every name is taken");
+}
+
+void Files::setBackgroundWrites(bool on) {
+#ifdef __EMSCRIPTEN__
+    on = false;  // one thread in a page
+#endif
+    writer().setOn(on);
+}
+bool Files::backgroundWrites() { return writer().on(); }
+void Files::later(std::function<void()> job) { writer().run(std::move(job)); }
+void Files::finishWrites() { writer().finish(); }
+
+int Files::removeStaleTemporaries(const std::string& dir, const std::function<bool(const std::string&)>& named) {
     int removed = 0;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         std::string name = it->path().filename().string();
+        if (named && named(name)) {
+            // An empty file under a picture's name that an earlier version reserved and never
+            // filled: nothing of anybody's is in it.
+            struct stat st {};
+            if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 &&
+                ageOf(it->path()) > kStaleAfter && ::unlink(it->path().c_str()) == 0)
+                ++removed;
+            continue;
+        }
+        // In a folder of named pictures, only a temporary of such a picture is ours.
+        if (named) {
+            size_t part = name.rfind(kPartTag);
+            if (part == std::string::npos || !named(name.substr(0, part))) continue;
+        }
         std::string pid = leftoverPid(name);
-        if (pid.empty() || processAlive(pid)) continue;
+        if (pid.empty() || processAlive(pid) || ageOf(it->path()) <= kStaleAfter) continue;
         // A leftover is a plain file or a link (removed as the link itself); anything else with
         // such a name is not ours to remove.
         std::error_code kind;
@@ -231,5 +413,6 @@ bool Files::privateFolder(const std::string& dir, std::string& why) {
 }
 
 void Files::setWriteHook(WriteHook hook) { g_writeHook = std::move(hook); }
+void Files::setBeforeNamingHook(std::function<void(const std::string&)> hook) { g_beforeNaming = std::move(hook); }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // Pictures as plain pixels, and the one way files become pixels and pixels become PNG files.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,8 +26,12 @@ public:
     virtual ~PictureCodec() = default;
     // The codec's name, for logs and tests.
     virtual const char* name() const = 0;
-    // Decodes the picture file at path; false with a reason when it cannot be read.
-    virtual bool decode(const std::string& path, Image& out, std::string& why) const = 0;
+    // Decodes a picture held in memory; false with a reason. Pictures are read once, looked at
+    // (checkPng), and these very bytes are decoded: no file is opened again behind the check.
+    virtual bool decodeBytes(const unsigned char* data, size_t size, Image& out, std::string& why) const = 0;
+    // Reads the PNG file at path as the engine reads pictures (a regular file only, checked
+    // whole) and decodes its bytes; false with a reason.
+    bool decode(const std::string& path, Image& out, std::string& why) const;
     // Encodes a picture as PNG bytes (alpha kept); false with a reason.
     virtual bool encodePng(const Image& image, std::string& png, std::string& why) const = 0;
 };

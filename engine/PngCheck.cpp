@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 #include "engine/Files.hpp"
 
@@ -127,6 +128,43 @@ std::string checkPngFile(const std::string& path, PngInfo* info, std::string* by
     std::string wrong = checkPng(reinterpret_cast<const unsigned char*>(data.data()), data.size(), info);
     if (wrong.empty() && bytes) *bytes = std::move(data);
     return wrong;
+}
+
+}  // namespace engine
+
+namespace engine {
+namespace {
+std::mutex g_budgetLock;
+std::shared_ptr<const PictureBudget> g_budget = std::make_shared<const PictureBudget>();
+}  // namespace
+
+void setPictureBudget(PictureBudget budget) {
+    auto made = std::make_shared<const PictureBudget>(std::move(budget));
+    std::lock_guard<std::mutex> hold(g_budgetLock);
+    g_budget = std::move(made);
+}
+
+std::shared_ptr<const PictureBudget> pictureBudget() {
+    std::lock_guard<std::mutex> hold(g_budgetLock);
+    return g_budget;
+}
+
+std::string checkPictureSize(const std::string& name, const PngInfo& info) {
+    auto budget = pictureBudget();
+    char buf[200];
+    auto it = budget->expected.find(name);
+    if (it == budget->expected.end()) {
+        if (info.width <= budget->unlistedSide && info.height <= budget->unlistedSide) return {};
+        std::snprintf(buf, sizeof buf, "too large: %d x %d, a picture the game does not list is at most %d on a side",
+                      info.width, info.height, budget->unlistedSide);
+        return buf;
+    }
+    const PngInfo& made = it->second;
+    const long most = long(budget->margin);
+    if (long(info.width) <= most * made.width && long(info.height) <= most * made.height) return {};
+    std::snprintf(buf, sizeof buf, "too large: %d x %d where the game made it %d x %d (at most %ld x %ld)", info.width,
+                  info.height, made.width, made.height, most * made.width, most * made.height);
+    return buf;
 }
 
 }  // namespace engine

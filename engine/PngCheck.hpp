@@ -4,7 +4,9 @@
 // handed on.
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <unordered_map>
 
 namespace engine {
 
@@ -26,5 +28,32 @@ std::string checkPng(const unsigned char* data, size_t size, PngInfo* info = nul
 // Reads the file (a regular file only, opened without blocking) and checks it as above. A missing
 // file says "no such file". On success the file's bytes are left in `bytes` if given.
 std::string checkPngFile(const std::string& path, PngInfo* info = nullptr, std::string* bytes = nullptr);
+
+}  // namespace engine
+
+namespace engine {
+
+// How big the game's pictures may be once decoded. A picture within kMaxPictureSide can still
+// be 8192 x 8192 in a few KB of file: each is held to the size the game made it, and a screen to
+// a total, so a swapped asset folder cannot take the memory or the time a screen has.
+struct PictureBudget {
+    // Each picture's size as built, by file name (empty: no list, every picture is "unlisted").
+    std::unordered_map<std::string, PngInfo> expected;
+    // How many times its built width and height a picture may be: another screen density's set
+    // of the same pictures fits, an attack's does not.
+    int margin = 2;
+    // The largest side of a picture the list does not name.
+    int unlistedSide = kMaxPictureSide;
+    // Bytes of pictures decoded for one screen, from its start to the next scene change.
+    size_t perScene = size_t(256) << 20;
+};
+// Sets the budget (the game does at launch; any thread may be checking meanwhile).
+void setPictureBudget(PictureBudget budget);
+// The budget in force (the defaults above until one is set).
+std::shared_ptr<const PictureBudget> pictureBudget();
+// Whether a picture of this size may be decoded under this name: empty, or why not.
+std::string checkPictureSize(const std::string& name, const PngInfo& info);
+// What a picture of this size takes decoded (8-bit RGBA).
+inline size_t decodedBytes(const PngInfo& info) { return size_t(info.width) * size_t(info.height) * 4; }
 
 }  // namespace engine

@@ -89,8 +89,15 @@ void PicturePrefetch::run() {
         if (particles) {
             named = particlePicture(path);
         } else {
-            why = checkPngFile(path);
-            if (why.empty() && !pictureCodec().decode(path, picture, why) && why.empty()) why = "cannot decode";
+            std::string bytes;
+            PngInfo info;
+            why = checkPngFile(path, &info, &bytes);
+            if (why.empty()) why = checkPictureSize(name, info);
+            if (why.empty() &&
+                !pictureCodec().decodeBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), picture,
+                                            why) &&
+                why.empty())
+                why = "cannot decode";
         }
 
         hold.lock();

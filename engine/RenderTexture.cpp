@@ -67,25 +67,69 @@ std::vector<uint8_t> RenderTexture::readPixels() {
     return readImage().pixels;
 }
 
-bool RenderTexture::writePng(const std::string& fullPath) {
-    // Encoded in memory first, then written through a temporary file: a full disk or a failed
-    // write is reported, never a half picture.
+namespace {
+
+// Encoded in memory first, then written through a temporary file: a full disk or a failed write
+// is reported, never a half picture. Any thread: it touches only the picture it is given, and
+// says what went wrong rather than logging it (the log is the main thread's).
+std::string writePicture(const Image& picture, const std::string& fullPath) {
     std::string png, why;
-    bool ok = pictureCodec().encodePng(readImage(), png, why);
-    if (ok && !Files::writeFileAtomically(fullPath, png)) {
-        ok = false;
-        why = "the file could not be written";
+    if (!pictureCodec().encodePng(picture, png, why)) return why.empty() ? "cannot encode" : why;
+    if (!Files::writeFileAtomically(fullPath, png)) return "the file could not be written";
+    return {};
+}
+
+void sayNotWritten(const std::string& fullPath, const std::string& why) {
+    if (!why.empty()) log("engine: cannot write \"%s\": %s", fullPath.c_str(), why.c_str());
+}
+
+// Runs `finish` on the main thread: at once when the writing was done there, else at the next
+// frame's start. It is moved, never copied, so what it holds is never counted on another thread.
+void onMainThread(std::function<void()> finish) {
+    if (!Files::backgroundWrites()) {
+        finish();
+        return;
     }
-    if (!ok) log("engine: cannot write \"%s\": %s", fullPath.c_str(), why.c_str());
-    return ok;
+    Director::instance().runOnMainThread(std::move(finish));
+}
+
+}  // namespace
+
+bool RenderTexture::writePng(const std::string& fullPath) {
+    std::string why = writePicture(readImage(), fullPath);
+    sayNotWritten(fullPath, why);
+    return why.empty();
 }
 
 void RenderTexture::saveToFile(const std::string& fileName, SaveDone done) {
     std::string path = Files::writablePath() + fileName;
     Ptr<RenderTexture> self(this);  // alive until the save has run
-    Director::instance().queueAfterRender([self, path, done = std::move(done)] {
-        bool ok = self->writePng(path);
-        if (done) done(self.get(), path, ok);
+    Director::instance().queueAfterRender([self, path, done = std::move(done)]() mutable {
+        auto picture = std::make_shared<Image>(self->readImage());
+        // Encoding and writing take tens of milliseconds: beside the frame loop in a window.
+        auto finish = std::make_shared<std::function<void(const std::string&)>>(
+            [self = std::move(self), path, done = std::move(done)](const std::string& why) mutable {
+                sayNotWritten(path, why);
+                if (done) done(self.get(), path, why.empty());
+                self = Ptr<RenderTexture>();
+            });
+        Files::later([picture, path, finish]() mutable {
+            std::string why = writePicture(*picture, path);
+            onMainThread([finish, why] { (*finish)(why); });
+        });
+    });
+}
+
+void RenderTexture::saveToNewFile(const std::string& folder, std::function<std::string(int)> nameFor,
+                                  NewFileDone done) {
+    auto picture = std::make_shared<Image>(readImage());
+    Files::later([picture, folder, nameFor = std::move(nameFor), done = std::move(done)]() mutable {
+        std::string png, why, path;
+        if (pictureCodec().encodePng(*picture, png, why)) path = Files::writeNewFile(folder, nameFor, png, &why);
+        onMainThread([done = std::move(done), folder, path, why] {
+            if (path.empty()) log("engine: cannot write a picture in \"%s\": %s", folder.c_str(), why.c_str());
+            if (done) done(path);
+        });
     });
 }
 

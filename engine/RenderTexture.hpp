@@ -32,6 +32,11 @@ public:
     void saveToFile(const std::string& fileName, SaveDone done);
     // Writes the PNG now; returns whether it was written.
     bool writePng(const std::string& fullPath);
+    // Saves the picture as it is now as a PNG under the first free name nameFor(1), nameFor(2)...
+    // in `folder` (Files::writeNewFile: never over a file, never a partial one), then calls done
+    // on the main thread with the full path (empty if it could not be written).
+    using NewFileDone = std::function<void(const std::string& fullPath)>;
+    void saveToNewFile(const std::string& folder, std::function<std::string(int)> nameFor, NewFileDone done);
     // The picture's pixels as RGBA rows from the top (empty when nothing is drawn).
     std::vector<uint8_t> readPixels();
     // The same as a picture (transparent when nothing is drawn).

@@ -409,7 +409,8 @@ void Renderer::HeldFrame::add(const HeldFrame& from, const Held& h) {
     c.firstIndex = int(indices.size());
     vertices.insert(vertices.end(), from.vertices.begin() + h.firstVertex,
                     from.vertices.begin() + h.firstVertex + h.vertexCount);
-    indices.insert(indices.end(), from.indices.begin() + h.firstIndex, from.indices.begin() + h.firstIndex + h.indexCount);
+    indices.insert(indices.end(), from.indices.begin() + h.firstIndex,
+                   from.indices.begin() + h.firstIndex + h.indexCount);
     draws.push_back(c);
 }
 
@@ -676,19 +677,39 @@ Texture* TextureCache::addImage(const std::string& file) {
     const bool drawing = renderer_ && renderer_->drawsPixels();
     // Decoded (or refused) ahead on the worker: then only the upload is left to do here.
     Image picture;
-    std::string why;
+    std::string why, bytes;
+    PngInfo info;
     auto ahead = drawing ? prefetch_.take(file, picture, why) : PicturePrefetch::Taken::None;
-    // Looked at before the decoder: a damaged or huge picture is refused here.
-    if (ahead == PicturePrefetch::Taken::None) why = checkPngFile(path);
+    if (ahead == PicturePrefetch::Taken::None) {
+        // Read once and looked at before the decoder: a damaged picture, or one bigger than the
+        // game made it, is refused here, and the decoder gets the very bytes that were checked.
+        why = checkPngFile(path, &info, drawing ? &bytes : nullptr);
+        if (why.empty()) why = checkPictureSize(file, info);
+    } else if (ahead == PicturePrefetch::Taken::Picture) {
+        info = PngInfo{picture.width, picture.height};
+        why = checkPictureSize(file, info);  // decoded before the game had set its budget
+    }
+    // What the screen has decoded so far, and this one: over the screen's total, it is refused.
+    const size_t budget = pictureBudget()->perScene;
+    if (why.empty() && drawing && decodedBytes(info) > budget - std::min(budget, decodedThisScene_)) {
+        char text[160];
+        std::snprintf(text, sizeof text, "over the screen's budget: %zu MiB of pictures decoded, this one %zu MiB more",
+                      decodedThisScene_ >> 20, decodedBytes(info) >> 20);
+        why = text;
+        picture = Image();
+    }
     if (!why.empty()) {
         // the placeholder below
     } else if (drawing) {
         bool decoded = ahead == PicturePrefetch::Taken::Picture;
         if (!decoded) {
             ++decodedHere_;
-            decoded = pictureCodec().decode(path, picture, why);
+            decoded = pictureCodec().decodeBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                                                 picture, why);
+            std::string().swap(bytes);
         }
         if (decoded) {
+            decodedThisScene_ += picture.pixels.size();
             t = new Texture;
             if (!renderer_->upload(*t, picture, why)) {
                 delete t;
@@ -696,14 +717,9 @@ Texture* TextureCache::addImage(const std::string& file) {
             }
         }
     } else {
-        int w = 0, h = 0;
-        if (pngSize(path, w, h)) {
-            t = new Texture;
-            t->width_ = w;
-            t->height_ = h;
-        } else {
-            why = Files::exists(path) ? "not a PNG picture" : "no such file";
-        }
+        t = new Texture;
+        t->width_ = info.width;
+        t->height_ = info.height;
     }
     if (!t) {
         if (!Files::assetFolderMissing())

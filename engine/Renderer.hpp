@@ -284,6 +284,10 @@ public:
     PicturePrefetch& prefetcher() { return prefetch_; }
     // Pictures addImage decoded itself, on the calling thread, since the start.
     size_t decodedHere() const { return decodedHere_; }
+    // A new screen: its pictures count afresh against the screen's budget of decoded bytes.
+    void newScene() { decodedThisScene_ = 0; }
+    // Bytes of pictures decoded since the screen started.
+    size_t decodedThisScene() const { return decodedThisScene_; }
 
 private:
     Texture* placeholder(const std::string& name);
@@ -292,7 +296,7 @@ private:
     std::unordered_map<std::string, Ptr<Texture>> textures_;
     std::vector<std::string> failures_;
     PicturePrefetch prefetch_;
-    size_t decodedHere_ = 0;
+    size_t decodedHere_ = 0, decodedThisScene_ = 0;
 };
 
 // Reads a PNG's width and height from its header without decoding it.

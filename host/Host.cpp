@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <sstream>
 
 #include "app/GameApp.hpp"
+#include "common/PhotoCapture.hpp"
 #include "core/GameConfig.hpp"
 #include "core/Random.hpp"
 #include "core/Strings.hpp"
@@ -18,6 +20,7 @@
 #include "engine/sdl/SdlView.hpp"
 #include "host/Replay.hpp"
 #include "host/Script.hpp"
+#include "host/StopSignals.hpp"
 #include "platform/Bridge.hpp"
 #include "platform/DesktopBridge.hpp"
 
@@ -261,6 +264,7 @@ struct Session {
     DesktopBridge* ads = nullptr;
     HostInput input;
     std::unique_ptr<ReplayPlayer> player;
+    int stoppedBy = 0;  // the signal that ended the game, if one did
 };
 
 // One frame of the game; counts it for the simulated banner when it really ran.
@@ -271,11 +275,20 @@ void frame(Session& s, double dt) {
     if (runs && s.ads) s.ads->frameDone();
 }
 
+// A stop signal (SIGTERM, SIGINT) ends the game after the frame in hand, as its own end does.
+bool askedToStop(Session& s) {
+    if (int signal = stopSignalArrived()) {
+        s.stoppedBy = signal;
+        return true;
+    }
+    return false;
+}
+
 int runHeadless(Session& s, int drawEvery) {
     Director& d = Director::instance();
     // Nobody looks at a headless screen between shots; a shot draws the frame itself. Asked to,
     // every so many frames are drawn as a window draws them all.
-    for (long n = 0; !d.hasEnded() && s.player->beforeFrame(); ++n) {
+    for (long n = 0; !d.hasEnded() && !askedToStop(s) && s.player->beforeFrame(); ++n) {
         d.setScreenDrawing(drawEvery > 0 && n % drawEvery == 0);
         frame(s, kReplayFrame);
     }
@@ -290,7 +303,7 @@ int runWindow(Session& s, View* view, bool quitAfterFirstFrame) {
     bool shown = false;
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = double(SDL_GetPerformanceFrequency());
-    while (!d.hasEnded()) {
+    while (!d.hasEnded() && !askedToStop(s)) {
         if (!events.poll()) break;
         // A replay plays its frames at 1/60 s of game time each, then the player takes over.
         if (scripted && !s.player->beforeFrame()) scripted = false;
@@ -398,6 +411,10 @@ bool TouchFilter::pass(Phase phase, int id, bool onDesignArea) {
 }
 
 int run(const Options& o, const std::string& exePath) {
+    // Our own handling of SIGTERM and SIGINT, not SDL's (which would only post a quit event
+    // to a loop that may not be polling it, headless).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    catchStopSignals();
     // The script first: a bad line stops the run before anything starts.
     ScriptResult script;
     if (!o.replay.empty()) {
@@ -510,6 +527,9 @@ int run(const Options& o, const std::string& exePath) {
         fail("cannot write to the data folder \"" + data + "\"; the game runs, but nothing it saves is kept");
     }
     if (!Files::savingDisabled()) d.settings().load(Files::writablePath() + "settings.ini");
+    // What saves of looks killed half-way left in the pictures folder (the data folder's went
+    // when it was set).
+    tidyLookFolder(gameConfig().picturesFolder);
     log("pomelune: assets from \"%s\", data in \"%s\"", assets.folder.c_str(), data.c_str());
 
     // Links and shared pictures each wait for their last opener before starting another; headless
@@ -533,15 +553,28 @@ int run(const Options& o, const std::string& exePath) {
     s.input.ads = s.ads;
     if (!o.replay.empty()) s.player = std::make_unique<ReplayPlayer>(script.commands, s.input, stdout);
 
+    // In a window, pictures are encoded and written beside the frame loop, which goes on drawing;
+    // headless, where play is by the script's clock, they are written in the frame as before.
+    Files::setBackgroundWrites(!o.headless);
     app->applicationDidFinishLaunching();
     int status = o.headless ? runHeadless(s, o.drawEvery) : runWindow(s, view, o.quitAfterFirstFrame);
 
-    // Clean-up: the ad pictures go while their renderer lives, then the scene and the view.
+    // A picture on its way to its file gets there, however the game ended.
+    Files::finishWrites();
+    if (s.stoppedBy) {
+        log("pomelune: %s: the game ends", s.stoppedBy == SIGINT ? "SIGINT" : "SIGTERM");
+        if (!Files::savingDisabled()) d.settings().flush();
+        status = s.player && s.player->failed() ? 1 : 0;
+    }
+    // Clean-up: the ad pictures go while their renderer lives, then the scene and the view. The
+    // last saves' completions still log where their files went, but nothing is shared any more.
     d.setOverlay(nullptr);
     setBridge(nullptr);
+    d.runMainThreadCalls();
     d.reset();
     setTraceSink(nullptr);
     if (!o.headless) SDL_Quit();
+    releaseStopSignals();
     return status;
 }
 

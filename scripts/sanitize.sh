@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the whole game with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/,
 # runs every test there with leak checking, then a short monkey; then builds the engine's
-# main-thread queue and picture worker checks with ThreadSanitizer (clang) into build-tsan/ and runs them. Any report
-# fails the run.
+# main-thread queue, picture worker and writer thread checks with ThreadSanitizer (clang) into
+# build-tsan/ and runs them. Any report fails the run.
 #   scripts/sanitize.sh [asan|tsan]: only one of the two (default: both, one after the other).
 #   ASAN_BUILD_DIR, TSAN_BUILD_DIR: other build folders; MONKEY_EVENTS: length of the monkey run;
 #   ASSETS_FROM: a finished asset folder to test with instead of generating one in build-asan/;
@@ -42,7 +42,7 @@ if [ "$PART" = both ] || [ "$PART" = tsan ]; then
   JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
   CC=clang CXX=clang++ cmake -S "$ROOT/tests/tsan" -B "$TSAN_DIR" >/dev/null
   cmake --build "$TSAN_DIR" -j "$JOBS"
-  for check in main_queue_tsan prefetch_tsan; do
+  for check in main_queue_tsan prefetch_tsan saves_tsan; do
     TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" "$TSAN_DIR/$check"
   done
 fi

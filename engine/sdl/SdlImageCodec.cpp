@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 
@@ -11,17 +12,27 @@
 namespace engine {
 namespace {
 
+// One picture at a time: SDL keeps its pixel formats in a shared list behind a lock of its own,
+// which the thread checker cannot see, so the picture worker, the writer thread and the main
+// thread take turns here (a picture decoded on the spot waits at most for the one in hand).
+std::mutex& oneAtATime() {
+    static std::mutex lock;
+    return lock;
+}
+
 class SdlImageCodec : public PictureCodec {
 public:
     const char* name() const override { return "SDL_image"; }
 
-    bool decode(const std::string& path, Image& out, std::string& why) const override {
-        // One decode at a time: SDL keeps its pixel formats in a shared list behind a lock of its
-        // own, which the thread checker cannot see, so the picture worker and the main thread
-        // take turns here (a picture decoded on the spot waits at most for the one in hand).
-        static std::mutex oneAtATime;
-        std::lock_guard<std::mutex> lock(oneAtATime);
-        SDL_Surface* loaded = IMG_Load(path.c_str());
+    bool decodeBytes(const unsigned char* data, size_t size, Image& out, std::string& why) const override {
+        std::lock_guard<std::mutex> lock(oneAtATime());
+        SDL_RWops* mem = size <= size_t(INT32_MAX) ? SDL_RWFromConstMem(data, int(size)) : nullptr;
+        if (!mem) {
+            why = "too large to hand over";
+            return false;
+        }
+        // Only the PNG reader: the bytes were checked as a PNG.
+        SDL_Surface* loaded = IMG_LoadTyped_RW(mem, 1, "PNG");
         if (!loaded) {
             why = IMG_GetError();
             return false;
@@ -44,6 +55,7 @@ public:
     }
 
     bool encodePng(const Image& image, std::string& png, std::string& why) const override {
+        std::lock_guard<std::mutex> lock(oneAtATime());
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
                                                             image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
         if (!s) {

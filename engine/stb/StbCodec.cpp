@@ -1,4 +1,5 @@
 // Pictures through stb_image and stb_image_write: header-only, so they build for the browser too.
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -7,7 +8,7 @@
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO
 #define STBI_FAILURE_USERMSG
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO
@@ -35,9 +36,13 @@ class StbCodec : public PictureCodec {
 public:
     const char* name() const override { return "stb"; }
 
-    bool decode(const std::string& path, Image& out, std::string& why) const override {
+    bool decodeBytes(const unsigned char* data, size_t size, Image& out, std::string& why) const override {
         int w = 0, h = 0, channels = 0;
-        stbi_uc* px = stbi_load(path.c_str(), &w, &h, &channels, 4);
+        if (size > size_t(INT32_MAX)) {
+            why = "too large to hand over";
+            return false;
+        }
+        stbi_uc* px = stbi_load_from_memory(data, int(size), &w, &h, &channels, 4);
         if (!px) {
             why = stbi_failure_reason() ? stbi_failure_reason() : "unreadable";
             return false;

@@ -175,19 +175,18 @@ TEST_F(LookCamera, TheLookIsThePortraitDesignAreaUnsqueezedInAWideWindow) {
 
 TEST_F(LookCamera, NothingIsWrittenOver) {
     GameHarness game;
-    fs::path folder = fs::path(game.dataDir()) / "Pomelune";
+    std::string folder = lookFolder(game.dataDir());
+    ASSERT_EQ(fs::path(folder), fs::path(game.dataDir()) / "Pomelune");
     std::time_t when = 1766570400;  // a fixed moment
-    std::string first = reserveLookPath(game.dataDir(), when);
-    ASSERT_FALSE(first.empty());
-    EXPECT_EQ(fs::path(first).parent_path(), folder);
+    auto name = [when](int n) { return lookName(when, n); };
+    std::string first = (fs::path(folder) / name(1)).string();
     std::ofstream(first) << "an earlier look";
-    std::string second = reserveLookPath(game.dataDir(), when);
-    std::string third = reserveLookPath(game.dataDir(), when);
+    std::string second = engine::Files::writeNewFile(folder, name, "second");
+    std::string third = engine::Files::writeNewFile(folder, name, "third");
     EXPECT_EQ(second, first.substr(0, first.size() - 4) + "-2.png");
     EXPECT_EQ(third, first.substr(0, first.size() - 4) + "-3.png");
-    std::ifstream in(first);
-    std::string kept((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(kept, "an earlier look");
+    EXPECT_EQ(readAll(first), "an earlier look");
+    EXPECT_EQ(readAll(third), "third");
 }
 
 TEST_F(LookCamera, WithNowhereToWriteTheGameGoesOnAndSaysSo) {

@@ -2,13 +2,18 @@
 // planted at the names the game writes, temporaries of runs that were killed, FIFOs by the names
 // the game reads. Nothing is written through a link, leftovers go at launch, and a FIFO is one
 // log line, never a wait.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 
 #include "common/Helpers.hpp"
@@ -82,6 +87,15 @@ TEST(HostileDataFolder, ALinkPlantedAtAWrittenNameIsNeverWrittenThrough) {
     }
 }
 
+// Back-dates a file (a link itself, not what it names), as if an earlier run left it.
+void age(const fs::path& p, int seconds) {
+    struct timespec times[2];
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= seconds;
+    times[1] = times[0];
+    ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << p;
+}
+
 TEST(HostileDataFolder, LeftoversOfKilledRunsGoAtLaunchAndNothingElseDoes) {
     fs::path data = scratch("leftovers");
     std::vector<std::string> stale, kept = {"notes.txt", "settings.ini.tmp", "settings.ini.tmp12ab",
@@ -95,6 +109,10 @@ TEST(HostileDataFolder, LeftoversOfKilledRunsGoAtLaunchAndNothingElseDoes) {
     for (const std::string& name : kept) std::ofstream(data / name) << "keep";
     fs::create_directory(data / ("folder.tmp" + deadPid(7)));  // not a file: not ours
     kept.push_back("folder.tmp" + deadPid(7));
+    for (const auto& e : fs::directory_iterator(data)) age(e.path(), 120);
+    // Another copy of the game in a sandbox of its own may be writing this one right now.
+    std::ofstream(data / ("ScreenShot.png.part-" + deadPid(2) + "-youngOne")) << "half";
+    kept.push_back("ScreenShot.png.part-" + deadPid(2) + "-youngOne");
     {
         GameHarness::Options o;
         o.dataDir = data.string();
@@ -144,4 +162,46 @@ TEST(HostileDataFolder, AFifoByANameTheGameReadsIsOneLineAndNoWait) {
         fs::remove_all(data);
         fs::remove_all(assets);
     }
+}
+
+TEST(HostileDataFolder, ALookSaveKilledBeforeItsNameLeavesNoPhotoAndItsTemporaryGoesLater) {
+    fs::path pictures = scratch("pictures");
+    std::string folder = lookFolder(pictures.string());
+    ASSERT_FALSE(folder.empty());
+    std::time_t when = 1766570400;
+    // A game killed between writing the picture and giving it its name.
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Files::setBeforeNamingHook([](const std::string&) { ::raise(SIGKILL); });
+        Files::writeNewFile(
+            folder, [when](int n) { return lookName(when, n); }, "a whole picture");
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(folder)) left.push_back(e.path().filename().string());
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_FALSE(isLookName(left[0])) << "nothing under a photo's name";
+    EXPECT_EQ(left[0].rfind(lookName(when, 1) + ".part-" + std::to_string(child) + "-", 0), 0u) << left[0];
+
+    // What an earlier version left (an empty look), a look and somebody else's files beside it.
+    fs::path dir(folder);
+    std::ofstream(dir / lookName(when, 2));
+    std::ofstream(dir / lookName(when, 3)) << "a look";
+    std::ofstream(dir / "holiday.png");
+    std::ofstream(dir / "Pomelune-notes.png");
+    std::ofstream(dir / ("holiday.png.tmp" + deadPid(3))) << "another program's";
+    std::ofstream(dir / ("holiday.png.part-" + deadPid(4) + "-abcdefgh")) << "another program's";
+    for (const auto& e : fs::directory_iterator(dir)) age(e.path(), 120);
+    std::ofstream(dir / lookName(when, 4));  // young: another game may be about to fill it
+    EXPECT_EQ(tidyLookFolder(pictures.string()), 2);
+    std::set<std::string> now;
+    for (const auto& e : fs::directory_iterator(dir)) now.insert(e.path().filename().string());
+    EXPECT_EQ(now,
+              (std::set<std::string>{lookName(when, 3), "holiday.png", "Pomelune-notes.png", lookName(when, 4),
+                                     "holiday.png.tmp" + deadPid(3), "holiday.png.part-" + deadPid(4) + "-abcdefgh"}));
+    fs::remove_all(pictures);
 }

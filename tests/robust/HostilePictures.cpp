@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/GameScenes.hpp"
 #include "core/SceneFactories.hpp"
 #include "engine/PngCheck.hpp"
 #include "tests/support/Harness.hpp"
@@ -58,6 +59,21 @@ std::string claimingSize(std::string png, uint32_t w, uint32_t h) {
     png.replace(16, 8, be32(w) + be32(h));
     png.replace(29, 4, be32(crc(png.substr(12, 17))));
     return png;
+}
+
+// The same with 16 bits a channel claimed: the attack's 8192 x 8192 pictures are a few KB so.
+std::string sixteenBits(std::string png, uint32_t w, uint32_t h) {
+    png = claimingSize(std::move(png), w, h);
+    png[24] = 16;
+    png.replace(29, 4, be32(crc(png.substr(12, 17))));
+    return png;
+}
+
+// The size the build drew a picture at.
+PngInfo madeSize(const std::string& name) {
+    auto budget = pictureBudget();
+    auto it = budget->expected.find(name);
+    return it == budget->expected.end() ? PngInfo{} : it->second;
 }
 
 std::string unsigned8(std::string s, size_t at, unsigned char v) {
@@ -146,6 +162,9 @@ void write(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::
 
 TEST(HostilePictures, TheDressupComesUpWithAPlaceholderAndOneLine) {
     std::string small = encodedPicture(64, 64);
+    installPictureBudget();
+    const PngInfo made = madeSize(kVictim);
+    ASSERT_GT(made.width, 0);
     struct Case {
         const char* what;
         std::function<void(const fs::path&)> plant;
@@ -155,6 +174,12 @@ TEST(HostilePictures, TheDressupComesUpWithAPlaceholderAndOneLine) {
         {"8193 wide", [](const fs::path& p) { write(p, encodedPicture(8193, 2)); }, "too large: 8193 x 2"},
         {"20000 x 20000", [&](const fs::path& p) { write(p, claimingSize(small, 20000, 20000)); }, "too large"},
         {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "not a regular file (a FIFO)"},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "not a regular file (a folder)"},
+        {"twice as wide as made and a pixel",
+         [&](const fs::path& p) { write(p, encodedPicture(2 * made.width + 1, made.height)); },
+         "where the game made it"},
+        {"8192 x 8192 at 16 bits", [&](const fs::path& p) { write(p, sixteenBits(small, 8192, 8192)); },
+         "too large: 8192 x 8192 where the game made it"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -176,4 +201,22 @@ TEST(HostilePictures, TheDressupComesUpWithAPlaceholderAndOneLine) {
         EXPECT_EQ(game.logCount(std::string("cannot load picture \"") + kVictim + "\""), 1);
         EXPECT_EQ(game.logCount(c.says), 2) << "the launch check and the load each say it once";
     }
+}
+
+TEST(HostilePictures, APictureMadeForAnotherScreenDensityStillLoads) {
+    installPictureBudget();
+    const PngInfo made = madeSize(kVictim);
+    OneBadPicture folder([&](const fs::path& p) { write(p, encodedPicture(2 * made.width, 2 * made.height)); });
+    GameHarness::Options o;
+    o.pixels = true;
+    o.assets = folder.path();
+    GameHarness game(o);
+    Blush_Var = 1;
+    game.show(makeDressupScene());
+    game.advance(0.5);
+    Texture* t = Director::instance().textures().find(kVictim);
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(t->isPlaceholder());
+    EXPECT_EQ(t->width(), 2 * made.width);
+    EXPECT_EQ(game.logCount("cannot load picture"), 0);
 }
