@@ -764,8 +764,22 @@ std::vector<std::string> TextureCache::files() const {
     return out;
 }
 
+size_t keptBytes(int w, int h) { return size_t(kKeptScreens * double(std::max(w, 0)) * double(std::max(h, 0)) * 4.0); }
+
+void TextureCache::setRenderer(Renderer* r) {
+    renderer_ = r;
+    // The next screen's pictures decoded ahead wait beside the running screen's: they too get
+    // the screen's budget, and whatever would go over it is decoded when the scene asks for it.
+    if (r) prefetch_.setLimit(keptBytes(r->outputWidth(), r->outputHeight()));
+}
+
+size_t TextureCache::budget() const {
+    if (budget_ != kDefaultBudget) return budget_;
+    return renderer_ ? keptBytes(renderer_->outputWidth(), renderer_->outputHeight()) : keptBytes(768, 1024);
+}
+
 size_t TextureCache::trim() {
-    if (bytes() <= budget_) return 0;
+    if (bytes() <= budget()) return 0;
     size_t before = textures_.size();
     removeUnused();
     return before - textures_.size();
