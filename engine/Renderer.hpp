@@ -58,7 +58,7 @@ bool transparentIsNoOp(BlendFunc f);
 // stretched to the size they are drawn at, and the next screen's pictures decoded ahead each get
 // this much. A bigger window needs bigger copies,
 // so the budget follows the screen being played; this is the one number behind it.
-constexpr double kKeptScreens = 3;
+constexpr double kKeptScreens = 2;
 // That budget in bytes for a screen of w x h pixels.
 size_t keptBytes(int w, int h);
 
