@@ -723,10 +723,21 @@ void TextureCache::prefetch(const std::vector<std::string>& files) {
     return;  // a page has one thread: its pictures are decoded when first asked for
 #endif
     std::vector<PicturePrefetch::Request> wanted;
+    // Only as much as the worker may hold: a picture that would go over it is decoded once, when
+    // the scene asks for it, rather than decoded ahead as well only to be thrown away.
+    size_t held = prefetch_.bytesHeld(), room = aheadLimit_ > held ? aheadLimit_ - held : 0;
     for (const std::string& f : files) {
         bool picture = f.size() > 4 && f.compare(f.size() - 4, 4, ".png") == 0;
         bool particles = f.size() > 6 && f.compare(f.size() - 6, 6, ".plist") == 0;
-        if ((picture || particles) && !find(f)) wanted.push_back({f, Files::assetPath(f)});
+        if (!(picture || particles) || find(f)) continue;
+        std::string path = Files::assetPath(f);
+        int w = 0, h = 0;
+        if (picture && pngSize(path, w, h)) {
+            size_t bytes = size_t(w) * size_t(h) * 4;
+            if (bytes > room) continue;
+            room -= bytes;
+        }
+        wanted.push_back({f, path});
     }
     if (!wanted.empty()) prefetch_.request(wanted);
 }
@@ -770,7 +781,7 @@ void TextureCache::setRenderer(Renderer* r) {
     renderer_ = r;
     // The next screen's pictures decoded ahead wait beside the running screen's: they too get
     // the screen's budget, and whatever would go over it is decoded when the scene asks for it.
-    if (r) prefetch_.setLimit(keptBytes(r->outputWidth(), r->outputHeight()));
+    if (r) setPrefetchLimit(keptBytes(r->outputWidth(), r->outputHeight()));
 }
 
 size_t TextureCache::budget() const {

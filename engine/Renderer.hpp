@@ -286,8 +286,15 @@ public:
     // Starts decoding these pictures on the engine's worker thread, so that addImage later only
     // hands them to the drawing backend (a picture still being decoded is waited for, never
     // decoded twice). Particle definitions ("*.plist") stand for the picture they name; other
-    // files, pictures already held, and everything when nothing is drawn, are skipped.
+    // files, pictures already held, pictures past what the worker may hold (the screen's budget),
+    // and everything when nothing is drawn, are skipped.
     void prefetch(const std::vector<std::string>& files);
+    // How much prefetch may have decoded ahead and waiting at a time (setRenderer sets the
+    // screen's budget); what does not fit is decoded when asked for.
+    void setPrefetchLimit(size_t bytes) {
+        aheadLimit_ = bytes;
+        prefetch_.setLimit(bytes);
+    }
     // Frees what was decoded ahead and not asked for (each scene change does).
     void dropPrefetched() { prefetch_.dropAll(); }
     // Drops what was decoded ahead and joins the worker (the director's reset and end).
@@ -305,6 +312,7 @@ private:
     std::vector<std::string> failures_;
     PicturePrefetch prefetch_;
     size_t decodedHere_ = 0;
+    size_t aheadLimit_ = PicturePrefetch::kDefaultLimit;  // what prefetch asks the worker for at most
 };
 
 // Reads a PNG's width and height from its header without decoding it.

@@ -56,7 +56,7 @@ TextureCache& cache() { return Director::instance().textures(); }
 
 // The lists name pictures for every girl and every front screen, more than the screen's budget
 // lets the worker hold at a time: these tests lift that limit to see that each list is whole.
-void unlimited() { cache().prefetcher().setLimit(PicturePrefetch::kDefaultLimit); }
+void unlimited() { cache().setPrefetchLimit(PicturePrefetch::kDefaultLimit); }
 
 }  // namespace
 
