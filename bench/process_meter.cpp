@@ -8,6 +8,9 @@
 //       waits for a line containing TEXT, then S seconds more, then prints the program's CPU time
 //       over the next S seconds as a share of one core, and its resident size, as
 //       "cpu_percent=P rss_mib=M", and stops it (SIGTERM).
+//   process_meter peak --ready TEXT [--nth N] -- PROGRAM ARGS...
+//       waits for the Nth line (default the first) containing TEXT (a replay's last line, say), then prints the most the
+//       program was ever resident, and what it is now, as "peak_rss_mib=P rss_mib=M", and stops it.
 // Standard output of the program is read all the time, so it never waits on a full pipe.
 #include <fcntl.h>
 #include <poll.h>
@@ -15,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -32,7 +36,8 @@ using Clock = std::chrono::steady_clock;
 [[noreturn]] void usage() {
     std::fprintf(stderr,
                  "usage: process_meter start --ready TEXT [--stamps] -- PROGRAM ARGS...\n"
-                 "       process_meter cpu --ready TEXT --settle S --seconds S -- PROGRAM ARGS...\n");
+                 "       process_meter cpu --ready TEXT --settle S --seconds S -- PROGRAM ARGS...\n"
+                 "       process_meter peak --ready TEXT [--nth N] -- PROGRAM ARGS...\n");
     std::exit(2);
 }
 
@@ -113,12 +118,14 @@ double cpuSeconds(pid_t pid) {
     return (utime + stime) / double(sysconf(_SC_CLK_TCK));
 }
 
-double rssMiB(pid_t pid) {
+// A size line of /proc/PID/status ("VmRSS", the resident size now; "VmHWM", the most ever), in MiB.
+double statusMiB(pid_t pid, const std::string& key) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(in, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+        if (line.rfind(key + ":", 0) == 0) return std::atof(line.c_str() + key.size() + 1) / 1024.0;
     return 0;
 }
+double rssMiB(pid_t pid) { return statusMiB(pid, "VmRSS"); }
 
 void stop(Child& c, double graceSeconds) {
     auto end = Clock::now() + std::chrono::duration<double>(graceSeconds);
@@ -142,6 +149,7 @@ int main(int argc, char** argv) {
     if (argc < 2) usage();
     std::string mode = argv[1], ready;
     double settle = 2, seconds = 20;
+    int nth = 1;
     int i = 2;
     for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
         std::string a = argv[i];
@@ -156,10 +164,12 @@ int main(int argc, char** argv) {
             settle = std::atof(argv[++i]);
         else if (a == "--seconds")
             seconds = std::atof(argv[++i]);
+        else if (a == "--nth")
+            nth = std::max(1, std::atoi(argv[++i]));
         else
             usage();
     }
-    if (i + 1 >= argc || ready.empty() || (mode != "start" && mode != "cpu")) usage();
+    if (i + 1 >= argc || ready.empty() || (mode != "start" && mode != "cpu" && mode != "peak")) usage();
     char** program = argv + i + 1;
     signal(SIGPIPE, SIG_IGN);
 
@@ -167,7 +177,8 @@ int main(int argc, char** argv) {
     auto t0 = Clock::now();
     started = t0;
     Child c = spawn(program);
-    bool seen = waitForLine(c.out, ready, 300, pending);
+    bool seen = true;
+    for (int k = 0; k < nth && seen; ++k) seen = waitForLine(c.out, ready, 600, pending);
     auto t1 = Clock::now();
     std::thread reader = drain(c.out);
     if (!seen) {
@@ -179,6 +190,9 @@ int main(int argc, char** argv) {
     if (mode == "start") {
         std::printf("ms=%.2f\n", std::chrono::duration<double, std::milli>(t1 - t0).count());
         stop(c, 10);
+    } else if (mode == "peak") {
+        std::printf("peak_rss_mib=%.1f rss_mib=%.1f\n", statusMiB(c.pid, "VmHWM"), rssMiB(c.pid));
+        stop(c, 0);
     } else {
         std::this_thread::sleep_for(std::chrono::duration<double>(settle));
         double before = cpuSeconds(c.pid);

@@ -8,7 +8,8 @@
 # its process's CPU time (all threads) over SIT_SECONDS (default 20) after SETTLE seconds (default 2),
 # read from /proc. Audio goes through SDL_mixer on SDL's dummy driver, which mixes in real time
 # and throws the sound away, so the mixing is in the figure. It runs itself on a fresh Xvfb
-# screen (1024 x 1280). RENDERERS (default "default software") chooses the rows:
+# screen (1024 x 1280). SCENES (default "menu spa makeup dressup") chooses the scenes, RENDERERS
+# (default "default software") the rows:
 #   default       the game's own choice (no --renderer); the plain window takes the renderer the
 #                 game says it drew through
 #   software      --renderer software on both; both show SDL's software renderer's pixels straight
@@ -26,7 +27,7 @@ for row in $RENDERERS; do
     read -r plainCpu plainMiB < <("$METER" cpu --ready "first frame shown" --settle "$SETTLE" \
         --seconds "$SECONDS_OF_SITTING" -- "$PLAIN" --renderer "$plainRenderer" --size $SIZE --picture "$PICTURE" |
         sed -n 's/cpu_percent=\([0-9.]*\) rss_mib=\([0-9.]*\)/\1 \2/p')
-    for scene in menu spa makeup dressup; do
+    for scene in ${SCENES:-menu spa makeup dressup}; do
         # The replay, then one "state" whose first line says the replay is over.
         { cat "$ROOT/bench/replays/$scene.txt"; echo state; } >"$WORK/$scene.txt"
         rm -rf "$WORK/data"

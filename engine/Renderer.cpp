@@ -739,10 +739,21 @@ void TextureCache::prefetch(const std::vector<std::string>& files) {
     return;  // a page has one thread: its pictures are decoded when first asked for
 #endif
     std::vector<PicturePrefetch::Request> wanted;
+    // Only as much as the worker may hold: a picture that would go over it is decoded once, when
+    // the scene asks for it, rather than decoded ahead as well only to be thrown away.
+    size_t held = prefetch_.bytesHeld(), room = aheadLimit_ > held ? aheadLimit_ - held : 0;
     for (const std::string& f : files) {
         bool picture = f.size() > 4 && f.compare(f.size() - 4, 4, ".png") == 0;
         bool particles = f.size() > 6 && f.compare(f.size() - 6, 6, ".plist") == 0;
-        if ((picture || particles) && !find(f)) wanted.push_back({f, Files::assetPath(f)});
+        if (!(picture || particles) || find(f)) continue;
+        std::string path = Files::assetPath(f);
+        int w = 0, h = 0;
+        if (picture && pngSize(path, w, h)) {
+            size_t bytes = size_t(w) * size_t(h) * 4;
+            if (bytes > room) continue;
+            room -= bytes;
+        }
+        wanted.push_back({f, path});
     }
     if (!wanted.empty()) prefetch_.request(wanted);
 }
@@ -780,8 +791,22 @@ std::vector<std::string> TextureCache::files() const {
     return out;
 }
 
+size_t keptBytes(int w, int h) { return size_t(kKeptScreens * double(std::max(w, 0)) * double(std::max(h, 0)) * 4.0); }
+
+void TextureCache::setRenderer(Renderer* r) {
+    renderer_ = r;
+    // The next screen's pictures decoded ahead wait beside the running screen's: they too get
+    // the screen's budget, and whatever would go over it is decoded when the scene asks for it.
+    if (r) setPrefetchLimit(keptBytes(r->outputWidth(), r->outputHeight()));
+}
+
+size_t TextureCache::budget() const {
+    if (budget_ != kDefaultBudget) return budget_;
+    return renderer_ ? keptBytes(renderer_->outputWidth(), renderer_->outputHeight()) : keptBytes(768, 1024);
+}
+
 size_t TextureCache::trim() {
-    if (bytes() <= budget_) return 0;
+    if (bytes() <= budget()) return 0;
     size_t before = textures_.size();
     removeUnused();
     return before - textures_.size();

@@ -2,6 +2,7 @@
 // through a drawing backend (SDL's renderer, OpenGL ES 2), or nothing at all (headless logic runs)
 // with sizes still known.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -51,6 +52,15 @@ private:
 
 // Whether a wholly transparent picture drawn with the factors leaves the target as it was.
 bool transparentIsNoOp(BlendFunc f);
+
+// How much the drawing keeps beyond what the running scene shows, in screens' worth of pixels:
+// the pictures no scene holds any more (in case their screen comes back), the pictures kept
+// stretched to the size they are drawn at, and the next screen's pictures decoded ahead each get
+// this much. A bigger window needs bigger copies,
+// so the budget follows the screen being played; this is the one number behind it.
+constexpr double kKeptScreens = 2;
+// That budget in bytes for a screen of w x h pixels.
+size_t keptBytes(int w, int h);
 
 class Renderer {
 public:
@@ -247,7 +257,8 @@ private:
 // log line naming it.
 class TextureCache {
 public:
-    void setRenderer(Renderer* r) { renderer_ = r; }
+    // Also sets how much may be decoded ahead (see prefetch) to the renderer's screen's budget.
+    void setRenderer(Renderer* r);
     Texture* addImage(const std::string& file);
     // An empty texture to draw into (render textures).
     Texture* createTarget(int w, int h);
@@ -260,12 +271,13 @@ public:
     size_t bytesInUse() const;
     // The files held, in no particular order.
     std::vector<std::string> files() const;
-    // How many bytes of pictures the cache may keep that nothing else holds. After a scene change,
-    // when the cache is over it, every picture only the cache holds is freed (decoded again when
-    // asked for). The default keeps everything a play of the game loads.
-    static constexpr size_t kDefaultBudget = size_t(512) << 20;
+    // How many bytes of pictures the cache may hold. After a scene change, when it holds more,
+    // every picture only the cache holds is freed (decoded again when asked for): the pictures of
+    // the scene that left go, but for those the next scene shows. The default follows the screen
+    // (keptBytes of the renderer's output), so only small screens' pictures stay for a return.
+    static constexpr size_t kDefaultBudget = SIZE_MAX;
     void setBudget(size_t bytes) { budget_ = bytes; }
-    size_t budget() const { return budget_; }
+    size_t budget() const;
     // Frees unused pictures if over the budget; returns how many were freed.
     size_t trim();
     // Files asked for that could not be read, each once.
@@ -274,8 +286,15 @@ public:
     // Starts decoding these pictures on the engine's worker thread, so that addImage later only
     // hands them to the drawing backend (a picture still being decoded is waited for, never
     // decoded twice). Particle definitions ("*.plist") stand for the picture they name; other
-    // files, pictures already held, and everything when nothing is drawn, are skipped.
+    // files, pictures already held, pictures past what the worker may hold (the screen's budget),
+    // and everything when nothing is drawn, are skipped.
     void prefetch(const std::vector<std::string>& files);
+    // How much prefetch may have decoded ahead and waiting at a time (setRenderer sets the
+    // screen's budget); what does not fit is decoded when asked for.
+    void setPrefetchLimit(size_t bytes) {
+        aheadLimit_ = bytes;
+        prefetch_.setLimit(bytes);
+    }
     // Frees what was decoded ahead and not asked for (each scene change does).
     void dropPrefetched() { prefetch_.dropAll(); }
     // Drops what was decoded ahead and joins the worker (the director's reset and end).
@@ -297,6 +316,7 @@ private:
     std::vector<std::string> failures_;
     PicturePrefetch prefetch_;
     size_t decodedHere_ = 0, decodedThisScene_ = 0;
+    size_t aheadLimit_ = PicturePrefetch::kDefaultLimit;  // what prefetch asks the worker for at most
 };
 
 // Reads a PNG's width and height from its header without decoding it.

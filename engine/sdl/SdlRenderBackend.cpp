@@ -67,17 +67,30 @@ SdlRenderBackend::~SdlRenderBackend() {
 void SdlRenderBackend::outputSize(int& w, int& h) const { SDL_GetRendererOutputSize(sdl_, &w, &h); }
 
 RenderBackend::TextureId SdlRenderBackend::createTexture(const Image& image) {
-    SDL_Texture* t = SDL_CreateTexture(sdl_, format_, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    // The software renderer's pictures are memory the rasteriser can read where it lies (see
+    // pictureOf): made to be locked, and converted straight into it.
+    SDL_Texture* t = SDL_CreateTexture(
+        sdl_, format_, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!t) {
         error_ = SDL_GetError();
         return 0;
     }
     // Converted once here, so drawing never converts.
-    std::vector<uint8_t> pixels(image.pixels.size());
-    int pitch = image.width * 4;
-    if (SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), pitch, format_,
-                          pixels.data(), pitch) != 0 ||
-        SDL_UpdateTexture(t, nullptr, pixels.data(), pitch) != 0) {
+    const int pitch = image.width * 4;
+    bool made = false;
+    void* into = nullptr;
+    int intoPitch = 0;
+    if (software_ && SDL_LockTexture(t, nullptr, &into, &intoPitch) == 0) {
+        made = SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), pitch, format_,
+                                 into, intoPitch) == 0;
+        SDL_UnlockTexture(t);
+    } else if (!software_) {
+        std::vector<uint8_t> pixels(image.pixels.size());
+        made = SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), pitch, format_,
+                                 pixels.data(), pitch) == 0 &&
+               SDL_UpdateTexture(t, nullptr, pixels.data(), pitch) == 0;
+    }
+    if (!made) {
         error_ = SDL_GetError();
         SDL_DestroyTexture(t);
         return 0;
@@ -279,7 +292,9 @@ void SdlRenderBackend::forgetStretchesOf(SDL_Texture* t) {
 void SdlRenderBackend::trimStretches() {
     // Whatever was not drawn in the last few frames goes; past the budget, the longest unused too.
     constexpr unsigned kFramesKept = 3;
-    constexpr size_t kBudget = size_t(64) << 20;
+    int w = 0, h = 0;
+    outputSize(w, h);
+    const size_t budget = keptBytes(w, h);
     for (auto it = stretched_.begin(); it != stretched_.end();)
         it = frames_ - it->second.lastFrame > kFramesKept ? dropStretch(it) : std::next(it);
     for (auto it = scratch_.begin(); it != scratch_.end();) {
@@ -290,7 +305,7 @@ void SdlRenderBackend::trimStretches() {
             ++it;
         }
     }
-    while (stretchedBytes_ > kBudget && stretched_.size() > 1) {
+    while (stretchedBytes_ > budget && stretched_.size() > 1) {
         auto oldest = std::min_element(stretched_.begin(), stretched_.end(), [](const auto& a, const auto& b) {
             return a.second.lastFrame < b.second.lastFrame;
         });
@@ -343,26 +358,17 @@ const SdlRenderBackend::Picture* SdlRenderBackend::pictureOf(SDL_Texture* t) {
     if (it != pictures_.end()) return &it->second;
     Uint32 format = 0;
     int access = 0, w = 0, h = 0;
-    if (SDL_QueryTexture(t, &format, &access, &w, &h) != 0 || access == SDL_TEXTUREACCESS_TARGET ||
+    if (SDL_QueryTexture(t, &format, &access, &w, &h) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
         format != format_ || w <= 0 || h <= 0)
         return nullptr;
-    // Copied into a picture that can be read, then read.
-    SDL_Texture* readable = SDL_CreateTexture(sdl_, format_, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!readable) return nullptr;
-    Picture p;
-    p.w = w;
-    p.h = h;
-    p.pixels.resize(size_t(w) * size_t(h));
-    SDL_Texture* target = SDL_GetRenderTarget(sdl_);
-    SDL_SetRenderTarget(sdl_, readable);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-    bool read = SDL_RenderCopy(sdl_, t, nullptr, nullptr) == 0 &&
-                SDL_RenderReadPixels(sdl_, nullptr, format_, p.pixels.data(), w * 4) == 0;
-    SDL_SetRenderTarget(sdl_, target);
-    restoreClip(target);
-    SDL_DestroyTexture(readable);
-    if (!read) return nullptr;
-    return &(pictures_[t] = std::move(p));
+    // The software renderer's picture is plain memory that lives as long as the texture: read
+    // where it lies, never copied (nothing writes it after createTexture).
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) return nullptr;
+    SDL_UnlockTexture(t);
+    if (!pixels || pitch % 4 != 0) return nullptr;
+    return &(pictures_[t] = Picture{static_cast<const uint32_t*>(pixels), w, h, pitch / 4});
 }
 
 bool SdlRenderBackend::rasterise(SDL_Texture* t, const Vertex* v, int vertexCount, const int* idx, int indexCount,
@@ -389,7 +395,7 @@ bool SdlRenderBackend::rasterise(SDL_Texture* t, const Vertex* v, int vertexCoun
     if (!picture) return false;
     SDL_RenderFlush(sdl_);  // what SDL still holds goes first
     raster::Pixels target{static_cast<uint32_t*>(screen->pixels), screen->w, screen->h, screen->pitch / 4, alpha};
-    raster::Pixels from{const_cast<uint32_t*>(picture->pixels.data()), picture->w, picture->h, picture->w, true};
+    raster::Pixels from{const_cast<uint32_t*>(picture->pixels), picture->w, picture->h, picture->stride, true};
     raster::Clip clip{0, 0, screen->w, screen->h};
     if (clipped_) clip = raster::Clip{clip_.x, clip_.y, clip_.x + clip_.w, clip_.y + clip_.h};
     bool redHigh = format_ == SDL_PIXELFORMAT_ARGB8888;

@@ -77,8 +77,9 @@ public:
     TextureId keepScreen(TextureId reuse, int w, int h) override;
     bool clipChanges(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
                      int indexCount) const override;
-    // Pictures drawn at another size that are kept stretched to it (see drawTriangles).
+    // Pictures drawn at another size that are kept stretched to it (see drawTriangles), and their bytes.
     size_t stretchedKept() const { return stretched_.size(); }
+    size_t stretchedBytes() const { return stretchedBytes_; }
     // SDL's software renderer draws into memory that it copies to the window.
     bool keepsFrame() const override { return software_; }
     // The layout pictures and targets are kept in: the screen's own where it has alpha (or its
@@ -143,14 +144,14 @@ private:
     void trimStretches();
 
     // Turned, skewed and otherwise non-upright pictures drawn into the screen by the engine's own
-    // rasteriser, from a copy of the picture's pixels read back once (SDL's own per-pixel path
-    // converts every pixel through its generic blitter). False where it cannot: the caller then
+    // rasteriser, reading the picture's pixels where the software renderer keeps them (SDL's own
+    // per-pixel path converts every pixel through its generic blitter). False where it cannot: the caller then
     // lets SDL draw.
     bool rasterise(SDL_Texture* t, const Vertex* v, int vertexCount, const int* idx, int indexCount,
                    SDL_BlendMode mode);
     struct Picture {
-        std::vector<uint32_t> pixels;
-        int w = 0, h = 0;
+        const uint32_t* pixels = nullptr;  // the texture's own memory
+        int w = 0, h = 0, stride = 0;
     };
     // The picture's pixels, or null for a picture drawn into (a canvas) or in another layout.
     const Picture* pictureOf(SDL_Texture* t);

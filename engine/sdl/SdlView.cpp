@@ -8,6 +8,10 @@
 #include <dlfcn.h>
 #endif
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <string>
 
@@ -81,9 +85,21 @@ std::string softwareOnlyDisplay(SDL_Window* w) {
     return "";
 }
 
+// Pictures are big blocks that come and go with the scenes: each is given a mapping of its own,
+// so that freeing one gives its memory back to the system at once. (Left alone, glibc raises its
+// threshold to the size of the first such block freed and keeps later ones in heaps it seldom
+// shrinks: a long play then holds tens of MiB no picture uses.)
+void returnPicturesToTheSystem() {
+#if defined(__GLIBC__)
+    static bool done = false;
+    if (!done) done = mallopt(M_MMAP_THRESHOLD, 256 * 1024) == 1;
+#endif
+}
+
 }  // namespace
 
 View* View::createWindow(const std::string& name, int width, int height, bool fullscreen, DrawingBackend drawing) {
+    returnPicturesToTheSystem();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         log("engine: no display (%s)", SDL_GetError());
         return nullptr;
@@ -160,6 +176,7 @@ View* View::createWindow(const std::string& name, int width, int height, bool fu
 }
 
 View* View::createHeadless(const std::string& name, int width, int height, bool pixels) {
+    returnPicturesToTheSystem();
     width = std::max(1, width);
     height = std::max(1, height);
     std::shared_ptr<RenderBackend> backend;

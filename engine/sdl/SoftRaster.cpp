@@ -104,6 +104,13 @@ inline void span(uint32_t* out, int64_t count, int64_t u, int64_t v, int64_t du,
     }
 }
 
+// std::llround for the values met here (well inside 2^52): the same integer, without a call.
+inline int64_t roundHalfAway(double x) {
+    int64_t i = int64_t(x);  // towards zero, exactly
+    double rest = x - double(i);
+    return rest >= 0.5 ? i + 1 : rest <= -0.5 ? i - 1 : i;
+}
+
 // Positions in 1/256 of a pixel: edges are exact integers, so two triangles sharing an edge agree
 // on every pixel along it.
 constexpr int kSub = 256;
@@ -153,6 +160,9 @@ void fill(const Pixels& target, const Clip& clip, const Pixels& picture, Corner 
     const double dudx = along(e0.stepX, e1.stepX, e2.stepX, &Corner::u, pw);
     const double dvdx = along(e0.stepX, e1.stepX, e2.stepX, &Corner::v, ph);
     const int64_t maxU = picture.w - 1, maxV = picture.h - 1;
+    // Picture positions in 1/65536 of a pixel, stepped along each row.
+    constexpr double kFix = 65536.0;
+    const int64_t du = roundHalfAway(dudx * kFix), dv = roundHalfAway(dvdx * kFix);
     for (int y = y0; y < y1; ++y) {
         int64_t w[3] = {e0.start + e0.stepY * (y - y0), e1.start + e1.stepY * (y - y0), e2.start + e2.stepY * (y - y0)};
         const int64_t step[3] = {e0.stepX, e1.stepX, e2.stepX};
@@ -169,13 +179,10 @@ void fill(const Pixels& target, const Clip& clip, const Pixels& picture, Corner 
             }
         }
         if (from > to) continue;
-        // Picture positions in 1/65536 of a pixel, stepped along the row.
-        constexpr double kFix = 65536.0;
-        int64_t u = std::llround(along(w[0] + step[0] * from, w[1] + step[1] * from, w[2] + step[2] * from,
-                                       &Corner::u, pw) * kFix);
-        int64_t v = std::llround(along(w[0] + step[0] * from, w[1] + step[1] * from, w[2] + step[2] * from,
-                                       &Corner::v, ph) * kFix);
-        const int64_t du = std::llround(dudx * kFix), dv = std::llround(dvdx * kFix);
+        int64_t u = roundHalfAway(
+            along(w[0] + step[0] * from, w[1] + step[1] * from, w[2] + step[2] * from, &Corner::u, pw) * kFix);
+        int64_t v = roundHalfAway(
+            along(w[0] + step[0] * from, w[1] + step[1] * from, w[2] + step[2] * from, &Corner::v, ph) * kFix);
         uint32_t* out = target.data + size_t(y) * size_t(target.stride) + size_t(x0 + from);
         // Where the whole span samples inside the picture (nearly always), no pixel needs clamping.
         const int64_t lastU = u + du * (to - from), lastV = v + dv * (to - from);
@@ -201,8 +208,8 @@ bool drawTriangles(const Pixels& target, const Clip& given, const Pixels& pictur
             return false;
     Clip clip{std::max(0, given.x0), std::max(0, given.y0), std::min(target.w, given.x1), std::min(target.h, given.y1)};
     auto corner = [](const Vertex& p) {
-        return Corner{int64_t(std::llround(double(p.position.x) * kSub)), int64_t(std::llround(double(p.position.y) * kSub)),
-                      p.uv.x, p.uv.y};
+        return Corner{roundHalfAway(double(p.position.x) * kSub), roundHalfAway(double(p.position.y) * kSub), p.uv.x,
+                      p.uv.y};
     };
     for (int i = 0; i + 2 < indexCount; i += 3) {
         Colour4 c = v[idx[i]].colour;

@@ -54,10 +54,15 @@ GameHarness::Options drawn() {
 
 TextureCache& cache() { return Director::instance().textures(); }
 
+// The lists name pictures for every girl and every front screen, more than the screen's budget
+// lets the worker hold at a time: these tests lift that limit to see that each list is whole.
+void unlimited() { cache().setPrefetchLimit(PicturePrefetch::kDefaultLimit); }
+
 }  // namespace
 
 TEST(Prefetch, AChangeThatWaitsDecodesNothingOnTheMainThread) {
     GameHarness game(drawn());
+    unlimited();
     Director::instance().setScreenDrawing(false);  // pictures are still made; the frames go faster
     // The splash's three seconds, from its second frame on, are enough for the menu's pictures.
     game.frame();
@@ -118,6 +123,7 @@ TEST(Prefetch, TheSplashAskedForBeforeTheWindowIsNotDecodedAtLaunch) {
 
 TEST(Prefetch, EveryScreenNamesEveryPictureItShowsWhenMade) {
     GameHarness game(drawn());
+    unlimited();
     game.toMainMenu();
     cache().setBudget(0);
     for (SceneFactory make : {makeMainMenuScene, makeCharacterChoiceScene, makeLevelChoiceScene, makeSpaScene,
