@@ -20,7 +20,7 @@ EM_JS(void, pomelune_audio_init, (), {
     if (Module.pomeluneAudio) return;
     var Ctx = window.AudioContext || window.webkitAudioContext;
     var a = { ctx: null, buffers: {}, effects: {}, next: 1, music: null, musicFile: "", musicLoop: false,
-              held: false, volumes: [1, 1], waiting: [], moment: 1.0 };
+              held: false, volumes: [1, 1], waiting: [], moment: 1.0, played: 0 };
     Module.pomeluneAudio = a;
     if (!Ctx) return;
     // The context is made at the first touch, click or key: browsers start none before one.
@@ -160,6 +160,7 @@ EM_JS(void, pomelune_audio_effects_init, (), {
             s.onended = function() { delete a.effects[entry.handle]; };
             entry.source = s;
             s.start();
+            a.played++;
         });
     };
 });

@@ -158,6 +158,13 @@ async function playToTheSpa(game, from) {
     if (!box) throw new Error(`${picture} is not drawn`);
     const at = game.lines.length;
     await game.page.mouse.click(box.x, box.y);
+    if (picture === "MS_play.png") {
+      // The first touch starts the sound, and its own click is heard, in every engine: the effect
+      // waits the moment the browser takes to start the sound.
+      const heard = await until(() => game.page.evaluate(() => window.Module.pomeluneAudio.played), "the play button's click", 5)
+        .catch(() => 0);
+      check(heard >= 1, "the first touch's own sound is heard", `${heard} effects played`);
+    }
     await waitFor(game, (l) => l.startsWith(`[scene] replace ${next}`), next, 20, at);
     await sleep(2.4);
   }
@@ -259,8 +266,11 @@ try {
   await menu(game, from);
   const first = await workerVersion(game);
   check(first !== null && first.store === kept, "after a reload the worker controls the page", JSON.stringify(first));
-  const persisted = await game.page.evaluate(() => window.pomelunePersisted);
-  check(game.lines.some((l) => /^pomelune: the browser (keeps|may clear) the settings/.test(l)),
+  // Firefox asks the person first: its answer may wait for them.
+  const persisted = await game.page.evaluate(() => window.pomelunePersisted === undefined ? "never asked"
+    : Promise.race([window.pomelunePersisted, new Promise((r) => setTimeout(() => r("the person is asked"), 3000))]));
+  check(persisted === "the person is asked" ||
+        (typeof persisted === "boolean" && game.lines.some((l) => /^pomelune: the browser (keeps|may clear) the settings/.test(l))),
         "persistent storage is asked for, and the answer said", `granted: ${persisted}`);
 
   // The network cut: a reload reaches the menu and plays to the spa.
