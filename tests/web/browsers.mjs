@@ -20,6 +20,9 @@ export async function launch(name, extraArgs = []) {
         "media.autoplay.blocking_policy": 0,
         "dom.serviceWorkers.enabled": true,
         "dom.screenwakelock.enabled": true,
+        // No sound card here: a stand-in output that runs as a device does, a little slow to start.
+        "media.cubeb.force_mock_context": true,
+        "media.cubeb.slow_stream_init_ms": 200,
       },
       args: extraArgs,
     });
