@@ -18,8 +18,9 @@ GAME_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-m
 # AppStream file of the install; stb is the browser's picture codec, built and tested here too).
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang libclang-rt-dev appstream libstb-dev)
 
-# The browser build and its test in headless Chromium (scripts/web installs its own when run alone).
-WEB_PACKAGES=(emscripten libstb-dev python3 chromium)
+# The browser build and its tests in headless Chromium, in Firefox ESR under Xvfb, and in WebKitGTK
+# (scripts/web installs its own when run alone).
+WEB_PACKAGES=(emscripten libstb-dev python3 chromium firefox-esr xvfb xauth gir1.2-webkit2-4.1 python3-gi)
 
 PACKAGES=("${GAME_PACKAGES[@]}")
 if [ "$SETUP_FOR" != game ]; then
