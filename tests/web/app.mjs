@@ -253,6 +253,24 @@ try {
   const game = await openGame();
   await menu(game);
   await installable(game);
+  // The screen stays on while the game shows; hidden, the lock goes and the game is still; back in
+  // front, the lock is taken again and the game goes on.
+  {
+    const awake = () => game.page.evaluate(() => window.pomelune.awake());
+    const clock = () => game.page.evaluate(() => window.pomelune.time());
+    const shown = await until(awake, "the wake lock", 10).catch(() => false);
+    const other = await browser.newPage();
+    await other.bringToFront();
+    await sleep(0.5);
+    const [hiddenAwake, t0] = [await awake(), await clock()];
+    await sleep(0.5);
+    const still = (await clock()) === t0;
+    await game.page.bringToFront();
+    const back = await until(awake, "the wake lock again", 10).catch(() => false);
+    await other.close();
+    check(shown && !hiddenAwake && still && back, "the screen kept awake while the game shows, taken again on return",
+          `shown ${shown}, hidden ${hiddenAwake} (game clock still: ${still}), back ${back}`);
+  }
   await game.page.evaluate(() => navigator.serviceWorker.ready);
   const kept = await until(async () => {
     const names = await stores(game);
