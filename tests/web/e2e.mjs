@@ -435,7 +435,12 @@ async function thePage() {
   // Over WebDriver BiDi a new tab is found among the pages rather than by its target.
   const target = CDP ? await tab : await (async () => {
     for (let i = 0; i < 100; i++) {
-      for (const p of await browser.pages()) if (/^https:/.test(p.url())) return { url: () => p.url(), page: async () => p };
+      for (const p of await browser.pages()) {
+        // With no network here Firefox shows its error page, which names the address it tried.
+        const error = /^about:neterror\?.*[?&]u=([^&]*)/.exec(p.url());
+        const url = error ? decodeURIComponent(error[1]) : p.url();
+        if (/^https:/.test(url)) return { url: () => url, page: async () => p };
+      }
       await sleep(0.1);
     }
     return null;
