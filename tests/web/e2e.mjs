@@ -5,10 +5,13 @@
 // the browser and on the desktop, and must change scenes, dump the trees and end in the state alike.
 //
 //   node e2e.mjs --page DIR --native PROGRAM --assets DIR --work DIR [--browser chromium|firefox]
+//                [--against DIR]
 //
 // PAGE is the built page (index.html, pomelune.js, .wasm, .data); PROGRAM the native pomelune.
 // Firefox runs headful (under Xvfb, for its WebGL) and skips the two checks that need Chromium's
-// DevTools protocol (the download folder of a shared picture, two fingers at once).
+// DevTools protocol (the download folder of a shared picture, two fingers at once). --against
+// names another engine's work folder (Chromium's): the replays' shots must then be within half a
+// percent of its pixels too.
 // Exits 0 when every check passes; prints "browser: N passed, M failed" last.
 import { spawnSync } from "node:child_process";
 import fs from "node:fs";
@@ -30,6 +33,9 @@ const WORK = path.resolve(args.work ?? "/tmp/pomelune-web-e2e");
 const REPLAYS = path.join(here, "../../scripts/replays");
 const BROWSER = args.browser ?? "chromium";
 const CDP = BROWSER === "chromium";
+const AGAINST = args.against ? path.resolve(args.against) : null;
+// Two engines drawing one WebGL picture: at most this share of pixels far off.
+const ENGINE_BOUND = { meanChannel: 4.0, farPixels: 0.005 };
 fs.rmSync(WORK, { recursive: true, force: true });
 fs.mkdirSync(WORK, { recursive: true });
 
@@ -327,6 +333,16 @@ async function replayOnBoth(name, source, fromUrl) {
     fs.writeFileSync(path.join(WORK, `browser_${name}_${shot}`), Buffer.from(bytes));
     compareShot(`${name} ${shot}`, `browser_${name}_${shot}`, shot, await difference(`browser_${name}_${shot}`, shot),
                 BURSTS.has(shot) ? BURST_BOUND : BOUND);
+    const other = AGAINST && path.join(AGAINST, `browser_${name}_${shot}`);
+    if (other && check(fs.existsSync(other), `${name} ${shot}: the other engine's shot is there`, other)) {
+      fs.copyFileSync(other, path.join(WORK, `other_${name}_${shot}`));
+      const d = await difference(`browser_${name}_${shot}`, `other_${name}_${shot}`);
+      if (d.error) check(false, `${name} ${shot} against the other engine`, d.error);
+      else check(d.meanChannel <= ENGINE_BOUND.meanChannel && d.farPixels <= ENGINE_BOUND.farPixels,
+                 `${name} ${shot}: ${BROWSER} against the other engine`,
+                 `mean channel difference ${d.meanChannel.toFixed(2)}, far-off pixels ${(100 * d.farPixels).toFixed(2)}% ` +
+                 `(at most ${100 * ENGINE_BOUND.farPixels}%)`);
+    }
   }
   await game.page.close();
   return game;

@@ -3,7 +3,10 @@
 plays in the page, changes scenes and ends in the state as the desktop program does with the same
 script, and the pictures the replay shoots are within the browser tests' bounds of the desktop's.
 
-  webkit_smoke.py --page DIR --native PROGRAM --assets DIR --work DIR
+  webkit_smoke.py --page DIR --native PROGRAM --assets DIR --work DIR [--against DIR]
+
+--against names Chromium's work folder of the browser test (e2e.mjs): the shots must then also be
+within half a percent of Chromium's pixels.
 
 Needs a display (run it under xvfb-run), Debian's gir1.2-webkit2-4.1 and python3-gi. WebKitGTK's
 compositor crashes in Mesa's software GL, so it is switched off (WEBKIT_DISABLE_COMPOSITING_MODE).
@@ -33,6 +36,8 @@ except (ImportError, ValueError) as e:
 
 # The browser tests' bounds: mean channel difference and share of pixels far off.
 MEAN, FAR_SHARE, FAR = 4.0, 0.03, 64
+# Two engines drawing one WebGL picture: at most this share of pixels far off.
+ENGINE_SHARE = 0.005
 SCRIPT = "front_tour.txt"
 
 ap = argparse.ArgumentParser()
@@ -40,8 +45,9 @@ ap.add_argument("--page", required=True)
 ap.add_argument("--native", required=True)
 ap.add_argument("--assets", required=True)
 ap.add_argument("--work", required=True)
+ap.add_argument("--against")
 a = ap.parse_args()
-for k in ("page", "native", "assets", "work"):
+for k in ("page", "native", "assets", "work") + (("against",) if a.against else ()):
     setattr(a, k, os.path.abspath(getattr(a, k)))
 os.makedirs(a.work, exist_ok=True)
 here = os.path.dirname(os.path.abspath(__file__))
@@ -171,21 +177,15 @@ def pixels(path):
     return p.get_width(), p.get_height(), p.get_rowstride(), p.get_pixels()
 
 
-for shot in [l.split()[1] for l in open(os.path.join(replays, SCRIPT)) if l.startswith("shot ")]:
-    b64 = run_js(f"(function () {{ var b = FS.readFile({shot!r}); var s = ''; for (var i = 0; i < b.length; i++)"
-                 " s += String.fromCharCode(b[i]); return btoa(s); })()")
-    mine = os.path.join(a.work, "webkit_" + shot)
-    with open(mine, "wb") as f:
-        f.write(base64.b64decode(b64 or ""))
+
+def compare(shot, what, mine, theirs, mean_bound, share_bound):
     try:
         w1, h1, s1, p1 = pixels(mine)
-        w2, h2, s2, p2 = pixels(os.path.join(a.work, shot))
+        w2, h2, s2, p2 = pixels(theirs)
     except GLib.Error as e:
-        check(False, f"{shot} picture", e.message)
-        continue
+        return check(False, f"{shot}: {what}", e.message)
     if (w1, h1) != (w2, h2):
-        check(False, f"{shot} picture", f"sizes differ: {w1}x{h1} against {w2}x{h2}")
-        continue
+        return check(False, f"{shot}: {what}", f"sizes differ: {w1}x{h1} against {w2}x{h2}")
     total = far = 0
     for y in range(h1):
         r1, r2 = p1[y * s1:y * s1 + w1 * 4], p2[y * s2:y * s2 + w2 * 4]
@@ -194,8 +194,21 @@ for shot in [l.split()[1] for l in open(os.path.join(replays, SCRIPT)) if l.star
             total += d[0] + d[1] + d[2]
             far += max(d) > FAR
     mean, share = total / (w1 * h1 * 3), far / (w1 * h1)
-    check(mean <= MEAN and share <= FAR_SHARE, f"{shot}: WebKitGTK against desktop",
-          f"mean channel difference {mean:.2f} (at most {MEAN}), far-off pixels {100 * share:.2f}% (at most {100 * FAR_SHARE}%)")
+    return check(mean <= mean_bound and share <= share_bound, f"{shot}: {what}",
+                 f"mean channel difference {mean:.2f} (at most {mean_bound}), far-off pixels {100 * share:.2f}% "
+                 f"(at most {100 * share_bound}%)")
+
+
+for shot in [l.split()[1] for l in open(os.path.join(replays, SCRIPT)) if l.startswith("shot ")]:
+    b64 = run_js(f"(function () {{ var b = FS.readFile({shot!r}); var s = ''; for (var i = 0; i < b.length; i++)"
+                 " s += String.fromCharCode(b[i]); return btoa(s); })()")
+    mine = os.path.join(a.work, "webkit_" + shot)
+    with open(mine, "wb") as f:
+        f.write(base64.b64decode(b64 or ""))
+    compare(shot, "WebKitGTK against desktop", mine, os.path.join(a.work, shot), MEAN, FAR_SHARE)
+    if a.against:
+        compare(shot, "WebKitGTK against Chromium", mine,
+                os.path.join(a.against, f"browser_{SCRIPT.rsplit('.', 1)[0]}_{shot}"), MEAN, ENGINE_SHARE)
 
 server.shutdown()
 print(f"webkit: {passed} passed, {failed} failed")
