@@ -369,6 +369,27 @@ try {
         JSON.stringify(v));
   await still.page.close();
   net.up = true;
+  // Storage full on the first visit: the game plays from the network, one line says it is not
+  // kept, and no half store stays behind.
+  if (CHROMIUM_ONLY) {
+    net.missing.clear();
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ width: 768, height: 1024, deviceScaleFactor: 1 });
+    const cdp = await page.createCDPSession();
+    await cdp.send("Storage.overrideQuotaForOrigin", { origin: ORIGIN, quotaSize: 1 << 20 });
+    const full = { page, lines: [], errors: [] };
+    page.on("console", (m) => full.lines.push(...m.text().split("\n")));
+    await page.goto(SITE + "?trace=1");
+    await menu(full);
+    const line = await waitFor(full, (l) => /could not be kept for offline play/.test(l), "the full storage said", 60);
+    await sleep(0.5);
+    const left = await page.evaluate(() => caches.keys());
+    check(/storage is full/.test(line) && /plays from the network/.test(line) && left.length === 0 &&
+          full.lines.filter((l) => /could not be kept/.test(l)).length === 1,
+          "storage full: played from the network, said in one line, nothing half kept", `${line}; stores: ${left.length}`);
+    await context.close();
+  }
 } catch (e) {
   check(false, "the run", e.stack);
 } finally {
