@@ -19,8 +19,9 @@ GAME_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-m
 # lintian, desktop-file-validate and python3-debian check the Debian package).
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang libclang-rt-dev appstream libstb-dev lintian desktop-file-utils python3-debian)
 
-# The browser build and its test in headless Chromium (scripts/web installs its own when run alone).
-WEB_PACKAGES=(emscripten libstb-dev python3 chromium)
+# The browser build and its tests in headless Chromium, in Firefox ESR under Xvfb, and in WebKitGTK
+# (scripts/web installs its own when run alone).
+WEB_PACKAGES=(emscripten libstb-dev python3 chromium firefox-esr xvfb xauth gir1.2-webkit2-4.1 python3-gi)
 
 PACKAGES=("${GAME_PACKAGES[@]}")
 if [ "$SETUP_FOR" != game ]; then

@@ -186,7 +186,9 @@ EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void*) {
     return EM_TRUE;
 }
 
-// A hidden tab is the app in the background; shown again, in the foreground.
+// A hidden tab is the app in the background; shown again, in the foreground. Hidden, the page asks
+// for no frames at all (a browser that still paints a hidden page, or an installed app behind
+// another, would spend the battery on a game nobody sees) and the sound is suspended, music too.
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
     Page& p = g_page;
     Application* app = Application::getInstance();
@@ -195,11 +197,13 @@ EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
         cancelTouches();  // fingers down when the tab goes away are cancelled, not left hanging
         if (app) app->applicationDidEnterBackground();
         pauseWebAudio();
+        emscripten_pause_main_loop();
     } else if (!e->hidden && p.background) {
         p.background = false;
         resumeWebAudio();
         if (app) app->applicationWillEnterForeground();
         p.last = emscripten_get_now() / 1000.0;
+        emscripten_resume_main_loop();
     }
     return EM_FALSE;
 }

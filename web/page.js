@@ -126,6 +126,7 @@
         delete Module.setStatus;
         loading.style.display = "none";
         showButton();
+        app.settled();
       };
       var rest = document.createElement("script");
       rest.src = "pomelune-assets.js";
@@ -134,6 +135,7 @@
     }],
     onStartFailed: function (why) { say("Pomelune did not start: " + why); },
     onGameEnded: function () {
+      app.ended();
       say("Pomelune has closed. Tap here to play again.");
       message.style.cursor = "pointer";
       message.addEventListener("click", function () { location.reload(); });
@@ -169,6 +171,67 @@
     },
     time: function () { return Module.ccall("pomelune_time", "number", [], []); },
   };
+
+  // The page as an app on a tablet: kept for play without a network (the worker), its storage kept
+  // (the settings, the photos), the screen kept on while a child plays. Console lines start with
+  // "pomelune:" as the game's own do.
+  var app = (function () {
+    var worker = navigator.serviceWorker;
+    var lock = null, playing = true;
+    var said = function (text) { console.log("pomelune: " + text); };
+    // The screen stays on while the game shows; the browser lets go of the lock whenever the page
+    // is hidden, so it is taken again on each return.
+    function keepAwake() {
+      if (!playing || lock || document.visibilityState !== "visible" || !navigator.wakeLock) return;
+      navigator.wakeLock.request("screen").then(function (l) {
+        lock = l;
+        l.addEventListener("release", function () { if (lock === l) lock = null; });
+        if (!playing) l.release();
+      }, function () {});  // refused (battery saver, no focus): the screen dims as usual
+    }
+    document.addEventListener("visibilitychange", function () {
+      if (document.visibilityState !== "visible") return;
+      keepAwake();
+      // Back in front is when a new version is looked for; it is stored in the background and
+      // plays from the next launch.
+      if (worker && worker.controller) worker.getRegistration().then(function (r) { if (r) r.update().catch(function () {}); });
+    });
+    if (worker) {
+      worker.addEventListener("message", function (e) {
+        if (e.data && e.data.pomelune === "say") console.warn(e.data.line);
+      });
+      worker.startMessages();
+    }
+    return {
+      // Once the game is in: the worker is registered (its install fetches the files the game has
+      // just loaded, from the browser's cache), the storage asked to stay, the screen to stay on.
+      settled: function () {
+        keepAwake();
+        if (worker && window.isSecureContext) {
+          window.pomeluneWorker = worker.register("sw.js", { scope: "./" }).catch(function (e) {
+            said("no offline play in this browser (" + e.message + ")");
+          });
+        } else {
+          said("this browser keeps no copy for offline play (it needs HTTPS)");
+        }
+        if (navigator.storage && navigator.storage.persist) {
+          window.pomelunePersisted = navigator.storage.persisted().then(function (kept) {
+            return kept || navigator.storage.persist();
+          }).then(function (kept) {
+            said(kept ? "the browser keeps the settings and photos for good"
+                      : "the browser may clear the settings and photos when the device runs short of space");
+            return kept;
+          }, function () { return false; });
+        }
+      },
+      ended: function () {
+        playing = false;
+        if (lock) lock.release();
+      },
+      awake: function () { return !!lock; },
+    };
+  })();
+  window.pomelune.awake = app.awake;
 
   var script = document.createElement("script");
   script.src = "pomelune.js";

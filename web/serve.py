@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Serves a folder on 127.0.0.1 (the browser build of Pomelune), .wasm as application/wasm.
+"""Serves a folder on 127.0.0.1 (the browser build of Pomelune), .wasm as application/wasm, the web
+app's manifest as application/manifest+json, and the service worker never from a cache.
 
 serve.py --dir DIR [--port N]: without --port, 8080 or the next free port. Prints the address once
 it listens ("pomelune: open http://127.0.0.1:PORT/").
@@ -17,11 +18,15 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         ".js": "text/javascript",
         ".data": "application/octet-stream",
         ".txt": "text/plain; charset=utf-8",
+        ".webmanifest": "application/manifest+json",
+        ".png": "image/png",
     }
 
     def end_headers(self):
-        # A rebuilt game shows on the next reload.
-        self.send_header("Cache-Control", "no-cache")
+        # A rebuilt game shows on the next reload; the worker's script is looked at afresh every
+        # time, so a new version is always found (the worker keeps the rest for offline play).
+        worker = self.path.split("?", 1)[0].endswith("/sw.js")
+        self.send_header("Cache-Control", "no-cache, no-store, max-age=0" if worker else "no-cache")
         super().end_headers()
 
     def log_message(self, fmt, *args):

@@ -10,14 +10,17 @@
 #include "engine/Log.hpp"
 
 // The JavaScript half keeps one AudioContext with a music gain and an effects gain, the decoded
-// buffers by path, and the effects still playing by handle. Effects asked for before the first
-// touch are not kept for later (they would all sound at once); the music is, and starts then.
+// buffers by path, and the effects still playing by handle. An effect asked for while the context
+// does not run yet (before the first touch, or in the moment a browser takes to start it after
+// that touch) waits for it; once it runs, those asked for within the last moment sound and older
+// ones are dropped (they would all sound at once, long after what they belonged to). A looping
+// effect waits however long it takes, as the music does.
 // clang-format off
 EM_JS(void, pomelune_audio_init, (), {
     if (Module.pomeluneAudio) return;
     var Ctx = window.AudioContext || window.webkitAudioContext;
     var a = { ctx: null, buffers: {}, effects: {}, next: 1, music: null, musicFile: "", musicLoop: false,
-              held: false, volumes: [1, 1] };
+              held: false, volumes: [1, 1], waiting: [], moment: 1.0, played: 0 };
     Module.pomeluneAudio = a;
     if (!Ctx) return;
     // The context is made at the first touch, click or key: browsers start none before one.
@@ -31,9 +34,21 @@ EM_JS(void, pomelune_audio_init, (), {
             a.effectsGain.gain.value = a.volumes[0];
             a.effectsGain.connect(a.ctx.destination);
             a.mixStage();
+            a.ctx.onstatechange = function() { a.playWaiting(); };
             if (a.musicFile) a.startMusic();
         }
-        if (!a.held && a.ctx.state !== "running") a.ctx.resume();
+        if (!a.held && a.ctx.state !== "running") a.ctx.resume().then(function() { a.playWaiting(); }, function() {});
+    };
+    // The effects that waited for the context, once it runs: the recent ones and the loops.
+    a.playWaiting = function() {
+        if (!a.ctx || a.ctx.state !== "running") return;
+        var now = performance.now() / 1000, due = a.waiting;
+        a.waiting = [];
+        due.forEach(function(e) {
+            if (e.stopped) return;
+            if (!e.loop && now - e.at > a.moment) { delete a.effects[e.handle]; return; }
+            a.startEffect(e);
+        });
     };
     ["pointerdown", "touchstart", "touchend", "mousedown", "keydown"].forEach(function(t) {
         window.addEventListener(t, unlock, true);
@@ -125,33 +140,53 @@ EM_JS(void, pomelune_audio_volume, (int music, double v), {
 
 EM_JS(int, pomelune_audio_effect, (const char* path, int loop, double pitch, double pan, double gain), {
     var a = Module.pomeluneAudio;
-    if (!a.ctx) return -1;
+    var file = UTF8ToString(path);
+    if (a.load(file) === null) return -1;
     var handle = a.next++;
-    var entry = { source: null, stopped: false };
+    var entry = { handle: handle, file: file, loop: !!loop, pitch: pitch, pan: pan, gain: gain,
+                  at: performance.now() / 1000, source: null, stopped: false };
     a.effects[handle] = entry;
-    var ok = a.withBuffer(UTF8ToString(path), function(buf) {
-        if (entry.stopped) return;  // stopped before it was decoded
-        var s = a.ctx.createBufferSource();
-        s.buffer = buf;
-        s.loop = !!loop;
-        s.playbackRate.value = pitch;
-        var g = a.ctx.createGain();
-        g.gain.value = gain;
-        var last = g;
-        if (a.ctx.createStereoPanner) {
-            var p = a.ctx.createStereoPanner();
-            p.pan.value = pan;
-            g.connect(p);
-            last = p;
-        }
-        s.connect(g);
-        last.connect(a.effectsGain);
-        s.onended = function() { delete a.effects[handle]; };
-        entry.source = s;
-        s.start();
-    });
-    if (!ok) { delete a.effects[handle]; return -1; }
+    if (a.ctx && a.ctx.state === "running") {
+        a.startEffect(entry);
+    } else {
+        // Waits for the context; what waited longer than a moment goes, so the list stays short.
+        a.waiting = a.waiting.filter(function(e) {
+            var keep = !e.stopped && (e.loop || entry.at - e.at <= a.moment);
+            if (!keep) delete a.effects[e.handle];
+            return keep;
+        });
+        a.waiting.push(entry);
+    }
     return handle;
+});
+
+EM_JS(void, pomelune_audio_effects_init, (), {
+    var a = Module.pomeluneAudio;
+    if (a.startEffect) return;
+    a.startEffect = function(entry) {
+        a.withBuffer(entry.file, function(buf) {
+            if (entry.stopped) return;  // stopped before it was decoded
+            var s = a.ctx.createBufferSource();
+            s.buffer = buf;
+            s.loop = entry.loop;
+            s.playbackRate.value = entry.pitch;
+            var g = a.ctx.createGain();
+            g.gain.value = entry.gain;
+            var last = g;
+            if (a.ctx.createStereoPanner) {
+                var p = a.ctx.createStereoPanner();
+                p.pan.value = entry.pan;
+                g.connect(p);
+                last = p;
+            }
+            s.connect(g);
+            last.connect(a.effectsGain);
+            s.onended = function() { delete a.effects[entry.handle]; };
+            entry.source = s;
+            s.start();
+            a.played++;
+        });
+    };
 });
 
 EM_JS(void, pomelune_audio_stop, (int handle), {
@@ -167,7 +202,7 @@ EM_JS(void, pomelune_audio_hold, (int hold), {
     var a = Module.pomeluneAudio;
     if (!a || !a.ctx) return;
     a.held = !!hold;
-    if (hold) a.ctx.suspend(); else a.ctx.resume();
+    if (hold) a.ctx.suspend(); else a.ctx.resume().then(function() { a.playWaiting(); }, function() {});
 });
 // clang-format on
 
@@ -178,7 +213,10 @@ float finite(float v, float fallback) { return std::isfinite(v) ? v : fallback; 
 
 class WebAudio : public AudioBackend {
 public:
-    WebAudio() { pomelune_audio_init(); }
+    WebAudio() {
+        pomelune_audio_init();
+        pomelune_audio_effects_init();
+    }
     void preloadMusic(const std::string& file) override {
         if (!pomelune_audio_preload(Files::assetPath(file).c_str())) missing("music", file);
     }
@@ -190,8 +228,8 @@ public:
     void setMusicVolume(float v) override { pomelune_audio_volume(1, unit(v)); }
     void setEffectsVolume(float v) override { pomelune_audio_volume(0, unit(v)); }
     int playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override {
-        // An effect asked for while sound is held would pile up and sound all at once later.
-        if (!heard()) return -1;
+        // While the browser holds sound the effect waits a moment for it (see above).
+        heard();
         float p = std::fmax(-1.0f, std::fmin(1.0f, finite(pan, 0)));
         float rate = std::fmax(0.25f, std::fmin(4.0f, finite(pitch, 1)));
         int h = pomelune_audio_effect(Files::assetPath(file).c_str(), loop ? 1 : 0, rate, p, unit(gain));

@@ -4,9 +4,14 @@
 // moments against the desktop's headless shots at the same game times. Then replay scripts play in
 // the browser and on the desktop, and must change scenes, dump the trees and end in the state alike.
 //
-//   node e2e.mjs --page DIR --native PROGRAM --assets DIR --work DIR
+//   node e2e.mjs --page DIR --native PROGRAM --assets DIR --work DIR [--browser chromium|firefox]
+//                [--against DIR]
 //
 // PAGE is the built page (index.html, pomelune.js, .wasm, .data); PROGRAM the native pomelune.
+// Firefox runs headful (under Xvfb, for its WebGL) and skips the two checks that need Chromium's
+// DevTools protocol (the download folder of a shared picture, two fingers at once). --against
+// names another engine's work folder (Chromium's): the replays' shots must then be within half a
+// percent of its pixels too.
 // Exits 0 when every check passes; prints "browser: N passed, M failed" last.
 import { spawnSync } from "node:child_process";
 import fs from "node:fs";
@@ -14,8 +19,7 @@ import http from "node:http";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
-import puppeteer from "puppeteer-core";
-
+import { launch } from "./browsers.mjs";
 import { withoutAds } from "./replays.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -27,7 +31,11 @@ const NATIVE = path.resolve(args.native ?? path.join(here, "../../build/host/pom
 const ASSETS = path.resolve(args.assets ?? path.join(here, "../../build/assets"));
 const WORK = path.resolve(args.work ?? "/tmp/pomelune-web-e2e");
 const REPLAYS = path.join(here, "../../scripts/replays");
-const CHROMIUM = process.env.CHROMIUM ?? "/usr/bin/chromium";
+const BROWSER = args.browser ?? "chromium";
+const CDP = BROWSER === "chromium";
+const AGAINST = args.against ? path.resolve(args.against) : null;
+// Two engines drawing one WebGL picture: at most this share of pixels far off.
+const ENGINE_BOUND = { meanChannel: 4.0, farPixels: 0.005 };
 fs.rmSync(WORK, { recursive: true, force: true });
 fs.mkdirSync(WORK, { recursive: true });
 
@@ -78,11 +86,7 @@ const server = http.createServer((req, res) => {
 await new Promise((r) => server.listen(0, "127.0.0.1", r));
 const ORIGIN = `http://127.0.0.1:${server.address().port}`;
 
-const browser = await puppeteer.launch({
-  executablePath: CHROMIUM,
-  headless: true,
-  args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=user-gesture-required"],
-});
+const browser = await launch(BROWSER);
 
 // The seed both the browser and the desktop play with, so their chance goes alike.
 const SEED = "2027";
@@ -383,6 +387,16 @@ async function replayOnBoth(name, source, fromUrl) {
     fs.writeFileSync(path.join(WORK, `browser_${name}_${shot}`), Buffer.from(bytes));
     compareShot(`${name} ${shot}`, `browser_${name}_${shot}`, shot, await difference(`browser_${name}_${shot}`, shot),
                 BURSTS.has(shot) ? BURST_BOUND : BOUND);
+    const other = AGAINST && path.join(AGAINST, `browser_${name}_${shot}`);
+    if (other && check(fs.existsSync(other), `${name} ${shot}: the other engine's shot is there`, other)) {
+      fs.copyFileSync(other, path.join(WORK, `other_${name}_${shot}`));
+      const d = await difference(`browser_${name}_${shot}`, `other_${name}_${shot}`);
+      if (d.error) check(false, `${name} ${shot} against the other engine`, d.error);
+      else check(d.meanChannel <= ENGINE_BOUND.meanChannel && d.farPixels <= ENGINE_BOUND.farPixels,
+                 `${name} ${shot}: ${BROWSER} against the other engine`,
+                 `mean channel difference ${d.meanChannel.toFixed(2)}, far-off pixels ${(100 * d.farPixels).toFixed(2)}% ` +
+                 `(at most ${100 * ENGINE_BOUND.farPixels}%)`);
+    }
   }
   await game.page.close();
   return game;
@@ -449,8 +463,10 @@ async function thePage() {
   // Sharing downloads the picture (this browser has no share sheet); the store link opens a tab.
   const downloads = path.join(WORK, "downloads");
   fs.mkdirSync(downloads, { recursive: true });
-  const cdp = await game.page.createCDPSession();
-  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+  if (CDP) {
+    const cdp = await game.page.createCDPSession();
+    await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+  }
   await sleep(2.2);
   // Both wait behind the grown-ups' gate: it asks for three digits in words, which the trace
   // gives in order. A long press on the first digit asked counts for nothing; then a grown-up taps
@@ -483,12 +499,14 @@ async function thePage() {
   await passGate(shareFrom);
   const shared = await waitFor(game, (l) => l.startsWith("[bridge] shareImage "), "a shared picture", 10, shareFrom);
   const name = path.basename(shared.split(" ").pop());
-  for (let i = 0; i < 50 && !fs.existsSync(path.join(downloads, name)); i++) await sleep(0.1);
-  const png = fs.existsSync(path.join(downloads, name)) ? fs.readFileSync(path.join(downloads, name)) : Buffer.alloc(0);
-  check(png.length > 1000 && png.subarray(1, 4).toString() === "PNG", "sharing downloads the picture as a PNG",
-        `${name}, ${png.length} bytes`);
+  if (CDP) {
+    for (let i = 0; i < 50 && !fs.existsSync(path.join(downloads, name)); i++) await sleep(0.1);
+    const png = fs.existsSync(path.join(downloads, name)) ? fs.readFileSync(path.join(downloads, name)) : Buffer.alloc(0);
+    check(png.length > 1000 && png.subarray(1, 4).toString() === "PNG", "sharing downloads the picture as a PNG",
+          `${name}, ${png.length} bytes`);
+  }
   await sleep(0.5);
-  const tab = browser.waitForTarget((t) => t.opener() === game.page.target() && t.type() === "page", { timeout: 10000 })
+  const tab = !CDP ? null : browser.waitForTarget((t) => t.opener() === game.page.target() && t.type() === "page", { timeout: 10000 })
     .catch(() => browser.waitForTarget((t) => t.type() === "page" && /^https?:/.test(t.url()) && !t.url().startsWith(ORIGIN),
                                        { timeout: 10000 }))
     .catch(() => null);
@@ -497,7 +515,19 @@ async function thePage() {
   await game.page.mouse.click(more.x, more.y);
   await passGate(urlFrom);
   const opened = await waitFor(game, (l) => l.startsWith("[url] open "), "the store link", 10, urlFrom);
-  const target = await tab;
+  // Over WebDriver BiDi a new tab is found among the pages rather than by its target.
+  const target = CDP ? await tab : await (async () => {
+    for (let i = 0; i < 100; i++) {
+      for (const p of await browser.pages()) {
+        // With no network here Firefox shows its error page, which names the address it tried.
+        const error = /^about:neterror\?.*[?&]u=([^&]*)/.exec(p.url());
+        const url = error ? decodeURIComponent(error[1]) : p.url();
+        if (/^https:/.test(url)) return { url: () => url, page: async () => p };
+      }
+      await sleep(0.1);
+    }
+    return null;
+  })();
   check(target !== null && /^https:\/\/.*q=pub:/.test(target.url()), "the store link opens in a new tab, as the store's web page", `${opened} -> ${target ? target.url() : "no tab"}`);
   if (target) {
     const p = await target.page().catch(() => null);
@@ -531,14 +561,16 @@ async function thePage() {
   // Two fingers at once, through the letterbox: one on the sound switch, one on play. Each is
   // its own touch: the music goes quiet and the game goes on to the girls.
   const sound = await where(wide, "MS_sound-on.png");
-  const fingers = await wide.page.createCDPSession();
-  const twoFrom = wide.lines.length;
-  await fingers.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [
-    { x: button.x, y: button.y, id: 1 }, { x: sound.x, y: sound.y, id: 2 }] });
-  await sleep(0.1);
-  await fingers.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-  await waitFor(wide, (l) => l.startsWith("[scene] replace Charecter_Selection"), "girl choice", 10, twoFrom);
-  check(wide.lines.slice(twoFrom).includes("[audio] music volume 0.00"), "two fingers at once are two touches, through the letterbox");
+  if (CDP) {
+    const fingers = await wide.page.createCDPSession();
+    const twoFrom = wide.lines.length;
+    await fingers.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [
+      { x: button.x, y: button.y, id: 1 }, { x: sound.x, y: sound.y, id: 2 }] });
+    await sleep(0.1);
+    await fingers.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await waitFor(wide, (l) => l.startsWith("[scene] replace Charecter_Selection"), "girl choice", 10, twoFrom);
+    check(wide.lines.slice(twoFrom).includes("[audio] music volume 0.00"), "two fingers at once are two touches, through the letterbox");
+  }
   const scroll = await wide.page.evaluate(() => [document.documentElement.scrollHeight <= innerHeight,
                                                  getComputedStyle(document.body).userSelect,
                                                  getComputedStyle(canvas).touchAction]);

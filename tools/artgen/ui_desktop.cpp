@@ -2,12 +2,15 @@
 // desktop asks for, the shade behind the grown-ups' gate and the levels' camera button with its
 // white flash.
 #include <cmath>
+#include <filesystem>
 
 #include "art.hpp"
 #include "common/CommonLook.hpp"
 #include "ui_draw.hpp"
 
 namespace art {
+extern std::filesystem::path g_outDir;
+
 namespace {
 
 using namespace ui;
@@ -36,13 +39,21 @@ void twinkle(cairo_t* cr, double x, double y, double r, double alpha = 1) {
 }
 
 // The application icon, drawn for each size rather than scaled, so the small ones stay crisp: a
-// rounded tile in the menu's pink-to-lilac with the game's sleepy moon and two twinkles.
-void appIcon(int size) {
-    picture(size, size, numbered(look::kIconFormat, size), [size](cairo_t* cr) {
+// rounded tile in the menu's pink-to-lilac with the game's sleepy moon and two twinkles. A
+// full-bleed icon is for a home screen that cuts its own shape: the pink fills the whole square and
+// the moon and twinkles keep to its middle four fifths, which every shape it cuts leaves whole.
+void appIcon(int size, const std::string& name, bool fullBleed = false) {
+    picture(size, size, name, [size, fullBleed](cairo_t* cr) {
         double u = size / 100.0;  // drawn in a 100 x 100 box
         cairo_scale(cr, u, u);
-        roundRect(cr, -46, -46, 92, 92, 22);
-        fillStroke(cr, hex(0xffb3d6), hex(0xb59bff), hex(0x8a5ab8), size >= 128 ? 2.5 : 3.5);
+        if (fullBleed) {
+            cairo_rectangle(cr, -50, -50, 100, 100);
+            fillStroke(cr, hex(0xffb3d6), hex(0xb59bff), hex(0xb59bff), 0);
+            cairo_scale(cr, 0.8, 0.8);
+        } else {
+            roundRect(cr, -46, -46, 92, 92, 22);
+            fillStroke(cr, hex(0xffb3d6), hex(0xb59bff), hex(0x8a5ab8), size >= 128 ? 2.5 : 3.5);
+        }
         // A soft glow behind the moon.
         cairo_pattern_t* glow = cairo_pattern_create_radial(-4, 2, 6, -4, 2, 40);
         cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.98, 0.8, 0.75);
@@ -102,7 +113,17 @@ void flatPicture(const char* name, Rgb c, double alpha) {
 }  // namespace
 
 void drawDesktop() {
-    for (int size : look::kIconSizes) appIcon(size);
+    for (int size : look::kIconSizes) appIcon(size, numbered(look::kIconFormat, size));
+    // The browser's icons, in a folder of their own beside the game's pictures: the installed
+    // page's (any shape, and full-bleed for a home screen's mask), the iPad's home screen's (it
+    // rounds the corners itself and shows no transparency) and the tab's.
+    std::error_code ec;  // a folder that cannot be made fails each save below, which says so
+    std::filesystem::create_directories(g_outDir / "web", ec);
+    appIcon(192, "web/icon-192.png");
+    appIcon(512, "web/icon-512.png");
+    appIcon(512, "web/icon-maskable-512.png", true);
+    appIcon(180, "web/apple-touch-icon.png", true);
+    appIcon(32, "web/favicon.png");
     cameraButton();
     flatPicture(look::kGateShade, hex(0x3a2450), 0.55);
     flatPicture(look::kCameraFlash, hex(0xffffff), 1.0);
