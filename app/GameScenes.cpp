@@ -8,6 +8,7 @@
 #include "scenes/front/Level_screen.hpp"
 #include "scenes/front/Main_screen.hpp"
 #include "scenes/front/SplashScene.hpp"
+#include "scenes/gallery/Gallery.hpp"
 #include "scenes/makeup/MakeupView.hpp"
 #include "scenes/spa/SpaView.hpp"
 
@@ -25,6 +26,7 @@ constexpr SceneAssets kSceneAssets[] = {
     {makeSpaScene, appendSpaAssetNames},
     {makeMakeupScene, appendMakeupAssetNames},
     {makeDressupScene, appendDressupAssetNames},
+    {makeGalleryScene, appendGalleryAssetNames},
 };
 
 std::vector<std::string> screenAssetNames(SceneFactory factory) {
@@ -47,6 +49,7 @@ void installGameScenes() {
     f.spa = SpaView::createScene;
     f.makeup = MakeupView::createScene;
     f.dressup = Dressup::createScene;
+    f.gallery = Gallery::createScene;
     setSceneFactories(f);
     setSceneAssetNames(screenAssetNames);
 }
@@ -62,4 +65,5 @@ void appendGameAssetNames(std::vector<std::string>& out) {
     appendSpaAssetNames(out);
     appendMakeupAssetNames(out);
     appendDressupAssetNames(out);
+    appendGalleryAssetNames(out);
 }

@@ -25,6 +25,7 @@ engine::Scene* makeLevelChoiceScene() { return make(factories.levelChoice, "leve
 engine::Scene* makeSpaScene() { return make(factories.spa, "spa"); }
 engine::Scene* makeMakeupScene() { return make(factories.makeup, "make-up"); }
 engine::Scene* makeDressupScene() { return make(factories.dressup, "dress-up"); }
+engine::Scene* makeGalleryScene() { return make(factories.gallery, "photo wall"); }
 
 void setSceneAssetNames(SceneAssetNames names) { assetNames = names; }
 

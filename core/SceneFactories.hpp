@@ -13,6 +13,7 @@ engine::Scene* makeLevelChoiceScene();
 engine::Scene* makeSpaScene();
 engine::Scene* makeMakeupScene();
 engine::Scene* makeDressupScene();
+engine::Scene* makeGalleryScene();
 
 // One factory per screen of the game.
 struct SceneFactories {
@@ -23,6 +24,7 @@ struct SceneFactories {
     engine::Scene* (*spa)() = nullptr;
     engine::Scene* (*makeup)() = nullptr;
     engine::Scene* (*dressup)() = nullptr;
+    engine::Scene* (*gallery)() = nullptr;
 };
 
 // Sets the factories the functions above call. Until a factory is set, its function logs a line and

@@ -28,6 +28,7 @@ public:
     engine::Sprite* soundBtn = nullptr;
     engine::Sprite* moreBtn = nullptr;
     engine::Sprite* shareBtn = nullptr;
+    engine::Sprite* galleryBtn = nullptr;  // the photo wall
     engine::Sprite* title = nullptr;
     engine::ParticleSystem* bgParticle = nullptr;
     // The play button's newest sparkle (it stays in the scene while this points at it).

@@ -49,6 +49,7 @@ void drawCloseups();     // closeup.cpp: spa and make-up girl layers, character 
 void drawDressupGirl();  // dressup.cpp: the full-length dress-up girl and what she wears
 void drawFx();           // fx.cpp: particle pictures named by the particle definitions
 void drawDesktop();      // ui_desktop.cpp: the application icons, the grown-ups' gate, the camera
+void drawGallery();      // ui_gallery.cpp: the photo wall and the menu's button that opens it
 
 }  // namespace art
 
