@@ -111,12 +111,12 @@ void roundButtons() {
 void card() {
     const int w = look::kThumbWidth + 2 * look::kCardMargin + 8, h = look::kThumbHeight + 2 * look::kCardMargin + 8;
     picture(w, h, look::kGalleryCard, [w, h](cairo_t* cr) {
-        roundRect(cr, -w / 2.0 + 2, -h / 2.0, w - 4, h - 6, 12);
+        roundRect(cr, -w / 2.0 + 3, -h / 2.0 + 2, w - 6, h - 8, 12);
         shadowFill(cr, 0.2);
-        roundRect(cr, -w / 2.0 + 4, -h / 2.0 + 5, w - 8, h - 9, 10);
+        roundRect(cr, -w / 2.0 + 5, -h / 2.0 + 6, w - 10, h - 12, 10);
         fillStroke(cr, hex(0xffffff), hex(0xf6f0ff), hex(0xd9c8f2), 2);
         // a little heart pin at the top, so the card looks pinned to the wall
-        heart(cr, 0, h / 2.0 - 10, 18);
+        heart(cr, 0, h / 2.0 - 14, 18);
         paint(cr, kPink, 2);
     });
 }
