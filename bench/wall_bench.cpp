@@ -6,8 +6,9 @@
 // Counters: "page_ms" the time to the first page drawn whole, "frames" that time over one frame at
 // 60 Hz (the goal for the next opens: at most 1), "change_ms" the change and its first frame (what
 // the main thread pays at once), "peak_over_menu_MiB" the process's peak resident memory while the
-// wall opens and five pages are turned, over the menu's resident memory (the goal: at most 32),
-// "pictures_MiB" the wall's pictures held at the end.
+// wall opens, five pages are turned and three looks are shown large, over the menu's resident
+// memory (the goal: at most 32), "pictures_MiB" the wall's pictures held at the end (the small
+// copies of three pages and three whole looks).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -131,12 +132,21 @@ void wallOpen(benchmark::State& state, bool kept) {
             wall->showPage(wall->page + 1);
             while (!pageWhole(wall)) game.frame();
         }
+        // Then one look shown large and two more after it, each whole one waited for.
+        for (int step = 0; step < 3 && wall; ++step) {
+            wall->showLarge(step == 0 ? wall->page * Gallery::kPerPage : wall->shown + 1);
+            while (!wall->largeHeld.count(wall->photos[size_t(wall->shown)].name)) game.frame();
+        }
         Director::instance().textures().prefetcher().waitIdle();
         game.frame();
         size_t bytes = 0;
         if (wall)
             for (const std::string& n : wall->thumbnailsHeld)
-                if (Texture* t = Director::instance().textures().find(Gallery::thumbnailTexture(n))) bytes += t->bytes();
+                if (Texture* t = Director::instance().textures().find(Gallery::thumbnailTexture(n)))
+                    bytes += t->bytes();
+        if (wall)
+            for (const std::string& n : wall->largeHeld)
+                if (Texture* t = Director::instance().textures().find(Gallery::largeTexture(n))) bytes += t->bytes();
         held += double(bytes) / MiB;
         peak += (double(statusField("VmHWM:")) - menu) / MiB;
         game.show(makeMainMenuScene());
