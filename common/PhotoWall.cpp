@@ -250,8 +250,11 @@ std::string thumbnailName(const Photo& photo) {
 }
 
 bool thumbnail(const std::string& folder, const std::string& cacheFolder, const Photo& photo, int maxW, int maxH,
-               Image& out, std::string& why, bool* fromCache) {
+               Image& out, std::string& why, bool* fromCache, std::string* note) {
     if (fromCache) *fromCache = false;
+    auto say = [note](const std::string& line) {
+        if (note) *note = line;
+    };
     const std::string entry = thumbnailName(photo);
     if (!cacheFolder.empty()) {
         std::string wrong;
@@ -262,8 +265,8 @@ bool thumbnail(const std::string& folder, const std::string& cacheFolder, const 
             return true;
         }
         if (wrong != "no such file")
-            log("pomelune: the photo wall makes the small copy of \"%s\" again (%s)", photo.name.c_str(),
-                wrong.empty() ? "not of the wall's size" : wrong.c_str());
+            say("the photo wall makes the small copy of \"" + photo.name + "\" again (" +
+                (wrong.empty() ? std::string("not of the wall's size") : wrong) + ")");
     }
     Image whole;
     if (!readPhoto(folder, photo, whole, why)) return false;
@@ -271,7 +274,7 @@ bool thumbnail(const std::string& folder, const std::string& cacheFolder, const 
     if (cacheFolder.empty() || Files::savingDisabled()) return true;
     std::string png, wrong;
     if (!pictureCodec().encodePng(out, png, wrong)) {
-        log("pomelune: the photo wall cannot keep a small copy of \"%s\" (%s)", photo.name.c_str(), wrong.c_str());
+        say("the photo wall cannot keep a small copy of \"" + photo.name + "\" (" + wrong + ")");
         return true;
     }
     ::mkdir(cacheFolder.c_str(), 0700);

@@ -49,8 +49,10 @@ std::string thumbnailName(const Photo& photo);
 // The wall's small copy of a look, at most maxW x maxH: the cached one if it reads and checks as a
 // sound picture of its size, else made from the look and cached (a damaged entry is made again;
 // older entries of the same look go). With an empty cacheFolder nothing is cached. False with a
-// reason when the look itself cannot be read. `fromCache` says which it was.
+// reason when the look itself cannot be read. `fromCache` says which it was; `note` gets a line
+// for the log when a kept copy was damaged or a new one could not be kept (it runs on the picture
+// worker, which writes no log of its own).
 bool thumbnail(const std::string& folder, const std::string& cacheFolder, const Photo& photo, int maxW, int maxH,
-               engine::Image& out, std::string& why, bool* fromCache = nullptr);
+               engine::Image& out, std::string& why, bool* fromCache = nullptr, std::string* note = nullptr);
 
 }  // namespace wall

@@ -107,11 +107,13 @@ void Gallery::ask(const wall::Photo& photo, bool whole) {
     // handing the pixels to the screen is left for the main thread.
     Director::instance().textures().prefetcher().post([link, photo, folder, cache, whole] {
         auto picture = std::make_shared<Image>();
-        std::string why;
+        std::string why, note;
         bool ok = whole ? wall::readPhoto(folder, photo, *picture, why)
-                        : wall::thumbnail(folder, cache, photo, look::kThumbWidth, look::kThumbHeight, *picture, why);
+                        : wall::thumbnail(folder, cache, photo, look::kThumbWidth, look::kThumbHeight, *picture, why,
+                                          nullptr, &note);
         if (!ok) picture.reset();
-        Director::instance().runOnMainThread([link, name = photo.name, whole, picture, why] {
+        Director::instance().runOnMainThread([link, name = photo.name, whole, picture, why, note] {
+            if (!note.empty()) log("pomelune: %s", note.c_str());
             if (link->screen) link->screen->pictureReady(name, whole, picture, why);
         });
     });

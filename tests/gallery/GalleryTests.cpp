@@ -219,16 +219,19 @@ TEST(PhotoWallThumbnails, CachedByNameSizeAndTimeAndMadeAgainWhenDamaged) {
     ASSERT_TRUE(wall::thumbnail(looks.string(), cache.string(), photo, 156, 208, out, why, &fromCache));
     EXPECT_TRUE(fromCache);
 
-    std::vector<std::string> logs;
-    setLogSink([&](const std::string& l) { logs.push_back(l); });
     std::string bytes = readAll(entry);
     bytes[bytes.size() / 2] ^= 0x5a;  // a CRC that no longer fits
     write(entry, bytes);
-    ASSERT_TRUE(wall::thumbnail(looks.string(), cache.string(), photo, 156, 208, out, why, &fromCache));
+    std::string note;
+    ASSERT_TRUE(wall::thumbnail(looks.string(), cache.string(), photo, 156, 208, out, why, &fromCache, &note));
     EXPECT_FALSE(fromCache);
-    EXPECT_EQ(linesWith(logs, "makes the small copy of \"Pomelune-20270101-090000.png\" again (damaged"), 1);
-    ASSERT_TRUE(wall::thumbnail(looks.string(), cache.string(), photo, 156, 208, out, why, &fromCache));
+    EXPECT_EQ(note.rfind("the photo wall makes the small copy of \"Pomelune-20270101-090000.png\" again (damaged", 0),
+              0u)
+        << note;
+    note.clear();
+    ASSERT_TRUE(wall::thumbnail(looks.string(), cache.string(), photo, 156, 208, out, why, &fromCache, &note));
     EXPECT_TRUE(fromCache);
+    EXPECT_TRUE(note.empty());
 
     // The look written again (another size): a new entry, the old one gone.
     write(looks / "Pomelune-20270101-090000.png", pngOf(30, 40, 99));
@@ -238,7 +241,6 @@ TEST(PhotoWallThumbnails, CachedByNameSizeAndTimeAndMadeAgainWhenDamaged) {
     EXPECT_EQ(out.width, 30);
     EXPECT_FALSE(fs::exists(entry));
     EXPECT_TRUE(fs::exists(cache / wall::thumbnailName(changed)));
-    setLogSink(nullptr);
 }
 
 class GalleryScreen : public ::testing::Test {
@@ -287,13 +289,18 @@ TEST_F(GalleryScreen, KeptLooksAppearAfterARelaunchNewestFirst) {
     }
     size_t entries = std::distance(fs::directory_iterator(data / "wall"), fs::directory_iterator());
     EXPECT_EQ(entries, 4u);
+    // One kept copy damaged meanwhile: made again, with one line.
+    fs::path damaged = *fs::directory_iterator(data / "wall");
+    write(damaged, readAll(damaged).substr(0, 100));
     GameHarness::Options o;
     o.dataDir = data.string();
     GameHarness game(o);
     game.toMainMenu();
     Gallery* wall = openWall(game);
     EXPECT_EQ(pageShown(wall), (std::vector<std::string>{nameOf(3), nameOf(2), nameOf(1), nameOf(0)}));
-    EXPECT_EQ(game.logCount("small copy"), 0);
+    EXPECT_EQ(game.logCount("small copy"), 1);
+    EXPECT_EQ(game.logCount("makes the small copy of \"" + damaged.filename().string().substr(0, 24) + ".png\" again"),
+              1);
 }
 
 TEST_F(GalleryScreen, AMissingPicturesFolderIsTheEmptyWall) {
