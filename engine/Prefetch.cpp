@@ -128,6 +128,10 @@ void PicturePrefetch::run() {
 }
 
 void PicturePrefetch::post(std::function<void()> job) {
+#ifdef __EMSCRIPTEN__
+    job();  // a page has one thread
+    return;
+#endif
     bool queued = false;
     {
         std::lock_guard<std::mutex> hold(lock_);
