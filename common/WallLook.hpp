@@ -13,6 +13,8 @@ inline constexpr const char* kGalleryBackground = "Gallery_bg.png";
 inline constexpr int kGalleryBackgroundHeight = 1474;  // covers the screen under every squeeze
 inline constexpr const char* kGalleryBack = "Gallery_back.png";
 inline constexpr const char* kGalleryArrow = "Gallery_arrow.png";  // points right; flipped for left
+// Shares (or, in a browser, downloads) the look shown large, behind the grown-ups' gate.
+inline constexpr const char* kGalleryShare = "Gallery_share.png";
 inline constexpr int kGalleryRoundButtonSize = 128;
 // The card each look sits on, also shown while its small copy is on its way.
 inline constexpr const char* kGalleryCard = "Gallery_card.png";

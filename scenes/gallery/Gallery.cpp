@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "common/Helpers.hpp"
+#include "common/ParentGate.hpp"
 #include "common/WallLook.hpp"
 #include "core/AssetNames.hpp"
 #include "core/GameConfig.hpp"
 #include "core/GameState.hpp"
 #include "core/SceneFactories.hpp"
+#include "platform/Bridge.hpp"
 
 using namespace engine;
 
@@ -20,6 +22,7 @@ constexpr float kRowY[] = {760, 510, 260};
 const Vec2 kBackAt{76, 956};
 const Vec2 kPrevAt{90, 66};
 const Vec2 kNextAt{678, 66};
+const Vec2 kShareAt{692, 956};
 const Vec2 kEmptyAt{384, 520};
 // A look shown large fits in this box.
 const Vec2 kLargeAt{384, 520};
@@ -83,6 +86,8 @@ bool Gallery::init() {
     prevBtn = addPicture(this, look::kGalleryArrow, kPrevAt, kButtonZ);
     prevBtn->setFlippedX(true);
     nextBtn = addPicture(this, look::kGalleryArrow, kNextAt, kButtonZ);
+    shareBtn = addPicture(this, look::kGalleryShare, kShareAt, kButtonZ);
+    shareBtn->setScale(0);
 
     if (isIphone5) setScaleY(kSquash);
     showPage(0);
@@ -240,6 +245,7 @@ void Gallery::showLarge(int i) {
         if (large) large->removeFromParent();
         large = nullptr;
         shade->setVisible(false);
+        shareBtn->setScale(0);
         keepNearLarge();
         showPage(page);
         return;
@@ -248,6 +254,7 @@ void Gallery::showLarge(int i) {
     // The wall follows, so Back lands on the page of the look seen last.
     if (shown / kPerPage != page) showPage(shown / kPerPage);
     shade->setVisible(true);
+    shareBtn->setScale(1);
     keepNearLarge();
     TextureCache& cache = Director::instance().textures();
     const std::string& name = photos[shown].name;
@@ -312,6 +319,11 @@ void Gallery::onTouchEnded(Touch*, Event*) {
     } else if (hit(nextBtn)) {
         press(nextBtn);
         step(1);
+    } else if (shown >= 0 && hit(shareBtn)) {
+        press(shareBtn);
+        // The look leaves the game: a grown-up first, as for the menu's share.
+        std::string path = folder_ + "/" + photos[size_t(shown)].name;
+        askGrownUp([path] { bridge().shareImage(path); });
     } else if (shown < 0) {
         for (int slot = 0; slot < kPerPage; ++slot)
             if (hit(cards[slot])) {
@@ -323,6 +335,8 @@ void Gallery::onTouchEnded(Touch*, Event*) {
 }
 
 void Gallery::onBackKey() {
+    // Back from the grown-ups' gate to the look, not off the wall.
+    if (closeParentGate()) return;
     if (shown >= 0) {
         showLarge(-1);
         return;
@@ -331,7 +345,7 @@ void Gallery::onBackKey() {
 }
 
 void appendGalleryAssetNames(std::vector<std::string>& out) {
-    for (const char* n : {look::kGalleryBackground, look::kGalleryBack, look::kGalleryArrow, look::kGalleryCard,
-                          look::kGalleryEmpty, look::kGalleryShade})
+    for (const char* n : {look::kGalleryBackground, look::kGalleryBack, look::kGalleryArrow, look::kGalleryShare,
+                          look::kGalleryCard, look::kGalleryEmpty, look::kGalleryShade})
         out.emplace_back(n);
 }

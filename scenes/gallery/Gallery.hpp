@@ -1,7 +1,7 @@
 // The photo wall: the looks a child kept with the camera, newest first, as cards on a pin board,
 // nine to a page. A swipe or the arrows turn the page; a tap shows one look large, where a swipe or
-// the arrows go to the next or the one before. Back goes from a large look to the wall and from the
-// wall to the menu. An empty wall shows a picture of the camera filling a frame.
+// the arrows go to the next or the one before, and a grown-up can share it. Back goes from a large look to the wall and
+// from the wall to the menu. An empty wall shows a picture of the camera filling a frame.
 //
 // Only the page shown and the pages on either side have their small copies in memory; they are
 // read (or made, and kept in the data folder) on the engine's picture worker, never here.
@@ -48,6 +48,7 @@ public:
     engine::Sprite* backBtn = nullptr;
     engine::Sprite* prevBtn = nullptr;
     engine::Sprite* nextBtn = nullptr;
+    engine::Sprite* shareBtn = nullptr;  // on a look shown large only
     engine::Sprite* emptyWall = nullptr;
     engine::Sprite* shade = nullptr;
     engine::Sprite* large = nullptr;        // the look shown large (its small copy until the whole one is in)

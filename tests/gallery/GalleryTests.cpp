@@ -9,6 +9,7 @@
 #include <fstream>
 #include <regex>
 
+#include "common/ParentGate.hpp"
 #include "common/PhotoCapture.hpp"
 #include "common/PhotoWall.hpp"
 #include "common/Trash.hpp"
@@ -382,6 +383,30 @@ TEST_F(GalleryScreen, PagesLargeViewAndBack) {
     game.tap(wall->backBtn);
     game.frame();
     EXPECT_EQ(game.screenName(), "Main_screen");
+}
+
+// A look shown large can be shared, behind the grown-ups' gate; the wall itself has no share.
+TEST_F(GalleryScreen, ALookShownLargeIsSharedBehindTheGate) {
+    keep(2);
+    GameHarness game;
+    game.toMainMenu();
+    Gallery* wall = openWall(game);
+    EXPECT_EQ(wall->shareBtn->getBoundingBox().size.width, 0);
+    game.tap(wall->cards[1]);
+    settle(game);
+    ASSERT_EQ(wall->shown, 1);
+    game.tap(wall->shareBtn);
+    EXPECT_NE(shownParentGate(), nullptr);
+    EXPECT_EQ(game.bridgeCalls().count("shareImage"), 0);
+    game.key();  // the back key closes the gate, the look stays large
+    EXPECT_EQ(shownParentGate(), nullptr);
+    EXPECT_EQ(wall->shown, 1);
+
+    gameConfig().parentGate = false;
+    game.tap(wall->shareBtn);
+    gameConfig().parentGate = true;
+    ASSERT_EQ(game.bridgeCalls().count("shareImage"), 1);
+    EXPECT_EQ(game.bridgeCalls().calls.back().arg, (looks / "Pomelune-20260101-090000.png").string());
 }
 
 // A look the camera takes is on the wall the next time it opens, first.

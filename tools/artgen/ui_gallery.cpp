@@ -100,6 +100,29 @@ void roundButtons() {
         arrowShape(cr, r / 36);
         whiteShape(cr, 3);
     });
+    // Share: a green button with a look flying out of a tray, as the menu's share.
+    picture(size, size, look::kGalleryShare, [](cairo_t* cr) {
+        roundButton(cr, r, hex(0x4fc77a));
+        cairo_scale(cr, r / 40, r / 40);
+        cairo_new_path(cr);
+        cairo_move_to(cr, -22, 2);
+        cairo_line_to(cr, -22, -20);
+        cairo_line_to(cr, 22, -20);
+        cairo_line_to(cr, 22, 2);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_width(cr, 8);
+        colour(cr, kInk);
+        cairo_stroke_preserve(cr);
+        cairo_set_line_width(cr, 4.5);
+        colour(cr, hex(0xffffff));
+        cairo_stroke(cr);
+        cairo_save(cr);
+        cairo_translate(cr, 2, 6);
+        cairo_rotate(cr, -0.3);
+        framedPicture(cr, 0, 0, 26, 22, 2);
+        cairo_restore(cr);
+    });
     picture(size, size, look::kGalleryArrow, [](cairo_t* cr) {
         roundButton(cr, r, hex(0x4aa3ff));
         arrowShape(cr, r / 40);
