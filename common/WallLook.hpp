@@ -15,7 +15,7 @@ inline constexpr const char* kGalleryBack = "Gallery_back.png";
 inline constexpr const char* kGalleryArrow = "Gallery_arrow.png";  // points right; flipped for left
 // Shares (or, in a browser, downloads) the look shown large, behind the grown-ups' gate.
 inline constexpr const char* kGalleryShare = "Gallery_share.png";
-inline constexpr int kGalleryRoundButtonSize = 128;
+inline constexpr int kGalleryRoundButtonSize = 136;  // a fingertip wide under the layer's and the banner's squeeze
 // The card each look sits on, also shown while its small copy is on its way.
 inline constexpr const char* kGalleryCard = "Gallery_card.png";
 // The wordless picture of an empty wall: an empty frame, and the camera that fills it.

@@ -20,12 +20,12 @@ namespace {
 constexpr float kColumnX[] = {144, 384, 624};
 constexpr float kRowY[] = {760, 510, 260};
 const Vec2 kBackAt{76, 956};
-const Vec2 kPrevAt{90, 66};
-const Vec2 kNextAt{678, 66};
+const Vec2 kPrevAt{90, 70};
+const Vec2 kNextAt{678, 70};
 const Vec2 kShareAt{692, 956};
 const Vec2 kEmptyAt{384, 520};
 // A look shown large fits in this box.
-const Vec2 kLargeAt{384, 520};
+const Vec2 kLargeAt{384, 515};
 constexpr float kLargeWidth = 560, kLargeHeight = 740;
 constexpr int kShadeZ = 50, kLargeZ = 51, kButtonZ = 60, kPictureZ = 2;
 constexpr float kSwipe = 60;  // a finger that travels this far sideways turns the page

@@ -385,6 +385,46 @@ TEST_F(GalleryScreen, PagesLargeViewAndBack) {
     EXPECT_EQ(game.screenName(), "Main_screen");
 }
 
+// What a finger aims at on screen, in design units of the whole screen (squeezes included).
+Rect onScreen(const Node* n) {
+    Rect box = n->getBoundingBox();
+    Vec2 lo = n->getParent()->convertToWorldSpace({box.minX(), box.minY()});
+    Vec2 hi = n->getParent()->convertToWorldSpace({box.maxX(), box.maxY()});
+    return Rect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+}
+
+// Every button and card a fingertip wide on screen, none over another, on the wall and on a look
+// shown large, with the banner's squeeze too.
+TEST_F(GalleryScreen, TargetsAreFingerWideAndApart) {
+    keep(20);
+    GameHarness game;
+    game.toMainMenu();
+    Gallery* wall = openWall(game);
+    auto apart = [](const std::vector<Node*>& group, float squeeze) {
+        for (size_t i = 0; i < group.size(); ++i) {
+            Rect a = onScreen(group[i]);
+            EXPECT_GE(std::min(a.size.width, a.size.height), 100) << group[i]->label() << " at " << squeeze;
+            for (size_t j = i + 1; j < group.size(); ++j)
+                EXPECT_FALSE(a.intersectsRect(onScreen(group[j])))
+                    << group[i]->label() << " and " << group[j]->label() << " at " << squeeze;
+        }
+    };
+    for (float squeeze : {1.0f, 0.9f}) {
+        game.scene()->setScaleY(squeeze);
+        wall->showLarge(-1);
+        wall->showPage(1);
+        settle(game);
+        std::vector<Node*> targets{wall->backBtn, wall->prevBtn, wall->nextBtn};
+        for (Sprite* c : wall->cards)
+            if (c->getScaleX() > 0) targets.push_back(c);
+        ASSERT_EQ(targets.size(), 3u + 9u);
+        apart(targets, squeeze);
+        wall->showLarge(12);
+        settle(game);
+        apart({wall->backBtn, wall->prevBtn, wall->nextBtn, wall->shareBtn, wall->large}, squeeze);
+    }
+}
+
 // A look shown large can be shared, behind the grown-ups' gate; the wall itself has no share.
 TEST_F(GalleryScreen, ALookShownLargeIsSharedBehindTheGate) {
     keep(2);
