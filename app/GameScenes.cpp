@@ -11,6 +11,7 @@
 #include "scenes/front/Level_screen.hpp"
 #include "scenes/front/Main_screen.hpp"
 #include "scenes/front/SplashScene.hpp"
+#include "scenes/gallery/Gallery.hpp"
 #include "scenes/makeup/MakeupView.hpp"
 #include "scenes/spa/SpaView.hpp"
 
@@ -29,6 +30,7 @@ constexpr SceneAssets kSceneAssets[] = {
     {makeMakeupScene, appendMakeupAssetNames},
     {makeDressupScene, appendDressupAssetNames},
     {makeGrownUpsScene, appendFrontAssetNames},
+    {makeGalleryScene, appendGalleryAssetNames},
 };
 
 std::vector<std::string> screenAssetNames(SceneFactory factory) {
@@ -52,6 +54,7 @@ void installGameScenes() {
     f.makeup = MakeupView::createScene;
     f.dressup = Dressup::createScene;
     f.grownUps = GrownUps::createScene;
+    f.gallery = Gallery::createScene;
     setSceneFactories(f);
     setSceneAssetNames(screenAssetNames);
     installPictureBudget();
@@ -78,4 +81,5 @@ void appendGameAssetNames(std::vector<std::string>& out) {
     appendSpaAssetNames(out);
     appendMakeupAssetNames(out);
     appendDressupAssetNames(out);
+    appendGalleryAssetNames(out);
 }

@@ -12,4 +12,5 @@ void appendFrontAssetNames(std::vector<std::string>& out);
 void appendSpaAssetNames(std::vector<std::string>& out);
 void appendMakeupAssetNames(std::vector<std::string>& out);
 void appendDressupAssetNames(std::vector<std::string>& out);
+void appendGalleryAssetNames(std::vector<std::string>& out);
 void appendCommonAssetNames(std::vector<std::string>& out);

@@ -26,6 +26,7 @@ engine::Scene* makeSpaScene() { return make(factories.spa, "spa"); }
 engine::Scene* makeMakeupScene() { return make(factories.makeup, "make-up"); }
 engine::Scene* makeDressupScene() { return make(factories.dressup, "dress-up"); }
 engine::Scene* makeGrownUpsScene() { return make(factories.grownUps, "grown-ups' corner"); }
+engine::Scene* makeGalleryScene() { return make(factories.gallery, "photo wall"); }
 
 void setSceneAssetNames(SceneAssetNames names) { assetNames = names; }
 

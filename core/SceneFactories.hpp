@@ -14,6 +14,7 @@ engine::Scene* makeSpaScene();
 engine::Scene* makeMakeupScene();
 engine::Scene* makeDressupScene();
 engine::Scene* makeGrownUpsScene();
+engine::Scene* makeGalleryScene();
 
 // One factory per screen of the game.
 struct SceneFactories {
@@ -25,6 +26,7 @@ struct SceneFactories {
     engine::Scene* (*makeup)() = nullptr;
     engine::Scene* (*dressup)() = nullptr;
     engine::Scene* (*grownUps)() = nullptr;
+    engine::Scene* (*gallery)() = nullptr;
 };
 
 // Sets the factories the functions above call. Until a factory is set, its function logs a line and

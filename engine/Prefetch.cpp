@@ -59,7 +59,7 @@ void PicturePrefetch::request(const std::vector<Request>& files) {
 void PicturePrefetch::run() {
     std::unique_lock<std::mutex> hold(lock_);
     for (;;) {
-        wake_.wait(hold, [this] { return stopping_ || !queue_.empty() || !dropped_.empty(); });
+        wake_.wait(hold, [this] { return stopping_ || !queue_.empty() || !dropped_.empty() || !jobs_.empty(); });
         if (stopping_) return;
         if (!dropped_.empty()) {
             // Freeing many large pictures takes milliseconds: here, not on the main thread.
@@ -68,6 +68,18 @@ void PicturePrefetch::run() {
             hold.unlock();
             freeing.clear();
             hold.lock();
+            continue;
+        }
+        if (queue_.empty()) {
+            std::function<void()> job = std::move(jobs_.front());
+            jobs_.pop_front();
+            busy_ = true;
+            hold.unlock();
+            job();
+            job = nullptr;
+            hold.lock();
+            busy_ = false;
+            done_.notify_all();
             continue;
         }
         std::string name = std::move(queue_.front());
@@ -122,6 +134,33 @@ void PicturePrefetch::run() {
     }
 }
 
+void PicturePrefetch::post(std::function<void()> job) {
+#ifdef __EMSCRIPTEN__
+    job();  // a page has one thread
+    return;
+#endif
+    bool queued = false;
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        if (!worker_.joinable()) {
+            try {
+                worker_ = std::thread([this] { run(); });
+            } catch (const std::system_error&) {
+                worker_ = std::thread();
+            }
+        }
+        if (worker_.joinable()) {
+            jobs_.push_back(std::move(job));
+            queued = true;
+        }
+    }
+    if (!queued) {
+        job();  // no worker: here and now
+        return;
+    }
+    wake_.notify_one();
+}
+
 PicturePrefetch::Taken PicturePrefetch::take(const std::string& name, Image& out, std::string& why) {
     std::unique_lock<std::mutex> hold(lock_);
     auto it = entries_.find(name);
@@ -168,7 +207,7 @@ void PicturePrefetch::dropAll() {
 void PicturePrefetch::waitIdle() {
     std::unique_lock<std::mutex> hold(lock_);
     done_.wait(hold, [this] {
-        if (busy_) return false;
+        if (busy_ || !jobs_.empty()) return false;
         for (const auto& [name, e] : entries_)
             if (e.state != State::Ready) return false;
         return true;
@@ -180,6 +219,7 @@ void PicturePrefetch::stop() {
         std::lock_guard<std::mutex> hold(lock_);
         stopping_ = true;
         entries_.clear();
+        jobs_.clear();
         queue_.clear();
         held_ = 0;
     }

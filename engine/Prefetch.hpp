@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -43,6 +44,11 @@ public:
         Picture,  // `out` holds the decoded picture
         Failed,   // the file was looked at and refused: `why` says why
     };
+    // Runs a job of the game's on the worker whenever no picture waits to be decoded (a photo's
+    // thumbnail made and cached, say): the job itself hands back what it made. Without a worker
+    // (no threads here) it runs at once on the calling thread. Dropped, unrun, by stop().
+    void post(std::function<void()> job);
+
     // Takes what was decoded for `name` (it is no longer held here). A picture the worker is
     // decoding right now is waited for rather than decoded twice; one still queued is taken off
     // the queue and left to the caller.
@@ -85,6 +91,7 @@ private:
     Entries entries_;
     std::vector<Entries> dropped_;  // for the worker to free
     std::deque<std::string> queue_;
+    std::deque<std::function<void()>> jobs_;
     std::thread worker_;
     bool stopping_ = false, busy_ = false;
     size_t held_ = 0, limit_ = kDefaultLimit, worked_ = 0;

@@ -733,6 +733,19 @@ Texture* TextureCache::addImage(const std::string& file) {
     return t;
 }
 
+Texture* TextureCache::addPicture(const std::string& name, const Image& picture) {
+    auto* t = new Texture;
+    t->width_ = picture.width;
+    t->height_ = picture.height;
+    std::string why;
+    if (renderer_ && renderer_->drawsPixels() && !renderer_->upload(*t, picture, why))
+        log("engine: cannot show the picture \"%s\" (%s)", name.c_str(), why.c_str());
+    t->name_ = name;
+    textures_[name] = t;
+    t->release();  // the cache's Ptr holds it now
+    return t;
+}
+
 void TextureCache::prefetch(const std::vector<std::string>& files) {
     if (!renderer_ || !renderer_->drawsPixels()) return;  // sizes only: nothing to decode
 #ifdef __EMSCRIPTEN__

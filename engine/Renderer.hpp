@@ -260,6 +260,12 @@ public:
     // Also sets how much may be decoded ahead (see prefetch) to the renderer's screen's budget.
     void setRenderer(Renderer* r);
     Texture* addImage(const std::string& file);
+    // A picture the game made itself (a photo's thumbnail), held under `name` as a decoded file
+    // would be; a picture already held under that name is replaced. Only its size is kept when
+    // nothing is drawn.
+    Texture* addPicture(const std::string& name, const Image& picture);
+    // Lets go of the cache's hold on `name` (freed once no sprite shows it).
+    void forget(const std::string& name) { textures_.erase(name); }
     // An empty texture to draw into (render textures).
     Texture* createTarget(int w, int h);
     Texture* find(const std::string& file) const;

@@ -13,9 +13,11 @@
 #include <string>
 
 #include "app/GameApp.hpp"
+#include "common/PhotoWall.hpp"
 #include "core/GameConfig.hpp"
 #include "core/Random.hpp"
 #include "engine/Engine.hpp"
+#include "engine/web/BrowserFolder.hpp"
 #include "engine/web/WebAudio.hpp"
 #include "engine/web/WebView.hpp"
 #include "host/Options.hpp"
@@ -84,6 +86,7 @@ namespace {
 constexpr const char* kCanvas = "#canvas";
 constexpr const char* kAssets = "/assets";
 constexpr const char* kData = "/data";
+constexpr const char* kPictures = "/pictures";
 constexpr double kReplayFrame = 1.0 / 60.0;
 constexpr double kLongestFrame = 0.25;  // a tab that stalled does not leap the game ahead
 constexpr size_t kLargestKept = 64u << 10;
@@ -425,7 +428,18 @@ int main(int argc, char** argv) {
     Files::setWritableFolder(data);
     pomelune_storage_restore(data.c_str());
     std::string prefix = Files::writablePath();
-    Files::setWriteHook([prefix](const std::string& path, const std::string& bytes) {
+    // The camera's looks live in the page's pictures folder, kept in the browser's larger store.
+    gameConfig().picturesFolder = kPictures;
+    const std::string looks = std::string(kPictures) + "/Pomelune";
+    restoreBrowserFolder(looks);
+    const std::string copies = wall::thumbnailFolder(prefix) + "/";
+    Files::setWriteHook([prefix, looks, copies](const std::string& path, const std::string& bytes) {
+        if (path.compare(0, looks.size() + 1, looks + "/") == 0) {
+            keepInBrowserFolder(looks, path.substr(looks.size() + 1), bytes);
+            return;
+        }
+        // The wall's small copies are made again in a new page rather than fill the small store.
+        if (path.compare(0, copies.size(), copies) == 0) return;
         if (path.compare(0, prefix.size(), prefix) != 0 || bytes.size() > kLargestKept) return;
         std::string name = path.substr(prefix.size());
         if (!pomelune_storage_keep(name.c_str(), bytes.data(), int(bytes.size())))

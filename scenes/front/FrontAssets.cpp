@@ -1,3 +1,4 @@
+#include "common/WallLook.hpp"
 #include "core/AssetNames.hpp"
 #include "scenes/front/FrontLayout.hpp"
 #include "scenes/front/GrownUpsLook.hpp"
@@ -13,6 +14,7 @@ void appendFrontAssetNames(std::vector<std::string>& out) {
     for (const char* n : {kMenuGrownUps, kGrownUpsBackdrop, kGrownUpsMusicOn, kGrownUpsMusicOff, kGrownUpsEffectsOn,
                           kGrownUpsEffectsOff, kGrownUpsRow, kGrownUpsButton, kGrownUpsAboutCard})
         out.emplace_back(n);
+    out.emplace_back(look::kGalleryButton);  // the menu's way to the photo wall
     appendNumbered(out, kCharacterFormat, 1, look::kGirls);
     appendNumbered(out, kActivityFormat, 1, look::kActivities);
 }

@@ -4,6 +4,7 @@
 #include "common/ParentGate.hpp"
 #include "common/PhotoCapture.hpp"
 #include "common/SceneMusic.hpp"
+#include "common/WallLook.hpp"
 #include "core/GameConfig.hpp"
 #include "core/GameState.hpp"
 #include "core/SceneFactories.hpp"
@@ -17,6 +18,8 @@ namespace {
 constexpr float kTouchDelay = 2.0f;
 constexpr float kBannerDelay = 1.0f;
 constexpr float kButtonPulse = 0.8f;
+const Vec2 kGalleryAt{70, 505};
+constexpr float kGalleryDelay = 0.5f;  // the pulse shows, then the wall
 // The title loop runs as good as forever: the largest count our repeat takes.
 constexpr unsigned kTitleLoops = 4294967294u;
 
@@ -55,6 +58,11 @@ bool Main_screen::init() {
     grownUpsBtn = Sprite::create(kMenuGrownUps);
     grownUpsBtn->setPosition(kMenuGrownUpsX, kMenuGrownUpsY);
     addChild(grownUpsBtn, 1);
+    // The photo wall, on the left across from the side buttons, clear of the corners.
+    galleryBtn = Sprite::create(look::kGalleryButton);
+    galleryBtn->setPosition(kGalleryAt);
+    addChild(galleryBtn, 1);
+    galleryBtn->runAction(sway(-20, 20, 1.0));
 
     // Muted earlier (and back from the character choice): the switch shows it at once.
     if (sound == 0) {
@@ -147,6 +155,10 @@ bool Main_screen::onTouchBegan(Touch*, Event*) {
         moreBtn->runAction(pulseTo(kButtonPulse));
         // The store is outside the game: a grown-up opens the way.
         askGrownUp([this] { openMoreGames(); });
+    } else if (galleryBtn->getBoundingBox().containsPoint(touchPoint)) {
+        galleryBtn->runAction(pulseTo(kButtonPulse));
+        TapSound();
+        scheduleOnce([] { replace(makeGalleryScene()); }, kGalleryDelay, "Gallery");
     } else if (shareBtn->getBoundingBox().containsPoint(touchPoint)) {
         shareBtn->runAction(pulseTo(kButtonPulse));
         TapSound();

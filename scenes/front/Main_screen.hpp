@@ -29,6 +29,7 @@ public:
     engine::Sprite* soundBtn = nullptr;
     engine::Sprite* moreBtn = nullptr;
     engine::Sprite* shareBtn = nullptr;
+    engine::Sprite* galleryBtn = nullptr;  // the photo wall
     engine::Sprite* title = nullptr;
     // The small way into the grown-ups' corner, up in the corner where a child does not aim.
     engine::Sprite* grownUpsBtn = nullptr;

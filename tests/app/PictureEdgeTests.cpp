@@ -17,12 +17,12 @@ constexpr int kFaint = 12;
 // Pictures that run off their edges on purpose: the backgrounds fill the screen; the bar is a strip
 // from edge to edge; the brush's dab is opaque white all over (it multiplies the face, and white
 // leaves it as it is); the girls' bodies and the menu's picture of them end at the shoulders, where
-// their crops end; the gate's shade and the camera's flash are flat fills of the whole screen, and
-// the grown-ups' corner has a backdrop of its own.
+// their crops end; the gate's shade, the camera's flash and the photo wall's shade are flat fills
+// of the whole screen, and the grown-ups' corner and the photo wall have backdrops of their own.
 const std::regex kBleeds(
     "Gate_shade\\.png|GrownUps_bg\\.png|Camera_flash\\.png|Default\\.png|MS_bg\\.png|Spa_BG\\.png|Makeup_Bg\\.png|"
     "Dressup_Bg\\.png|"
-    "Makeup_down-panel\\.png|"
+    "Makeup_down-panel\\.png|Gallery_bg\\.png|Gallery_shade\\.png|"
     "Brush copy\\.png|Coman_character[0-9]+\\.png|MS_girls[0-9]+\\.png");
 
 bool bleeds(const std::string& name) { return std::regex_match(name, kBleeds); }

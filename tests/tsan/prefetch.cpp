@@ -1,13 +1,16 @@
 // The picture worker under ThreadSanitizer: the main thread asks for pictures ahead, takes them
 // while they are still being decoded, changes scenes (dropping what is left), and resets the
-// director in the middle of the work, over and over. Any unguarded access is a report; the
-// program itself checks that every picture taken ahead has the pixels of a direct decode.
+// director in the middle of the work, over and over, with jobs of the game's among the pictures
+// (each decodes a picture and hands it back through the main-thread queue). Any unguarded access
+// is a report; the program itself checks that every picture taken ahead, or handed back by a job,
+// has the pixels of a direct decode.
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -64,10 +67,23 @@ int main() {
     setLogSink([&logLines](const std::string&) { ++logLines; });
     Director& d = Director::instance();
     startView(d);
-    int rounds = 0, compared = 0, mismatched = 0, placeholders = 0, wrongSize = 0;
+    int rounds = 0, compared = 0, mismatched = 0, placeholders = 0, wrongSize = 0, handed = 0;
     for (int round = 0; round < 300; ++round, ++rounds) {
         TextureCache& cache = d.textures();
         cache.prefetch(files);
+        for (size_t i = size_t(round) % 4; i + 1 < files.size(); i += 9) {
+            std::string path = Files::assetPath(files[i]);
+            const Image* want = &direct[i];
+            cache.prefetcher().post([path, want, &d, &handed, &mismatched] {
+                auto got = std::make_shared<Image>();
+                std::string why;
+                pictureCodec().decode(path, *got, why);
+                d.runOnMainThread([got, want, &handed, &mismatched] {
+                    ++handed;
+                    if (got->pixels != want->pixels) ++mismatched;
+                });
+            });
+        }
         // Sometimes at once, sometimes after the worker has had a moment.
         if (round % 3 == 1) std::this_thread::sleep_for(std::chrono::microseconds(200 * (round % 7)));
         if (round % 8 == 4) cache.prefetcher().waitIdle();
@@ -107,10 +123,10 @@ int main() {
     d.reset();
     setLogSink(nullptr);
     fs::remove_all(folder);
-    bool ok = mismatched == 0 && placeholders == 0 && wrongSize == 0 && compared > 0 && logLines > 0;
+    bool ok = mismatched == 0 && placeholders == 0 && wrongSize == 0 && compared > 0 && handed > 0 && logLines > 0;
     std::printf(
-        "picture worker: %d rounds, %d pictures compared with a direct decode, %d differ, %d wrong placeholders, %d "
-        "wrong sizes: %s\n",
-        rounds, compared, mismatched, placeholders, wrongSize, ok ? "ok" : "FAILED");
+        "picture worker: %d rounds, %d pictures compared with a direct decode, %d handed back by jobs, %d differ, %d "
+        "wrong placeholders, %d wrong sizes: %s\n",
+        rounds, compared, handed, mismatched, placeholders, wrongSize, ok ? "ok" : "FAILED");
     return ok ? 0 : 1;
 }

@@ -1,8 +1,9 @@
 // The browser build, end to end, in headless Chromium: a player's way to the spa by real mouse
 // and touch events at the places the pictures are drawn, the shampoo finished by a drag, the scene
 // changes and the state read from the console, no console error, and the page's pictures at three
-// moments against the desktop's headless shots at the same game times. Then replay scripts play in
-// the browser and on the desktop, and must change scenes, dump the trees and end in the state alike.
+// moments against the desktop's headless shots at the same game times; looks from the camera are on
+// the photo wall after a reload. Then replay scripts play in the browser and on the desktop, and
+// must change scenes, dump the trees and end in the state alike.
 //
 //   node e2e.mjs --page DIR --native PROGRAM --assets DIR --work DIR [--browser chromium|firefox]
 //                [--against DIR]
@@ -631,10 +632,36 @@ async function theBrowsersLanguage() {
   }
 }
 
+// --- the photo wall: the camera's looks, kept by the browser, are on the wall after a reload -----
+async function thePhotoWall() {
+  // To the make-up, two looks from the camera (its place from the level's dump: 560, 1031 in the
+  // squeezed layer), then on a new page the menu's wall button.
+  fs.writeFileSync(path.join(WORK, "take_looks.txt"),
+                   ["wait 5.4", "tap 392 432", "wait 3.4", "tap 223.3 609.9", "wait 2.7", "tap 549.7 536.3", "wait 3",
+                    "tap 560 953", "wait 1.2", "tap 560 953", "wait 1.2", ""].join("\n"));
+  fs.writeFileSync(path.join(WORK, "see_looks.txt"), ["wait 5.4", "tap 70 506", "wait 1", "dump", ""].join("\n"));
+  const game = await openGame("?replay=/work/take_looks.txt&pace=8");
+  await waitFor(game, (l) => l.startsWith("pomelune: the replay is over"), "the looks taken", 120);
+  const saved = game.lines.map((l) => /^pomelune: look saved to ".*\/(Pomelune-\d{8}-\d{6}(-\d+)?\.png)"$/.exec(l))
+    .filter(Boolean).map((m) => m[1]);
+  check(saved.length === 2, "the camera keeps two looks in the page", saved.join(", "));
+  await sleep(0.5);  // the store's writes land
+  const from = game.lines.length;
+  await game.page.goto(`${ORIGIN}/?replay=/work/see_looks.txt&pace=8`);
+  await waitFor(game, (l) => l.startsWith("pomelune: the replay is over"), "the wall after a reload", 120, from);
+  const shown = game.lines.slice(from).map((l) => /^\s+sprite Gallery_photo_(Pomelune-[^ ]+\.png) /.exec(l))
+    .filter(Boolean).map((m) => m[1]);
+  check(shown.length === 2 && shown[0] === saved[1] && shown[1] === saved[0],
+        "after a reload the looks are on the wall, newest first", shown.join(", "));
+  check(game.errors.length === 0, "the photo wall: no console error", game.errors.join(" | "));
+  await game.page.close();
+}
+
 try {
   await playToTheSpa();
   await thePage();
   await theBrowsersLanguage();
+  await thePhotoWall();
   // The front tour as the package holds it; the spa treatment fetched from this site.
   await replayOnBoth("front_tour", "front_tour.txt", false);
   await replayOnBoth("spa_treatment", "spa_treatment.txt", true);

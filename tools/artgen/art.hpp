@@ -73,6 +73,7 @@ void drawDesktop();      // ui_desktop.cpp: the application icons, the gate's sh
 void drawHint();         // ui_hint.cpp: the pointing hand of the hint
 void drawGrownUps();     // ui_gate.cpp: the grown-ups' gate and corner
 void drawSources();      // svg_source.cpp: the pictures that are one shape, from art/<folder>/<name>.svg
+void drawGallery();      // ui_gallery.cpp: the photo wall and the menu's button that opens it
 
 }  // namespace art
 
