@@ -27,6 +27,15 @@ inline constexpr int kDressupItems = 10;
 // Girl n (1 to kGirls), any other number read as the first girl.
 constexpr int girlOrFirst(int n) { return n >= 1 && n <= kGirls ? n : 1; }
 
+// --- what the screens do to what is drawn ----------------------------------------------------------
+// On the tall screen every scene squeezes its layer to kLayerSqueeze of its height, and a banner
+// squeezes the scene by kBannerSqueeze more. The girls are drawn for it; a picture that must look
+// round on the screen (a round button) is drawn kRoundWidth as wide as it is tall, the squeeze
+// halfway (geometrically) between the two: no one shape is round under both, so it is as nearly
+// round with the banner as without, about 5 % taller than wide without it and as much wider with it.
+inline constexpr double kLayerSqueeze = 0.85, kBannerSqueeze = 0.9;
+inline constexpr double kRoundWidth = 0.806381;  // kLayerSqueeze * sqrt(kBannerSqueeze)
+
 // --- pictures more than one screen shows -----------------------------------------------------------
 // The round buttons at the top of the screens.
 inline constexpr const char* kHomeButton = "home.png";

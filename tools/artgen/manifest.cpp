@@ -1,10 +1,12 @@
 // Which SVG source makes which picture, at which size: one row a picture, named from the look
 // tables the game reads, so a picture keeps its name wherever the game asks for it. A source lives
 // at art/<folder>/<picture name>.svg; a new wardrobe item is a new SVG and a row here.
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
 #include "closeup_model.hpp"
+#include "common/CommonLook.hpp"
 #include "dressup_common.hpp"
 #include "scenes/dressup/DressupLook.hpp"
 #include "scenes/front/FrontLook.hpp"
@@ -281,6 +283,13 @@ std::vector<SvgPicture> build() {
     // The category buttons down the left edge (the hair's is drawn by the hair painter): 132
     // across, a fingertip on the squeezed screen, each showing one of its own items.
     family(rows, "dressup", dressup::kButtonPicture, 2, dressup::kCategoryCount, kRoundButton, kRoundButton);
+
+    // The round buttons are pre-stretched for the squeezed screen, as the girls are.
+    for (SvgPicture& row : rows)
+        if (roundOnScreen(row.picture)) {
+            row.stretchX = look::kRoundWidth;
+            row.w = roundWidth(row.w);
+        }
     return rows;
 }
 
@@ -290,5 +299,23 @@ const std::vector<SvgPicture>& manifest() {
     static const std::vector<SvgPicture> rows = build();
     return rows;
 }
+
+const std::vector<std::string>& roundPictures() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n = {
+            front::kMenuPlay,  front::kMenuSoundOn, front::kMenuSoundOff, front::kMenuMoreGames, front::kMenuShare,
+            look::kHomeButton, look::kBackButton,   look::kMenuButton,    look::kNextButton,     look::kCameraButton};
+        for (int c = 1; c <= dressup::kCategoryCount; ++c) n.push_back(ui::numbered(dressup::kButtonPicture, c));
+        return n;
+    }();
+    return names;
+}
+
+bool roundOnScreen(const std::string& picture) {
+    const auto& names = roundPictures();
+    return std::find(names.begin(), names.end(), picture) != names.end();
+}
+
+int roundWidth(int w) { return int(std::lround(w * look::kRoundWidth)); }
 
 }  // namespace art

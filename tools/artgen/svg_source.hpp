@@ -60,6 +60,14 @@ std::string renderSource(const std::filesystem::path& artDir, const std::string&
 // Every picture drawn from a source (manifest.cpp).
 const std::vector<SvgPicture>& manifest();
 
+// The pictures that must look round on the squeezed screen, the round buttons of every screen
+// (manifest.cpp): whether from a source or a painter, each is drawn narrower by look::kRoundWidth,
+// its height kept, so the buttons stand where they stood and stay a fingertip tall.
+bool roundOnScreen(const std::string& picture);
+const std::vector<std::string>& roundPictures();
+// The width such a picture is drawn at, for the width it is laid out for.
+int roundWidth(int w);
+
 // Reads art/palette.css; an empty string and a message on stderr when it cannot.
 std::string readPalette(const std::filesystem::path& artDir);
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "art.hpp"
+#include "svg_source.hpp"
 
 namespace art::ui {
 
@@ -52,10 +53,13 @@ double outlinedText(cairo_t* cr, const std::string& text, double x, double y, do
 double fitTextSize(cairo_t* cr, const std::string& text, double w, double maxSize);
 
 // Draws one picture of w x h with the origin at its centre (y up) and saves it under name.
+// A round button is drawn narrower for the squeezed screen (roundOnScreen).
 template <class Draw>
 void picture(int w, int h, const std::string& name, Draw&& draw) {
-    Canvas c(w, h);
+    const bool round = roundOnScreen(name);
+    Canvas c(round ? roundWidth(w) : w, h);
     centred(c);
+    if (round) cairo_scale(c.cr, look::kRoundWidth, 1);
     draw(c.cr);
     save(c, name);
 }
