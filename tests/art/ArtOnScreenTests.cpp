@@ -16,6 +16,7 @@
 #include "scenes/dressup/DressupLook.hpp"
 #include "scenes/front/FrontLook.hpp"
 #include "scenes/makeup/MakeupLook.hpp"
+#include "scenes/spa/SpaLook.hpp"
 #include "tests/support/Harness.hpp"
 #include "tools/artgen/svg_source.hpp"
 #include "tools/artgen/ui_draw.hpp"
@@ -174,8 +175,8 @@ double nearSkin(const Image& item, std::array<int, 3> skin) {
 
 }  // namespace
 
-// Every wardrobe item and make-up colour stands out on every girl's skin: at most 40 % of what it
-// draws is near her skin's colour, counted pixel by pixel (a patterned dress may average near it).
+// Every wardrobe item and make-up colour, and the spa's dirt and spots, stand out on every girl's skin: at most 40 % of
+// what it draws is near her skin's colour, counted pixel by pixel (a patterned dress may average near it).
 TEST(ArtOnScreen, EveryItemStandsOutOnEveryGirlsSkin) {
     struct Family {
         const char* format;
@@ -191,6 +192,9 @@ TEST(ArtOnScreen, EveryItemStandsOutOnEveryGirlsSkin) {
         {makeup::kFamilyLook[makeup::kLipstick].layerFormat, 0, makeup::kItemsPerFamily - 1},
         {makeup::kFamilyLook[makeup::kEarrings].layerFormat, 1, makeup::kItemsPerFamily - 1},
         {makeup::kFamilyLook[makeup::kNecklace].layerFormat, 1, makeup::kItemsPerFamily - 1},
+        // and what the spa's tools take off her face
+        {spa::kDirt.picture, 0, 0},
+        {spa::kPimplePicture, 0, 0},
     };
     double worst = 0;
     std::string worstItem;
