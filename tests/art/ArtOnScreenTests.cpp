@@ -1,21 +1,25 @@
 // The built pictures as a child sees them on the screens: round buttons look round under the
-// screens' squeezes.
+// screens' squeezes, every item stands out on every skin, the hair items show the girl playing.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 
 #include "app/GameApp.hpp"
+#include "core/GameState.hpp"
 #include "core/SceneFactories.hpp"
 #include "engine/Image.hpp"
+#include "scenes/dressup/Dressup.hpp"
 #include "scenes/dressup/DressupLook.hpp"
 #include "scenes/front/FrontLook.hpp"
 #include "scenes/makeup/MakeupLook.hpp"
+#include "scenes/makeup/MakeupView.hpp"
 #include "scenes/spa/SpaLook.hpp"
 #include "tests/support/Harness.hpp"
 #include "tools/artgen/svg_source.hpp"
@@ -120,8 +124,11 @@ TEST(ArtOnScreen, RoundButtonsLookRoundOnEveryScreenWithAndWithoutTheBanner) {
                 seen.insert(s.picture);
             }
         }
-    for (const std::string& name : art::roundPictures())
-        if (!isCategoryTile(name)) EXPECT_TRUE(seen.count(name)) << name << " is on no screen";
+    for (const std::string& name : art::roundPictures()) {
+        if (!isCategoryTile(name)) {
+            EXPECT_TRUE(seen.count(name)) << name << " is on no screen";
+        }
+    }
 }
 
 namespace {
@@ -210,4 +217,50 @@ TEST(ArtOnScreen, EveryItemStandsOutOnEveryGirlsSkin) {
             }
     }
     std::printf("the item nearest a skin: %s, %.0f %% of it\n", worstItem.c_str(), worst * 100);
+}
+
+// The hair items of the make-up's and the dress-up's panels show the girl playing, her own face
+// under each hair and her own hair in the first: each girl's item k is her own picture, and it
+// looks unlike every other girl's.
+TEST(ArtOnScreen, HairThumbnailsShowTheGirlPlaying) {
+    struct Panel {
+        const char* name;
+        Scene* (*make)();
+        int items;
+        std::function<Sprite*(GameHarness&, int)> item;  // item k, 1 to items
+    } panels[] = {
+        {"make-up", makeMakeupScene, makeup::kItemsPerFamily,
+         [](GameHarness& game, int k) { return game.screen<MakeupView>()->hairItems[k]; }},
+        {"dress-up", makeDressupScene, dressup::kItemCount,
+         [](GameHarness& game, int k) { return game.screen<Dressup>()->hairItems[k - 1]; }},
+    };
+    for (const Panel& panel : panels) {
+        std::vector<std::vector<std::string>> shown(look::kGirls + 1);
+        for (int g = 1; g <= look::kGirls; ++g) {
+            GameHarness game(GameHarness::Options{});
+            whichCharecter = g;
+            game.show(panel.make());
+            for (int k = 1; k <= panel.items; ++k)
+                shown[g].push_back(fs::path(panel.item(game, k)->getTexture()->name()).filename().string());
+        }
+        for (int k = 1; k <= panel.items; ++k)
+            for (int g = 1; g <= look::kGirls; ++g)
+                for (int h = g + 1; h <= look::kGirls; ++h) {
+                    const std::string& a = shown[g][size_t(k - 1)];
+                    const std::string& b = shown[h][size_t(k - 1)];
+                    ASSERT_NE(a, b) << panel.name << " hair item " << k << " is one picture for girls " << g << " and "
+                                    << h;
+                    const Image pa = builtPicture(a), pb = builtPicture(b);
+                    ASSERT_EQ(pa.width, pb.width);
+                    ASSERT_EQ(pa.height, pb.height);
+                    long differ = 0;
+                    for (int y = 0; y < pa.height; ++y)
+                        for (int x = 0; x < pa.width; ++x) {
+                            const uint8_t *p = pa.at(x, y), *q = pb.at(x, y);
+                            if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 60) ++differ;
+                        }
+                    EXPECT_GT(double(differ) / (pa.width * pa.height), 0.05)
+                        << a << " and " << b << " look alike: the same face for two girls";
+                }
+    }
 }

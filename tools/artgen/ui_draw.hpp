@@ -76,7 +76,8 @@ void drawMakeupBar();     // the make-up bar, panels, arrows and make-up item ic
 void drawDressupPanel();  // dress-up category buttons and item icons
 
 // Hair style icon shared by the make-up and the dress-up panels (item n, 1 to 10).
-void hairIcon(cairo_t* cr, int n);
+// Item n on girl `who`'s own face; item 1 is her own hair.
+void hairIcon(cairo_t* cr, int n, int who = 1);
 
 // A soft round-cornered tray of w x h centred on the origin, tinted by `tint`, that a small tool
 // lies on: it is what a child's finger aims at, so the padding that makes a tool's picture a
