@@ -169,7 +169,11 @@ std::vector<SvgPicture> build() {
         rows.push_back({"dressup", dress, 384, 664});
         rows.push_back({"dressup", shoes, 200, 280});
         rows.push_back({"dressup", ui::numbered(dressup::kBagLayer.picture, n), 220, 340});
-        rows.push_back({"dressup", ui::numbered(dressup::kGlassesLayer.picture, n), 200, 180});
+        // the glasses' arms go under her hair: they end where her face meets the hair at its sides
+        SvgPicture glasses{"dressup", ui::numbered(dressup::kGlassesLayer.picture, n), 200, 180};
+        const auto& at = dressup::kGlassesLayer.position;
+        glasses.within = {100 + dress::kCx - at.x, 90 - (dress::kHeadCy - at.y), dress::kHeadRx - 7, dress::kHeadRy};
+        rows.push_back(glasses);
         const auto svgOf = [](const std::string& png) {
             return "dressup/" + std::filesystem::path(png).replace_extension(".svg").string();
         };

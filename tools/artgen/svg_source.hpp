@@ -37,6 +37,11 @@ struct FittedSource {
     bool ghost = false;           // shown as a faded silhouette, as under the bare face's "none" sign
 };
 
+// An oval of a picture, pixels from the top left; an empty one (rx 0) is the whole picture.
+struct Oval {
+    double cx = 0, cy = 0, rx = 0, ry = 0;
+};
+
 struct SvgPicture {
     std::string folder;
     std::string picture;
@@ -46,6 +51,7 @@ struct SvgPicture {
     std::vector<FittedSource> over = {};
     bool base = true;   // false: no source of its own, only what `over` shows
     bool bare = false;  // the bare face's look: a picture that shows nothing, on purpose
+    Oval within = {};   // its own source drawn only inside this oval (glasses end where the hair begins)
 };
 
 // The path of a row's source inside the art folder.
