@@ -596,10 +596,28 @@ void drawCut(cairo_t* cr, const HairLook& look) {
 
 }  // namespace
 
+// Hair that falls over her ears is tucked behind their lobes, so earrings hang from an ear: the
+// lobe is left clear (her ear under the hair shows) and the hair's edge drawn round it.
+void tuckBehindEars(cairo_t* cr, const HairLook& look) {
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_new_path(cr);
+        ellipsePath(cr, kFaceX + side * 166, 538, 21, 27);
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_fill_preserve(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+        colour(cr, darker(look.colour, 0.45), 0.85);
+        cairo_set_line_width(cr, 7);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
+}
+
 void drawHair(cairo_t* cr, const HairLook& look, bool spaBand) {
     inGroup(cr, [&] {
         drawCut(cr, look);
         if (spaBand) spaHeadband(cr);
+        tuckBehindEars(cr, look);
     });
 }
 
