@@ -195,6 +195,12 @@ void frontLock(cairo_t* cr, const Paint& h, int side, double bottom, double widt
     h.fill(cr);
     h.strand(cr, {P(inner + width * 0.5), 600, P(inner + width * 0.5), 500, P(inner + width * 0.45), 420,
                   P(inner + width * 0.55), bottom + 40});
+    // finer strands either side of the middle one, swinging with the waves where it is wavy
+    const double swing = wavy ? 12 : 3;
+    h.strand(cr, {P(inner + width * 0.25), 640, P(inner + width * 0.2 + swing), 540, P(inner + width * 0.3 - swing),
+                  430, P(inner + width * 0.3), bottom + 60});
+    h.strand(cr, {P(inner + width * 0.8), 620, P(inner + width * 0.78 - swing), 520, P(inner + width * 0.72 + swing),
+                  400, P(inner + width * 0.8), bottom + 50});
 }
 
 // Strands running out from a middle parting.
