@@ -3,6 +3,11 @@
 // the art generator and the tests all read these tables, so each value is written once. Plain
 // constant data: the art generator includes it without the game.
 #pragma once
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "engine/Math.hpp"
 
 namespace look {
@@ -27,6 +32,15 @@ inline constexpr int kDressupItems = 10;
 // Girl n (1 to kGirls), any other number read as the first girl.
 constexpr int girlOrFirst(int n) { return n >= 1 && n <= kGirls ? n : 1; }
 
+// --- what the screens do to what is drawn ----------------------------------------------------------
+// On the tall screen every scene squeezes its layer to kLayerSqueeze of its height, and a banner
+// squeezes the scene by kBannerSqueeze more. The girls are drawn for it; a picture that must look
+// round on the screen (a round button) is drawn kRoundWidth as wide as it is tall, the squeeze
+// halfway (geometrically) between the two: no one shape is round under both, so it is as nearly
+// round with the banner as without, about 5 % taller than wide without it and as much wider with it.
+inline constexpr double kLayerSqueeze = 0.85, kBannerSqueeze = 0.9;
+inline constexpr double kRoundWidth = 0.806381;  // kLayerSqueeze * sqrt(kBannerSqueeze)
+
 // --- pictures more than one screen shows -----------------------------------------------------------
 // The round buttons at the top of the screens.
 inline constexpr const char* kHomeButton = "home.png";
@@ -39,10 +53,34 @@ inline constexpr const char* kBarArrow = "Makeup_Bottom_NEXT.png";
 // The make-up's and the dress-up's side panel, its page arrows and the hair items both offer.
 inline constexpr const char* kSidePanel = "Makeup_Panel-side.png";
 inline constexpr const char* kSidePanelArrow = "Makeup_side-panel-next-pre.png";
-inline constexpr const char* kHairItemFormat = "Makeup_Panel_Hair_%d.png";
+// The hair items show the girl playing, her own face under every hair (item 1 her own hair): item
+// k of girl g is the format filled with k, then g.
+inline constexpr const char* kHairItemFormat = "Makeup_Panel_Hair_%d_%d.png";
 // The close-up girl of the spa and the make-up: her eye whites, her body by girl, her own eyes by girl.
 inline constexpr const char* kCloseupEyeWhite = "Spa_White-Part.png";
 inline constexpr const char* kCloseupBodyFormat = "Coman_character%d.png";
 inline constexpr const char* kCloseupOwnEyesFormat = "Default_Eyeball%d.png";
+
+// --- panel items by girl ------------------------------------------------------------------------------
+// A panel's items are numbered by item, and those that show the girl playing (a format with a
+// second number) by girl too, as her other pictures are: each girl of the cast gets her own.
+inline bool itemsByGirl(const char* format) {
+    const char* first = std::strstr(format, "%d");
+    return first && std::strstr(first + 2, "%d");
+}
+// Item k's picture for girl `girl` (any number outside the cast read as the first girl).
+inline std::string panelItem(const char* format, int k, int girl) {
+    char name[96];
+    if (itemsByGirl(format))
+        std::snprintf(name, sizeof name, format, k, girlOrFirst(girl));
+    else
+        std::snprintf(name, sizeof name, format, k);
+    return name;
+}
+// Every picture of a panel's items first to last, for every girl where they are by girl.
+inline void appendPanelItems(std::vector<std::string>& out, const char* format, int first, int last) {
+    for (int g = 1; g <= (itemsByGirl(format) ? kGirls : 1); ++g)
+        for (int k = first; k <= last; ++k) out.push_back(panelItem(format, k, g));
+}
 
 }  // namespace look

@@ -97,7 +97,7 @@ void Dressup::makePanel() {
 
     for (int i = 0; i < kItemCount; ++i) {
         for (int c = 0; c < kCategoryCount; ++c) {
-            Sprite* item = Sprite::create(numbered(kCategories[c].itemPicture, i + 1));
+            Sprite* item = Sprite::create(look::panelItem(kCategories[c].itemPicture, i + 1, whichCharecter));
             item->setPosition(itemSlots[size_t(i % kItemsPerPage)]);
             item->setScale(0);
             addChild(item);

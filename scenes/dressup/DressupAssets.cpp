@@ -21,7 +21,7 @@ void appendDressupAssetNames(std::vector<std::string>& out) {
                        std::max(0, layer.highest + layer.offset));
     }
     appendNumbered(out, kButtonPicture, 1, kCategoryCount);
-    for (const Category& category : kCategories) appendNumbered(out, category.itemPicture, 1, kItemCount);
+    for (const Category& category : kCategories) look::appendPanelItems(out, category.itemPicture, 1, kItemCount);
     for (const char* name :
          {kSidePanelPicture, kArrowPicture, kBackground, kMenuPicture, kMenuSparklePicture, kNextPicture, kStarlight,
           kOrbitSparkle, kChoiceSparkle, kSuccess, kChoiceSound, kClickSound})

@@ -1,5 +1,5 @@
-#include "core/AssetNames.hpp"
 #include "common/HintLook.hpp"
+#include "core/AssetNames.hpp"
 #include "scenes/makeup/MakeupLayout.hpp"
 
 using namespace makeup;
@@ -15,7 +15,7 @@ void appendMakeupAssetNames(std::vector<std::string>& out) {
     appendNumbered(out, kBodyFormat, 1, look::kGirls);
     for (int f = 1; f <= kFamilies; ++f) {
         const Family& family = kFamily[f];
-        appendNumbered(out, family.itemFormat, 1, kItemsPerFamily);
+        look::appendPanelItems(out, family.itemFormat, 1, kItemsPerFamily);
         // A choice shows item k - 1 (item 1 the girl's own picture where the family has one).
         if (family.ownFormat) appendNumbered(out, family.ownFormat, 1, look::kGirls);
         appendNumbered(out, family.layerFormat, family.ownFormat ? 1 : 0, kItemsPerFamily - 1);

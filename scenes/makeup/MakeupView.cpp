@@ -125,7 +125,7 @@ void MakeupView::addSidePanels() {
         const Family& family = kFamily[f];
         Sprite** items = this->*family.items;
         for (int k = 1; k <= kItemsPerFamily; ++k) {
-            items[k] = Sprite::create(numbered(family.itemFormat, k));
+            items[k] = Sprite::create(look::panelItem(family.itemFormat, k, whichCharecter));
             sidePanels[f]->addChild(items[k]);
             if (k > kItemsPerPage) items[k]->setScale(0);
         }

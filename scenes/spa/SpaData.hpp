@@ -270,6 +270,28 @@ inline constexpr Vec2 kMarkerPos[kMarkerCount + 1] = {
     {0, 0},
 };
 
+// Small fingers: every place a tool must reach catches it from a fingertip around, however small
+// the mark is drawn (a pimple, a stray brow hair, a drop), and every tool on the bar answers a
+// fingertip's touch. Both are at least 100 x 100 on the screen under the layer's squeeze and a
+// banner's (0.85 x 0.9), so 100 x 131 and more in the level.
+inline constexpr engine::Size kCatchSize{100, 132};
+inline constexpr engine::Size kTouchSize{100, 132};
+// The plate on the first page is the shampoo's: a finger on it picks the shampoo up.
+inline constexpr int kPlateSlot = 1, kPlateTool = 1;
+
+// A box grown about its middle to at least `least`; an empty box (a mark gone from the face at
+// scale 0) stays empty and catches nothing.
+inline engine::Rect grownTo(const engine::Rect& box, engine::Size least) {
+    if (box.empty()) return box;
+    float w = box.size.width < least.width ? least.width : box.size.width;
+    float h = box.size.height < least.height ? least.height : box.size.height;
+    return {box.midX() - w / 2, box.midY() - h / 2, w, h};
+}
+// Whether a tool's box reaches a mark's catch area.
+inline bool catches(const engine::Rect& mark, const engine::Rect& tool) {
+    return grownTo(mark, kCatchSize).intersectsRect(tool);
+}
+
 // Hidden boxes: "menu.png" scaled, behind the background, used only for overlap tests.
 struct HitBox {
     float scaleX, scaleY, rotation;

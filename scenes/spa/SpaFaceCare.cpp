@@ -7,7 +7,8 @@ using namespace engine;
 using namespace spa;
 
 namespace {
-bool overlap(Node* a, Node* b) { return a->getBoundingBox().intersectsRect(b->getBoundingBox()); }
+// A tool at a mark: the mark catches it from a fingertip around.
+bool reaches(Node* tool, Node* mark) { return catches(mark->getBoundingBox(), tool->getBoundingBox()); }
 }  // namespace
 
 // A pad lies on the eye for 3 s, then stays faintly there (opacity 1) so it can never be laid again.
@@ -21,7 +22,7 @@ void SpaView::moveEyePad(int tool, Touch* touch, Event* event) {
     bool laid = false;
     for (int j = 0; j < 2; ++j) {
         Sprite* pad = eyePads[j];
-        if (pad->getOpacity() != 0 || !pad->getBoundingBox().containsPoint(touchPoint)) continue;
+        if (pad->getOpacity() != 0 || !grownTo(pad->getBoundingBox(), kCatchSize).containsPoint(touchPoint)) continue;
         ++padsPlaced;
         bottomTools[slot]->setOpacity(kSlotPadUsed);
         pad->setOpacity(255);
@@ -56,7 +57,7 @@ void SpaView::moveSteamer() {
     StopEyeBlink();
     steamParticles->setVisible(true);
     steamParticles->setPosition(touchPoint + kSteamWater);
-    if (overlap(moveTools[9], faceArea)) ++steamHits;
+    if (reaches(moveTools[9], faceArea)) ++steamHits;
     if (steamHits != kSteamGoal) return;
     finishTool(9);
     steamParticles->setVisible(false);
@@ -76,7 +77,7 @@ void SpaView::movePimpleRemover() {
     StopEyeBlink();
     pimpleArea->setPosition(touchPoint + kPimpleTip);
     for (int i = 1; i <= kPimpleCount; ++i) {
-        if (!overlap(pimples[i], pimpleArea)) continue;
+        if (!reaches(pimpleArea, pimples[i])) continue;
         pimples[i]->setScale(0);
         pimples[i]->setPosition(kFarE);
         playSound(kSnipSound);
@@ -101,7 +102,7 @@ void SpaView::movePatches() {
         Sprite* patch;
     } sides[] = {{darkCircleLeft, patchLeft}, {darkCircleRight, patchRight}};
     for (const Side& side : sides) {
-        if (!overlap(side.circle, moveTools[11]) || side.patch->isVisible()) continue;
+        if (!reaches(moveTools[11], side.circle) || side.patch->isVisible()) continue;
         side.patch->setVisible(true);
         currentTool = 0;
         moveTools[11]->setVisible(false);
@@ -138,7 +139,7 @@ void SpaView::movePlucker() {
     StopEyeBlink();
     for (int n = 1; n <= kBrowHairs; ++n) {
         for (Sprite* hairPiece : {browHairsLeft[n], browHairsRight[n]}) {
-            if (!overlap(hairPiece, pluckArea) || hairPiece->getTag() != kHairOnFace) continue;
+            if (!reaches(pluckArea, hairPiece) || hairPiece->getTag() != kHairOnFace) continue;
             hairPiece->setTag(kHairPlucked);
             hairPiece->runAction(MoveBy::create(kHairFallTime, kHairFall));
             plucker_animation();
@@ -164,7 +165,7 @@ void SpaView::moveWand(int tool) {
     sparkles->setVisible(true);
     sparkles->setPosition(touchPoint + (first ? kShineFollow : kSecondShineFollow));
     StopEyeBlink();
-    if (overlap(faceArea, moveTools[tool])) {
+    if (reaches(moveTools[tool], faceArea)) {
         ++hits;
         log("countis %d", hits);
     }

@@ -89,7 +89,11 @@ void SpaView::pickTool() {
     for (int tool = 1; tool <= kToolCount; ++tool) {
         const ToolRow& row = kTools[tool];
         Sprite* slot = bottomTools[row.slot];
-        if (!slot->getBoundingBox().containsPoint(touchPoint) || slot->getOpacity() != kSlotActive) continue;
+        // A tool answers a fingertip around its slot, and the shampoo its plate as well.
+        bool touched = grownTo(slot->getBoundingBox(), kTouchSize).containsPoint(touchPoint) ||
+                       (tool == kPlateTool &&
+                        grownTo(bottomTools[kPlateSlot]->getBoundingBox(), kTouchSize).containsPoint(touchPoint));
+        if (!touched || slot->getOpacity() != kSlotActive) continue;
         currentTool = tool;
         if (tool == 2) {
             moveTools[2]->setPosition(touchPoint);

@@ -12,7 +12,8 @@ using namespace engine;
 using namespace spa;
 
 namespace {
-bool overlap(Node* a, Node* b) { return a->getBoundingBox().intersectsRect(b->getBoundingBox()); }
+// A tool at a mark: the mark catches it from a fingertip around.
+bool reaches(Node* tool, Node* mark) { return catches(mark->getBoundingBox(), tool->getBoundingBox()); }
 }  // namespace
 
 void SpaView::onTouchMoved(Touch* touch, Event* event) {
@@ -61,7 +62,7 @@ void SpaView::moveShampoo() {
     moveTools[1]->setPosition(touchPoint + kShampooCopy);
     rub(kShampooRub.file, kShampooRub.pause);
     for (int i = 1; i <= kBubbleCount; ++i) {
-        if (!overlap(moveTools[1], bubbles[i]) || bubbles[i]->getOpacity() > kLatherCeiling) continue;
+        if (!reaches(moveTools[1], bubbles[i]) || bubbles[i]->getOpacity() > kLatherCeiling) continue;
         bubbles[i]->setOpacity(uint8_t(latherLevels[i]));
         latherLevels[i] += kLatherStep;
         if (latherLevels[i] == kLatherFull && !shampooDone) {
@@ -84,7 +85,7 @@ void SpaView::moveShower() {
     showerParticles->setRotation(kShowerWaterRotation);
     rinseArea->setPosition(touchPoint + kShowerRinse);
     for (int i = 1; i <= kBubbleCount; ++i) {
-        if (!overlap(bubbles[i], rinseArea) || bubbles[i]->getOpacity() < kRinseMinOpacity) continue;
+        if (!reaches(rinseArea, bubbles[i]) || bubbles[i]->getOpacity() < kRinseMinOpacity) continue;
         bubbles[i]->setOpacity(uint8_t(rinseFade & 0xff));
         --rinseFade;
         ++rinseHits;
@@ -143,7 +144,7 @@ void SpaView::moveTowel(int tool) {
     towelArea->setPosition(touchPoint);
     rub(kTowelRub.file, kTowelRub.pause);
     for (int i = 1; i <= kDropCount && dried < kDropCount; ++i) {
-        if (!overlap(drops[i], towelArea) || drops[i]->getTag() != kDropWet || !dropsArmed) continue;
+        if (!reaches(towelArea, drops[i]) || drops[i]->getTag() != kDropWet || !dropsArmed) continue;
         drops[i]->setScale(0);
         ++dried;
         drops[i]->setTag(kDropDried);
@@ -196,7 +197,7 @@ void SpaView::moveMaskBrush(Vec2 current, Vec2 previous) {
     director.renderer().flush();
 
     for (int i = 1; i <= kMarkerCount; ++i) {
-        if (lastStamp && overlap(lastStamp, maskMarkers[i]) && maskMarkers[i]->getTag() == 0) {
+        if (lastStamp && reaches(lastStamp, maskMarkers[i]) && maskMarkers[i]->getTag() == 0) {
             maskMarkers[i]->setTag(1);
             ++markersHit;
         }
@@ -221,7 +222,7 @@ void SpaView::moveMaskShower() {
     showerParticles->setPosition(touchPoint + kShowerWater);
     showerParticles->setRotation(kShowerWaterRotation);
     rinseArea->setPosition(touchPoint + kShowerRinse);
-    if (overlap(mask, rinseArea) && !maskWashDone && maskPainted) {
+    if (reaches(rinseArea, mask) && !maskWashDone && maskPainted) {
         mask->setOpacity(uint8_t(maskFade & 0xff));
         --maskFade;
     }

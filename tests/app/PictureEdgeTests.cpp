@@ -74,7 +74,7 @@ TEST(PictureEdges, TheBleedingListHoldsOnlyBackgroundsTheStripAndTheGirlsBodies)
     for (const char* name : {"Spa_BG.png", "Makeup_down-panel.png", "Coman_character2.png"})
         EXPECT_TRUE(bleeds(name)) << name;
     for (const char* name : {"menu.png", "Makeup_Bottom_NEXT.png", "SPa_MoveTool4.png", "Spa_BottomTool17.png",
-                             "Makeup_ButtomTool_1.png", "Makeup_Panel_Hair_3.png", "Dressup_Thumb_Panel_2.png",
+                             "Makeup_ButtomTool_1.png", "Makeup_Panel_Hair_3_2.png", "Dressup_Thumb_Panel_2.png",
                              "Dressup_Hair_3.png", "Makeup_Panel_Eyeball_2.png", "fx_star.png"})
         EXPECT_FALSE(bleeds(name)) << name;
 }

@@ -562,7 +562,7 @@ TEST(DressupAssets, EveryListedNameIsInTheAssetFolder) {
     std::vector<std::string> names;
     appendDressupAssetNames(names);
     for (const char* must : {"Dressup_Hair_9.png", "Dressup_Default_Hair3.png", "Dressup_Eyelash_0.png",
-                             "Dressup_Glass10.png", "Makeup_Panel_Hair_10.png", "ToolComplete3.plist"})
+                             "Dressup_Glass10.png", "Makeup_Panel_Hair_10_3.png", "ToolComplete3.plist"})
         EXPECT_NE(std::find(names.begin(), names.end(), must), names.end()) << must;
     for (const std::string& n : names) EXPECT_TRUE(Files::exists(Files::assetPath(n))) << n;
 }

@@ -131,6 +131,11 @@ public:
         moveTo(at(circle) - spa::kPatchCopy + engine::Vec2(side * 30.0f, 0));
         release();
     }
+    void placePatchAt(engine::Vec2 touch) {
+        pick(11);
+        moveTo(touch);
+        release();
+    }
     void pluck() {
         pick(13);
         for (int n = 1; n <= spa::kBrowHairs; ++n)

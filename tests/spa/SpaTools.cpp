@@ -198,10 +198,15 @@ TEST_F(SpaTest, TowelsDryOnlyDropsAShowerBroughtOut) {
     EXPECT_EQ(spa->towelDrops + spa->secondTowelDrops, 0);
     lather();
     rinse();
-    dry(3, 13);
-    EXPECT_EQ(spa->towelDrops, 13);
-    EXPECT_FALSE(spa->towelDone);
-    dry(3);
+    // A wipe may dry a few drops at once (each catches the towel a fingertip around); the task is
+    // done exactly when the last of the fourteen is dry.
+    pick(3);
+    for (int pass = 0; pass < 3 && !spa->towelDone; ++pass)
+        for (int i = 1; i <= kDropCount; ++i) {
+            if (spa->drops[i]->getScaleX() > 0) moveTo(at(spa->drops[i]));
+            EXPECT_EQ(spa->towelDone, spa->towelDrops == kDropCount) << "after drop " << i;
+        }
+    release();
     EXPECT_EQ(spa->towelDrops, kDropCount);
     EXPECT_TRUE(spa->towelDone);
 }

@@ -125,7 +125,7 @@ Rgb hex(unsigned rgb) { return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff
 
 Rgb itemColour(int n) {
     static const unsigned table[11] = {0xff5a7a, 0xff5a7a, 0xff9f40, 0xffd93d, 0x8fd14f, 0x2ec4b6,
-                                       0x4aa3ff, 0x7b6cff, 0xc86bfa, 0xff7eb9, 0xa0674b};
+                                       0x4aa3ff, 0x7b6cff, 0xc86bfa, 0xff7eb9, 0x9b3358};
     if (n < 1 || n > 10) n = 0;
     return hex(table[n]);
 }

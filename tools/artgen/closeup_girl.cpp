@@ -187,10 +187,17 @@ void drawNose(cairo_t* cr, const GirlLook& g) {
         cairo_move_to(cr, c.x + 2, c.y + 26);
         cairo_curve_to(cr, c.x + 6, c.y + 8, c.x + 14, c.y, c.x + 6, c.y - 8);
         cairo_curve_to(cr, c.x + 2, c.y - 11, c.x - 6, c.y - 10, c.x - 10, c.y - 6);
-    } else {  // soft wide nose
-        cairo_move_to(cr, c.x - 17, c.y - 2);
-        cairo_curve_to(cr, c.x - 16, c.y - 12, c.x - 6, c.y - 12, c.x, c.y - 8);
-        cairo_curve_to(cr, c.x + 6, c.y - 12, c.x + 16, c.y - 12, c.x + 17, c.y - 2);
+    } else {  // soft wide nose: two round wings, and a soft shade under the tip
+        for (int s = -1; s <= 1; s += 2) {
+            cairo_move_to(cr, c.x + s * 15, c.y + 8);
+            cairo_curve_to(cr, c.x + s * 21, c.y + 1, c.x + s * 19, c.y - 8, c.x + s * 11, c.y - 8);
+        }
+        cairo_stroke(cr);
+        cairo_new_path(cr);
+        ellipsePath(cr, c.x, c.y - 9, 9, 4);
+        colour(cr, g.skinShade, 0.45);
+        cairo_fill(cr);
+        return;  // no shine on her nose's tip
     }
     cairo_stroke(cr);
     // tip highlight

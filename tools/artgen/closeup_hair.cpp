@@ -195,6 +195,12 @@ void frontLock(cairo_t* cr, const Paint& h, int side, double bottom, double widt
     h.fill(cr);
     h.strand(cr, {P(inner + width * 0.5), 600, P(inner + width * 0.5), 500, P(inner + width * 0.45), 420,
                   P(inner + width * 0.55), bottom + 40});
+    // finer strands either side of the middle one, swinging with the waves where it is wavy
+    const double swing = wavy ? 12 : 3;
+    h.strand(cr, {P(inner + width * 0.25), 640, P(inner + width * 0.2 + swing), 540, P(inner + width * 0.3 - swing),
+                  430, P(inner + width * 0.3), bottom + 60});
+    h.strand(cr, {P(inner + width * 0.8), 620, P(inner + width * 0.78 - swing), 520, P(inner + width * 0.72 + swing),
+                  400, P(inner + width * 0.8), bottom + 50});
 }
 
 // Strands running out from a middle parting.
@@ -309,18 +315,43 @@ void band(cairo_t* cr, double x, double y, double w, double h, Rgb c, double rot
 }
 
 // A braid as a chain of plaits from (x0, y0) down to (x1, y1).
+// A three-strand braid from (x0, y0) down to (x1, y1): n crossings, each a lobe from the left and
+// one from the right leaning into the middle, a little narrower further down, each with the line
+// of its strand.
 void braid(cairo_t* cr, const Paint& h, double x0, double y0, double x1, double y1, int n) {
-    for (int i = 0; i < n; ++i) {
-        double t = (i + 0.5) / n;
-        double x = x0 + (x1 - x0) * t, y = y0 + (y1 - y0) * t;
-        double r = 30 * (1 - 0.3 * t);
-        cairo_save(cr);
-        cairo_translate(cr, x, y);
-        cairo_rotate(cr, (i % 2 ? 0.35 : -0.35));
-        cairo_new_path(cr);
-        ellipsePath(cr, 0, 0, r, r * 0.75);
-        cairo_restore(cr);
+    const int lobes = 2 * n;
+    const double step = std::hypot(x1 - x0, y1 - y0) / lobes;
+    const double along = std::atan2(y1 - y0, x1 - x0);
+    for (int i = 0; i < lobes; ++i) {
+        const double t = (i + 0.5) / lobes;
+        const double w = 36 * (1 - 0.35 * t);  // half the braid's width here
+        const double side = i % 2 ? 1 : -1;
+        const auto lobe = [&](double grow) {
+            cairo_save(cr);
+            cairo_translate(cr, x0 + (x1 - x0) * t, y0 + (y1 - y0) * t);
+            cairo_rotate(cr, along);
+            cairo_translate(cr, 0, side * w * 0.32);
+            cairo_rotate(cr, -side * 0.62);
+            cairo_new_path(cr);
+            ellipsePath(cr, 0, 0, step * 1.25 * grow, w * 0.6 * grow);
+            cairo_restore(cr);
+        };
+        lobe(1);
         h.fill(cr);
+        // the strand's line along the lobe
+        cairo_save(cr);
+        cairo_translate(cr, x0 + (x1 - x0) * t, y0 + (y1 - y0) * t);
+        cairo_rotate(cr, along);
+        cairo_translate(cr, 0, side * w * 0.32);
+        cairo_rotate(cr, -side * 0.62);
+        cairo_new_path(cr);
+        cairo_move_to(cr, -step * 0.8, side * w * 0.08);
+        cairo_curve_to(cr, -step * 0.3, -side * w * 0.12, step * 0.3, -side * w * 0.12, step * 0.8, side * w * 0.04);
+        cairo_restore(cr);
+        colour(cr, darker(h.c, 0.3), 0.55);
+        cairo_set_line_width(cr, 2.5);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
     }
 }
 
@@ -571,10 +602,28 @@ void drawCut(cairo_t* cr, const HairLook& look) {
 
 }  // namespace
 
+// Hair that falls over her ears is tucked behind their lobes, so earrings hang from an ear: the
+// lobe is left clear (her ear under the hair shows) and the hair's edge drawn round it.
+void tuckBehindEars(cairo_t* cr, const HairLook& look) {
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_new_path(cr);
+        ellipsePath(cr, kFaceX + side * 166, 538, 21, 27);
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_fill_preserve(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+        colour(cr, darker(look.colour, 0.45), 0.85);
+        cairo_set_line_width(cr, 7);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
+}
+
 void drawHair(cairo_t* cr, const HairLook& look, bool spaBand) {
     inGroup(cr, [&] {
         drawCut(cr, look);
         if (spaBand) spaHeadband(cr);
+        tuckBehindEars(cr, look);
     });
 }
 

@@ -45,22 +45,37 @@ void drawLayer(const Crop& p, int n, const std::function<void(cairo_t*)>& draw) 
 
 // ---------------------------------------------------------------- body
 
+// A relaxed arm: the upper arm rounds over the shoulder and narrows to the elbow, where the arm
+// bends a little outwards; the forearm tapers to a slim wrist just above the hand.
 void armPath(cairo_t* cr) {
     cairo_move_to(cr, kCx + 46, 746);
-    cairo_curve_to(cr, kCx + 66, 747, kCx + 72, 700, kCx + 80, 655);
-    cairo_curve_to(cr, kCx + 86, 620, kCx + 95, 595, kCx + 104, 572);
-    cairo_line_to(cr, kCx + 90, 566);
-    cairo_curve_to(cr, kCx + 82, 592, kCx + 72, 620, kCx + 66, 655);
-    cairo_curve_to(cr, kCx + 60, 690, kCx + 56, 705, kCx + 44, 712);
+    cairo_curve_to(cr, kCx + 66, 748, kCx + 76, 712, kCx + 80, 680);
+    cairo_curve_to(cr, kCx + 82, 664, kCx + 85, 654, kCx + 87, 646);  // the elbow's point
+    cairo_curve_to(cr, kCx + 92, 626, kCx + 98, 600, kCx + 102, 574);
+    cairo_line_to(cr, kCx + 103, 560);  // the wrist, ending inside the palm
+    cairo_line_to(cr, kCx + 95, 558);
+    cairo_line_to(cr, kCx + 92, 572);
+    cairo_curve_to(cr, kCx + 86, 596, kCx + 78, 622, kCx + 72, 646);
+    cairo_curve_to(cr, kCx + 69, 656, kCx + 66, 666, kCx + 64, 676);  // the inside of the elbow
+    cairo_curve_to(cr, kCx + 60, 694, kCx + 56, 706, kCx + 44, 712);
     cairo_close_path(cr);
+}
+
+// Her hand in the hand's own frame: the palm, four fingers hanging softly and the thumb in front.
+void handShape(cairo_t* cr) {
+    ellipse(cr, 0, 3, 9, 10);
+    ellipse(cr, -5.4, -7.5, 2.7, 6.5);
+    ellipse(cr, -1.8, -9.5, 2.9, 7.5);
+    ellipse(cr, 1.9, -9, 2.8, 7.2);
+    ellipse(cr, 5.4, -6.5, 2.5, 6);
+    ellipse(cr, -8.8, 0, 2.9, 6.2);
 }
 
 void handPath(cairo_t* cr) {
     cairo_save(cr);
     cairo_translate(cr, kCx + kHandDx, kHandY);
     cairo_rotate(cr, 0.35);
-    ellipse(cr, 0, 0, 10, 13.5);
-    ellipse(cr, -7, 6, 4, 6);
+    handShape(cr);
     cairo_restore(cr);
 }
 
@@ -122,6 +137,22 @@ void drawBody(cairo_t* cr, int n) {
          {legPath, mirrored(legPath), footPath, mirrored(footPath), armPath, mirrored(armPath), handPath,
           mirrored(handPath), torsoPath, neckPath},
          g.skin, line, 1.8);
+
+    // The fingers told apart, and a soft crease inside each elbow.
+    bothSides(cr, [&](cairo_t* c) {
+        cairo_save(c);
+        cairo_translate(c, kCx + kHandDx, kHandY);
+        cairo_rotate(c, 0.35);
+        for (double x : {-3.6, 0.1, 3.7}) {
+            cairo_move_to(c, x, -4);
+            cairo_line_to(c, x + 0.2, -12);
+        }
+        cairo_restore(c);
+        strokeLine(c, line, 1.0, 0.6);
+        cairo_move_to(c, kCx + 71, 652);
+        cairo_curve_to(c, kCx + 74, 650, kCx + 77, 651, kCx + 79, 654);
+        strokeLine(c, g.skinShade, 1.4, 0.8);
+    });
 
     // Soft shading: the inside of the legs and the shadow under the chin.
     cairo_new_path(cr);
@@ -203,10 +234,11 @@ void drawBody(cairo_t* cr, int n) {
             cairo_curve_to(cr, kCx + 2, 841, kCx + 4.5, 838, kCx + 2, 835.5);
             cairo_curve_to(cr, kCx + 0.5, 834.5, kCx - 2, 835, kCx - 3.5, 836.5);
             break;
-        case Nose::Wide:
-            cairo_move_to(cr, kCx - 5.5, 838);
-            cairo_curve_to(cr, kCx - 5, 834.5, kCx - 2, 834.5, kCx, 836);
-            cairo_curve_to(cr, kCx + 2, 834.5, kCx + 5, 834.5, kCx + 5.5, 838);
+        case Nose::Wide:  // two round wings either side of the tip
+            for (int s = -1; s <= 1; s += 2) {
+                cairo_move_to(cr, kCx + s * 4.5, 839);
+                cairo_curve_to(cr, kCx + s * 6.5, 837, kCx + s * 6, 834.5, kCx + s * 3.2, 834.5);
+            }
             break;
     }
     strokeLine(cr, noseLine, 2.2);

@@ -180,18 +180,24 @@ void hairBow(cairo_t* cr, double x, double y, double s, Rgb c) {
     fillOutlined(cr, lighter(c, 0.25), outlineOf(c), 1.2);
 }
 
-// A braid from (x0, y0) down to (x1, y1): a chain of overlapping plaits.
+// A three-strand braid from (x0, y0) down to (x1, y1), w wide at the top: lobes from the left and
+// from the right in turn, each leaning into the middle, a little narrower further down.
 void braid(cairo_t* cr, const Hair& h, double x0, double y0, double x1, double y1, double w) {
-    int n = 9;
-    for (int i = 0; i < n; ++i) {
-        double t = (i + 0.5) / n;
-        double x = x0 + (x1 - x0) * t, y = y0 + (y1 - y0) * t;
-        double ww = w * (1 - 0.25 * t);
+    const int lobes = 12;
+    const double step = std::hypot(x1 - x0, y1 - y0) / lobes;
+    const double along = std::atan2(y1 - y0, x1 - x0);
+    for (int i = 0; i < lobes; ++i) {
+        const double t = (i + 0.5) / lobes;
+        const double x = x0 + (x1 - x0) * t, y = y0 + (y1 - y0) * t;
+        const double half = w * (1 - 0.3 * t);
+        const double side = i % 2 ? 1 : -1;
         cairo_new_path(cr);
         cairo_save(cr);
         cairo_translate(cr, x, y);
-        cairo_rotate(cr, (i % 2 ? 0.35 : -0.35));
-        ellipse(cr, 0, 0, ww, (y0 - y1) / n * 0.75);
+        cairo_rotate(cr, along);
+        cairo_translate(cr, 0, side * half * 0.3);
+        cairo_rotate(cr, -side * 0.62);
+        ellipse(cr, 0, 0, step * 1.25, half * 0.62);
         cairo_restore(cr);
         paint(cr, h, y - 10, y + 10);
     }

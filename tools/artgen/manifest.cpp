@@ -1,10 +1,12 @@
 // Which SVG source makes which picture, at which size: one row a picture, named from the look
 // tables the game reads, so a picture keeps its name wherever the game asks for it. A source lives
 // at art/<folder>/<picture name>.svg; a new wardrobe item is a new SVG and a row here.
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
 #include "closeup_model.hpp"
+#include "common/CommonLook.hpp"
 #include "dressup_common.hpp"
 #include "scenes/dressup/DressupLook.hpp"
 #include "scenes/front/FrontLook.hpp"
@@ -167,7 +169,11 @@ std::vector<SvgPicture> build() {
         rows.push_back({"dressup", dress, 384, 664});
         rows.push_back({"dressup", shoes, 200, 280});
         rows.push_back({"dressup", ui::numbered(dressup::kBagLayer.picture, n), 220, 340});
-        rows.push_back({"dressup", ui::numbered(dressup::kGlassesLayer.picture, n), 200, 180});
+        // the glasses' arms go under her hair: they end where her face meets the hair at its sides
+        SvgPicture glasses{"dressup", ui::numbered(dressup::kGlassesLayer.picture, n), 200, 180};
+        const auto& at = dressup::kGlassesLayer.position;
+        glasses.within = {100 + dress::kCx - at.x, 90 - (dress::kHeadCy - at.y), dress::kHeadRx - 7, dress::kHeadRy};
+        rows.push_back(glasses);
         const auto svgOf = [](const std::string& png) {
             return "dressup/" + std::filesystem::path(png).replace_extension(".svg").string();
         };
@@ -281,6 +287,13 @@ std::vector<SvgPicture> build() {
     // The category buttons down the left edge (the hair's is drawn by the hair painter): 132
     // across, a fingertip on the squeezed screen, each showing one of its own items.
     family(rows, "dressup", dressup::kButtonPicture, 2, dressup::kCategoryCount, kRoundButton, kRoundButton);
+
+    // The round buttons are pre-stretched for the squeezed screen, as the girls are.
+    for (SvgPicture& row : rows)
+        if (roundOnScreen(row.picture)) {
+            row.stretchX = look::kRoundWidth;
+            row.w = roundWidth(row.w);
+        }
     return rows;
 }
 
@@ -290,5 +303,23 @@ const std::vector<SvgPicture>& manifest() {
     static const std::vector<SvgPicture> rows = build();
     return rows;
 }
+
+const std::vector<std::string>& roundPictures() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n = {
+            front::kMenuPlay,  front::kMenuSoundOn, front::kMenuSoundOff, front::kMenuMoreGames, front::kMenuShare,
+            look::kHomeButton, look::kBackButton,   look::kMenuButton,    look::kNextButton,     look::kCameraButton};
+        for (int c = 1; c <= dressup::kCategoryCount; ++c) n.push_back(ui::numbered(dressup::kButtonPicture, c));
+        return n;
+    }();
+    return names;
+}
+
+bool roundOnScreen(const std::string& picture) {
+    const auto& names = roundPictures();
+    return std::find(names.begin(), names.end(), picture) != names.end();
+}
+
+int roundWidth(int w) { return int(std::lround(w * look::kRoundWidth)); }
 
 }  // namespace art

@@ -185,6 +185,15 @@ std::string renderSource(const std::filesystem::path& artDir, const std::string&
         }
         cairo_save(canvas.cr);
         cairo_identity_matrix(canvas.cr);
+        if (row.within.rx > 0) {
+            cairo_new_path(canvas.cr);
+            cairo_save(canvas.cr);
+            cairo_translate(canvas.cr, row.within.cx, row.within.cy);
+            cairo_scale(canvas.cr, row.within.rx, row.within.ry);
+            cairo_arc(canvas.cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(canvas.cr);
+            cairo_clip(canvas.cr);
+        }
         cairo_translate(canvas.cr, -row.cropX, -row.cropY);
         cairo_scale(canvas.cr, row.stretchX, row.stretchY);
         why = draw(handle, canvas.cr, sw, sh, where);

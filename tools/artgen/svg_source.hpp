@@ -37,6 +37,11 @@ struct FittedSource {
     bool ghost = false;           // shown as a faded silhouette, as under the bare face's "none" sign
 };
 
+// An oval of a picture, pixels from the top left; an empty one (rx 0) is the whole picture.
+struct Oval {
+    double cx = 0, cy = 0, rx = 0, ry = 0;
+};
+
 struct SvgPicture {
     std::string folder;
     std::string picture;
@@ -46,6 +51,7 @@ struct SvgPicture {
     std::vector<FittedSource> over = {};
     bool base = true;   // false: no source of its own, only what `over` shows
     bool bare = false;  // the bare face's look: a picture that shows nothing, on purpose
+    Oval within = {};   // its own source drawn only inside this oval (glasses end where the hair begins)
 };
 
 // The path of a row's source inside the art folder.
@@ -59,6 +65,14 @@ std::string renderSource(const std::filesystem::path& artDir, const std::string&
 
 // Every picture drawn from a source (manifest.cpp).
 const std::vector<SvgPicture>& manifest();
+
+// The pictures that must look round on the squeezed screen, the round buttons of every screen
+// (manifest.cpp): whether from a source or a painter, each is drawn narrower by look::kRoundWidth,
+// its height kept, so the buttons stand where they stood and stay a fingertip tall.
+bool roundOnScreen(const std::string& picture);
+const std::vector<std::string>& roundPictures();
+// The width such a picture is drawn at, for the width it is laid out for.
+int roundWidth(int w);
 
 // Reads art/palette.css; an empty string and a message on stderr when it cannot.
 std::string readPalette(const std::filesystem::path& artDir);

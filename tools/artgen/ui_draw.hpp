@@ -6,6 +6,7 @@
 #include <string>
 
 #include "art.hpp"
+#include "svg_source.hpp"
 
 namespace art::ui {
 
@@ -52,10 +53,13 @@ double outlinedText(cairo_t* cr, const std::string& text, double x, double y, do
 double fitTextSize(cairo_t* cr, const std::string& text, double w, double maxSize);
 
 // Draws one picture of w x h with the origin at its centre (y up) and saves it under name.
+// A round button is drawn narrower for the squeezed screen (roundOnScreen).
 template <class Draw>
 void picture(int w, int h, const std::string& name, Draw&& draw) {
-    Canvas c(w, h);
+    const bool round = roundOnScreen(name);
+    Canvas c(round ? roundWidth(w) : w, h);
     centred(c);
+    if (round) cairo_scale(c.cr, look::kRoundWidth, 1);
     draw(c.cr);
     save(c, name);
 }
@@ -72,7 +76,8 @@ void drawMakeupBar();     // the make-up bar, panels, arrows and make-up item ic
 void drawDressupPanel();  // dress-up category buttons and item icons
 
 // Hair style icon shared by the make-up and the dress-up panels (item n, 1 to 10).
-void hairIcon(cairo_t* cr, int n);
+// Item n on girl `who`'s own face; item 1 is her own hair.
+void hairIcon(cairo_t* cr, int n, int who = 1);
 
 // A soft round-cornered tray of w x h centred on the origin, tinted by `tint`, that a small tool
 // lies on: it is what a child's finger aims at, so the padding that makes a tool's picture a

@@ -23,8 +23,6 @@ constexpr int kHairItemW = 100;      // also a dress-up item, at screen x 712.5 
 constexpr int kLipstickItemW = 100;  // slots at x 103.5 or less
 constexpr int kEyelashItemW = 100;   // slots at x 103.5 or less
 
-const Rgb kSkin = hex(0xffe0cc);
-
 // A lipstick standing upright, about 40 x 120 at s = 1, centred on the origin.
 void lipstick(cairo_t* cr, Rgb bullet, Rgb tube, double s) {
     const Part part_(cr, "lipstick");
@@ -83,75 +81,14 @@ void eye(cairo_t* cr, double w, Iris&& iris, Rgb lash = hex(0x3a2440)) {
 
 // ---- item icons ----
 
-// The small round-faced head the hair icons are drawn on.
-void iconFace(cairo_t* cr) {
-    const Part part_(cr, "icon-face");
-    ellipse(cr, 0, -14, 30, 33);
-    fillStroke(cr, kSkin, hex(0xf8d0ba), hex(0xc88a70), 3);
-    for (int side = -1; side <= 1; side += 2) {
-        circle(cr, side * 11, -12, 3.5);
-        colour(cr, hex(0x3a2440));
-        cairo_fill(cr);
-        circle(cr, side * 18, -24, 5);
-        cairo_set_source_rgba(cr, 1, 0.55, 0.6, 0.45);
-        cairo_fill(cr);
-    }
-    cairo_new_path(cr);
-    cairo_arc_negative(cr, 0, -24, 7, -0.3, -M_PI + 0.3);
-    cairo_set_line_width(cr, 3);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    colour(cr, hex(0xc0506a));
-    cairo_stroke(cr);
-}
-
-// A fringe over the forehead from x = -w to w.
-void fringe(cairo_t* cr, double w, double y) {
-    const Part part_(cr, "fringe");
-    cairo_new_path(cr);
-    cairo_move_to(cr, -w - 2, y - 8);
-    cairo_curve_to(cr, -w, y + 34, w, y + 34, w + 2, y - 8);
-    cairo_curve_to(cr, w * 0.6, y + 2, w * 0.2, y - 2, 0, y + 6);
-    cairo_curve_to(cr, -w * 0.3, y - 4, -w * 0.7, y + 2, -w - 2, y - 8);
-    cairo_close_path(cr);
-}
-
 }  // namespace
 
-void hairIcon(cairo_t* cr, int n) {
+void hairIcon(cairo_t* cr, int n, int who) {
     const Part part_(cr, "hair-icon");
-    // Items 2 to 10 put on the salon's hair pictures 1 to 9: each icon is that very hair on the girl.
-    if (n >= 2) {
-        wornHair(cr, 0, -4, 108, 134, salonHair(n - 1));
-        return;
-    }
-    // Item 1 gives back the girl's own hair: its icon shows the three girls' hair colours with a
-    // round "as before" arrow.
-    const Rgb c = girl(2).hair;
-    cairo_pattern_t* own = cairo_pattern_create_linear(-50, 0, 50, 0);
-    for (int g = 1; g <= kGirls; ++g) {
-        Rgb h = girl(g).hair;
-        cairo_pattern_add_color_stop_rgb(own, (g - 1) / double(kGirls - 1), h.r, h.g, h.b);
-    }
-    auto fill = [&](void) {
-        cairo_set_source(cr, own);
-        cairo_fill_preserve(cr);
-        cairo_set_line_width(cr, 3);
-        colour(cr, outlineOf(c));
-        cairo_stroke(cr);
-    };
-    cairo_save(cr);
-    cairo_translate(cr, 0, 8);
-    roundRect(cr, -40, -62, 80, 96, 30);
-    fill();
-    iconFace(cr);
-    cairo_new_path(cr);
-    cairo_arc(cr, 0, -8, 33, 0.05, M_PI - 0.05);
-    cairo_close_path(cr);
-    fill();
-    fringe(cr, 28, 6);
-    fill();
-    cairo_restore(cr);
-    cairo_pattern_destroy(own);
+    // Items 2 to 10 put on the salon's hair pictures 1 to 9: each icon is that very hair on her.
+    // Item 1 gives back her own hair: her own portrait with a round "as before" arrow.
+    wornHair(cr, 0, -4, 108, 134, n >= 2 ? salonHair(n - 1) : girl(who).ownHair(), who);
+    if (n >= 2) return;
     // the "as before" arrow
     cairo_new_path(cr);
     cairo_arc(cr, 36, -46, 13, 0.3, 2 * M_PI - 0.9);
@@ -505,10 +442,12 @@ void itemIcons() {
     for (int n = 1; n <= dressup::kItemCount; ++n) {
         Rgb c = itemColour(n);
         Rgb tileTint = n == 1 ? hex(0xd0c0e0) : c;
-        icon(item(makeup::kHair, n), kHairItemW, tileTint, [&](cairo_t* cr) {
-            cairo_scale(cr, 0.92, 0.92);
-            hairIcon(cr, n);
-        });
+        for (int g = 1; g <= kGirls; ++g)
+            icon(look::panelItem(makeup::kFamilyLook[makeup::kHair].itemFormat, n, g), kHairItemW, tileTint,
+                 [&](cairo_t* cr) {
+                     cairo_scale(cr, 0.92, 0.92);
+                     hairIcon(cr, n, g);
+                 });
         // Item n of the make-up families wears picture n - 1: each icon draws that worn look
         // through the girl's own drawing, enlarged.
         icon(item(makeup::kEyeball, n), kCommonItemW, tileTint, [&](cairo_t* cr) {

@@ -95,7 +95,7 @@ void wornLashes(cairo_t* cr, double x, double y, double w, double h, int lash) {
         8.0, &kLidRegion);
 }
 
-void wornHair(cairo_t* cr, double x, double y, double w, double h, const HairLook& hair) {
+void wornHair(cairo_t* cr, double x, double y, double w, double h, const HairLook& hair, int who) {
     fitDrawing(
         cr, x, y, w, h,
         [=](cairo_t* k) {
@@ -105,8 +105,8 @@ void wornHair(cairo_t* cr, double x, double y, double w, double h, const HairLoo
             close::ellipsePath(k, kFaceX, 520, 380, 420);
             cairo_clip(k);
             close::drawEyeWhites(k);
-            close::drawIrises(k, girl(1).iris, -1);
-            close::drawBody(k, 1);
+            close::drawIrises(k, girl(who).iris, -1);
+            close::drawBody(k, who);
             close::drawEyeliner(k);
             close::drawLashes(k, 0);
             close::drawHair(k, hair, false);

@@ -14,8 +14,8 @@ void wornEye(cairo_t* cr, double x, double y, double w, double h, int irisItem, 
 // The upper lid of one eye with lash look `lash`, drawn bold and close so that the lash looks tell
 // apart at the size of a panel icon, filling a box of w x h centred on (x, y).
 void wornLashes(cairo_t* cr, double x, double y, double w, double h, int lash);
-// The close-up girl's head and shoulders wearing `hair`, filling a box of w x h centred on (x, y).
-void wornHair(cairo_t* cr, double x, double y, double w, double h, const HairLook& hair);
+// Girl `who`'s head and shoulders wearing `hair`, filling a box of w x h centred on (x, y).
+void wornHair(cairo_t* cr, double x, double y, double w, double h, const HairLook& hair, int who = 1);
 // The blush look p on one cheek, filling a box of w x h centred on (x, y).
 void wornBlush(cairo_t* cr, double x, double y, double w, double h, int p);
 // The lips look p.

@@ -1,0 +1,266 @@
+// The built pictures as a child sees them on the screens: round buttons look round under the
+// screens' squeezes, every item stands out on every skin, the hair items show the girl playing.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "app/GameApp.hpp"
+#include "core/GameState.hpp"
+#include "core/SceneFactories.hpp"
+#include "engine/Image.hpp"
+#include "scenes/dressup/Dressup.hpp"
+#include "scenes/dressup/DressupLook.hpp"
+#include "scenes/front/FrontLook.hpp"
+#include "scenes/makeup/MakeupLook.hpp"
+#include "scenes/makeup/MakeupView.hpp"
+#include "scenes/spa/SpaLook.hpp"
+#include "tests/support/Harness.hpp"
+#include "tools/artgen/svg_source.hpp"
+#include "tools/artgen/ui_draw.hpp"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A built picture, decoded.
+Image builtPicture(const std::string& name) {
+    Image image;
+    std::string why;
+    EXPECT_TRUE(pictureCodec().decode((fs::path(POMELUNE_TEST_ASSET_DIR) / name).string(), image, why))
+        << name << ": " << why;
+    return image;
+}
+
+// The box of a picture's ink (alpha at least half), in pixels.
+struct Ink {
+    int w = 0, h = 0;
+};
+Ink inkOf(const Image& image) {
+    int x0 = image.width, y0 = image.height, x1 = -1, y1 = -1;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (image.at(x, y)[3] >= 128) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    return x1 < 0 ? Ink{} : Ink{x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// Every sprite of the tree that shows a round button, with its on-screen scale.
+struct Shown {
+    Sprite* sprite;
+    std::string picture;
+    float scaleX, scaleY;
+};
+void roundSprites(Node* node, std::vector<Shown>& out) {
+    if (node->getLocalZOrder() < 0) return;  // behind the background: the spa's hidden boxes
+    if (auto* sprite = dynamic_cast<Sprite*>(node); sprite && sprite->getTexture()) {
+        const std::string name = fs::path(sprite->getTexture()->name()).filename().string();
+        if (art::roundOnScreen(name)) {
+            float sx = 1, sy = 1;
+            for (Node* n = node; n; n = n->getParent()) sx *= n->getScaleX(), sy *= n->getScaleY();
+            if (sx > 0 && sy > 0) out.push_back({sprite, name, sx, sy});
+        }
+    }
+    for (Node* child : node->getChildren()) roundSprites(child, out);
+}
+
+// The dress-up's category buttons are rounded tiles, a little wider than tall as drawn: they are
+// narrowed for the squeeze as the round buttons are, but they are not round.
+bool isCategoryTile(const std::string& picture) {
+    for (int c = 1; c <= dressup::kCategoryCount; ++c)
+        if (picture == art::ui::numbered(dressup::kButtonPicture, c)) return true;
+    return false;
+}
+
+}  // namespace
+
+// On every screen, with the banner's squeeze and without, each round button's ink is about as tall
+// as it is wide. One shape cannot be round under two squeezes 10 % apart: drawn for the squeeze
+// between them, a button is 5.4 % off either way, and the pixels' rounding adds a little.
+TEST(ArtOnScreen, RoundButtonsLookRoundOnEveryScreenWithAndWithoutTheBanner) {
+    constexpr double kTolerance = 0.06;
+    struct Screen {
+        const char* name;
+        Scene* (*make)();
+    } screens[] = {{"menu", makeMainMenuScene}, {"girls", makeCharacterChoiceScene}, {"levels", makeLevelChoiceScene},
+                   {"spa", makeSpaScene},       {"make-up", makeMakeupScene},        {"dress-up", makeDressupScene}};
+    std::map<std::string, Ink> inks;
+    std::set<std::string> seen;
+    for (bool banner : {false, true})
+        for (const Screen& screen : screens) {
+            GameHarness game(GameHarness::Options{});
+            game.show(screen.make());
+            if (banner) scaleUpView(nullptr, nullptr, float(look::kBannerSqueeze));
+            game.advance(3.0);  // the squeeze, and the buttons grown into view
+            std::vector<Shown> shown;
+            roundSprites(game.scene(), shown);
+            // the sound button shows its other face once touched
+            for (const Shown& s : std::vector<Shown>(shown))
+                if (s.picture == front::kMenuSoundOn) {
+                    game.tap(s.sprite);
+                    game.advance(0.7);
+                    roundSprites(game.scene(), shown);
+                }
+            for (const Shown& s : shown) {
+                if (isCategoryTile(s.picture)) continue;
+                if (!inks.count(s.picture)) inks[s.picture] = inkOf(builtPicture(s.picture));
+                const Ink ink = inks[s.picture];
+                ASSERT_GT(ink.w, 0) << s.picture;
+                const double w = ink.w * s.scaleX, h = ink.h * s.scaleY;
+                EXPECT_NEAR(h / w, 1.0, kTolerance) << s.picture << " on the " << screen.name << " screen"
+                                                    << (banner ? " under the banner: " : ": ") << w << " x " << h;
+                const double boxW = builtPicture(s.picture).width * s.scaleX;
+                const double boxH = builtPicture(s.picture).height * s.scaleY;
+                EXPECT_GE(std::min(boxW, boxH), 99.5) << s.picture << " is no longer a fingertip to touch";
+                seen.insert(s.picture);
+            }
+        }
+    for (const std::string& name : art::roundPictures()) {
+        if (!isCategoryTile(name)) {
+            EXPECT_TRUE(seen.count(name)) << name << " is on no screen";
+        }
+    }
+}
+
+namespace {
+
+// CIE Lab of an sRGB colour (D65).
+struct Lab {
+    double l, a, b;
+};
+Lab labOf(double r, double g, double b) {
+    auto lin = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const double R = lin(r), G = lin(g), B = lin(b);
+    const double x = (0.4124 * R + 0.3576 * G + 0.1805 * B) / 0.95047;
+    const double y = 0.2126 * R + 0.7152 * G + 0.0722 * B;
+    const double z = (0.0193 * R + 0.1192 * G + 0.9505 * B) / 1.08883;
+    auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+double deltaE(const Lab& p, const Lab& q) { return std::hypot(p.l - q.l, p.a - q.a, p.b - q.b); }
+
+// A girl's skin: the colour most of her close-up face between the eyes and the mouth is painted in.
+std::array<int, 3> skinOf(int girl) {
+    const Image body = builtPicture(art::ui::numbered(look::kCloseupBodyFormat, girl));
+    const look::Place at = makeup::kBodyAt;  // where the picture's middle stands
+    std::map<uint32_t, int> count;
+    for (int y = int(body.height / 2 - (540 - at.y)); y < int(body.height / 2 - (460 - at.y)); ++y)
+        for (int x = int(body.width / 2 + (300 - at.x)); x < int(body.width / 2 + (480 - at.x)); ++x)
+            if (const uint8_t* p = body.at(x, y); p[3] == 255) ++count[uint32_t(p[0]) << 16 | p[1] << 8 | p[2]];
+    uint32_t best = 0;
+    int most = 0;
+    for (auto [c, n] : count)
+        if (n > most) best = c, most = n;
+    return {int(best >> 16), int(best >> 8 & 255), int(best & 255)};
+}
+
+// The share of an item's pixels (those at least half opaque) that lie, as seen over her skin, within
+// a colour difference of 15 of it.
+double nearSkin(const Image& item, std::array<int, 3> skin) {
+    const Lab s = labOf(skin[0] / 255.0, skin[1] / 255.0, skin[2] / 255.0);
+    long all = 0, near = 0;
+    for (int y = 0; y < item.height; ++y)
+        for (int x = 0; x < item.width; ++x) {
+            const uint8_t* p = item.at(x, y);
+            if (p[3] < 128) continue;
+            const double a = p[3] / 255.0;
+            auto over = [&](int c, int k) { return (c * a + skin[k] * (1 - a)) / 255.0; };
+            ++all;
+            if (deltaE(labOf(over(p[0], 0), over(p[1], 1), over(p[2], 2)), s) < 15) ++near;
+        }
+    return all ? double(near) / all : 0;
+}
+
+}  // namespace
+
+// Every wardrobe item and make-up colour, and the spa's dirt and spots, stand out on every girl's skin: at most 40 % of
+// what it draws is near her skin's colour, counted pixel by pixel (a patterned dress may average near it).
+TEST(ArtOnScreen, EveryItemStandsOutOnEveryGirlsSkin) {
+    struct Family {
+        const char* format;
+        int first, last;
+    } families[] = {
+        {dressup::kDressLayer.picture, 1, dressup::kItemCount},
+        {dressup::kGlassesLayer.picture, 1, dressup::kItemCount},
+        {dressup::kBagLayer.picture, 1, dressup::kItemCount},
+        {dressup::kShoesLayer.picture, 1, dressup::kItemCount},
+        {makeup::kFamilyLook[makeup::kHair].layerFormat, 1, makeup::kItemsPerFamily},
+        {makeup::kFamilyLook[makeup::kEyeShadow].layerFormat, 0, makeup::kItemsPerFamily - 1},
+        {makeup::kFamilyLook[makeup::kBlush].layerFormat, 0, makeup::kItemsPerFamily - 1},
+        {makeup::kFamilyLook[makeup::kLipstick].layerFormat, 0, makeup::kItemsPerFamily - 1},
+        {makeup::kFamilyLook[makeup::kEarrings].layerFormat, 1, makeup::kItemsPerFamily - 1},
+        {makeup::kFamilyLook[makeup::kNecklace].layerFormat, 1, makeup::kItemsPerFamily - 1},
+        // and what the spa's tools take off her face
+        {spa::kDirt.picture, 0, 0},
+        {spa::kPimplePicture, 0, 0},
+    };
+    double worst = 0;
+    std::string worstItem;
+    for (int girl = 1; girl <= look::kGirls; ++girl) {
+        const auto skin = skinOf(girl);
+        for (const Family& f : families)
+            for (int n = f.first; n <= f.last; ++n) {
+                const std::string item = art::ui::numbered(f.format, n);
+                const double share = nearSkin(builtPicture(item), skin);
+                EXPECT_LE(share, 0.40) << item << " on girl " << girl << ": " << int(share * 100)
+                                       << " % of it near her skin";
+                if (share > worst) worst = share, worstItem = item + " on girl " + std::to_string(girl);
+            }
+    }
+    std::printf("the item nearest a skin: %s, %.0f %% of it\n", worstItem.c_str(), worst * 100);
+}
+
+// The hair items of the make-up's and the dress-up's panels show the girl playing, her own face
+// under each hair and her own hair in the first: each girl's item k is her own picture, and it
+// looks unlike every other girl's.
+TEST(ArtOnScreen, HairThumbnailsShowTheGirlPlaying) {
+    struct Panel {
+        const char* name;
+        Scene* (*make)();
+        int items;
+        std::function<Sprite*(GameHarness&, int)> item;  // item k, 1 to items
+    } panels[] = {
+        {"make-up", makeMakeupScene, makeup::kItemsPerFamily,
+         [](GameHarness& game, int k) { return game.screen<MakeupView>()->hairItems[k]; }},
+        {"dress-up", makeDressupScene, dressup::kItemCount,
+         [](GameHarness& game, int k) { return game.screen<Dressup>()->hairItems[k - 1]; }},
+    };
+    for (const Panel& panel : panels) {
+        std::vector<std::vector<std::string>> shown(look::kGirls + 1);
+        for (int g = 1; g <= look::kGirls; ++g) {
+            GameHarness game(GameHarness::Options{});
+            whichCharecter = g;
+            game.show(panel.make());
+            for (int k = 1; k <= panel.items; ++k)
+                shown[g].push_back(fs::path(panel.item(game, k)->getTexture()->name()).filename().string());
+        }
+        for (int k = 1; k <= panel.items; ++k)
+            for (int g = 1; g <= look::kGirls; ++g)
+                for (int h = g + 1; h <= look::kGirls; ++h) {
+                    const std::string& a = shown[g][size_t(k - 1)];
+                    const std::string& b = shown[h][size_t(k - 1)];
+                    ASSERT_NE(a, b) << panel.name << " hair item " << k << " is one picture for girls " << g << " and "
+                                    << h;
+                    const Image pa = builtPicture(a), pb = builtPicture(b);
+                    ASSERT_EQ(pa.width, pb.width);
+                    ASSERT_EQ(pa.height, pb.height);
+                    long differ = 0;
+                    for (int y = 0; y < pa.height; ++y)
+                        for (int x = 0; x < pa.width; ++x) {
+                            const uint8_t *p = pa.at(x, y), *q = pb.at(x, y);
+                            if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 60) ++differ;
+                        }
+                    EXPECT_GT(double(differ) / (pa.width * pa.height), 0.05)
+                        << a << " and " << b << " look alike: the same face for two girls";
+                }
+    }
+}
