@@ -7,9 +7,11 @@
 
 #include "closeup_model.hpp"
 #include "common/CommonLook.hpp"
+#include "common/WallLook.hpp"
 #include "dressup_common.hpp"
 #include "scenes/dressup/DressupLook.hpp"
 #include "scenes/front/FrontLook.hpp"
+#include "scenes/front/GrownUpsLook.hpp"
 #include "scenes/makeup/MakeupLook.hpp"
 #include "scenes/spa/SpaLook.hpp"
 #include "svg_source.hpp"
@@ -308,7 +310,8 @@ const std::vector<std::string>& roundPictures() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n = {
             front::kMenuPlay,  front::kMenuSoundOn, front::kMenuSoundOff, front::kMenuMoreGames, front::kMenuShare,
-            look::kHomeButton, look::kBackButton,   look::kMenuButton,    look::kNextButton,     look::kCameraButton};
+            look::kHomeButton, look::kBackButton,   look::kMenuButton,    look::kNextButton,     look::kCameraButton,
+            look::kGalleryButton, front::kMenuGrownUps};
         for (int c = 1; c <= dressup::kCategoryCount; ++c) n.push_back(ui::numbered(dressup::kButtonPicture, c));
         return n;
     }();
