@@ -19,6 +19,7 @@ void ChoiceScreen::buildChoiceScreen(const char* pictureFormat, const char* word
     title = Sprite::create(kChoiceTitle);
     title->setPosition(kChoiceTitleAt);
     addChild(title);
+    letterPictures = holdLetterPictures();
     addLettering(title, kChoiceTitleKey, kChoiceTitleLettering);
     for (int n = 1; n <= choices; ++n) {
         pictures[n] = addChoicePicture(this, pictureFormat, n);

@@ -18,6 +18,8 @@ public:
     engine::ParticleSystem* tapSparkle = nullptr;
     // How many pictures there are to choose from: pictures[1] to pictures[choices].
     int choices = 0;
+    // The letters' pictures, held while the screen shows words.
+    std::vector<engine::Ptr<engine::Texture>> letterPictures;
 
 protected:
     explicit ChoiceScreen(const char* className) : GameLayer(className, PositionLog::Numbered, HoldOff::None) {}

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/Strings.hpp"
 #include "engine/Engine.hpp"
@@ -98,6 +99,17 @@ inline const Lettering kActivityLettering[] = {{},
                                                {{150, 58}, 40, 196, {128, 80, 110, 255}, {128, 80, 110, 255}, 0.7f},
                                                {{150, 58}, 40, 196, {103, 84, 133, 255}, {103, 84, 133, 255}, 0.7f}};
 static_assert(std::size(kActivityLettering) == look::kActivities + 1, "every activity's card needs its words");
+
+// The pictures of the text's letters, every size, taken from the cache now: a screen that holds
+// them while it lives (as its sprites hold theirs) uses what was decoded ahead for it, and a cache
+// trimmed at the change cannot free them between the screen's making and its first frame.
+inline std::vector<engine::Ptr<engine::Texture>> holdLetterPictures() {
+    using namespace engine;
+    std::vector<Ptr<Texture>> held;
+    if (Font* font = Font::get(kTextFont))
+        for (const FontFace& f : font->faces()) held.emplace_back(Director::instance().textures().addImage(f.picture));
+    return held;
+}
 
 // The words of `key` on `picture`: the face, with its rim drawn under it as eight copies around it
 // (children of the face, so the words turn and pulse with the picture as one).
