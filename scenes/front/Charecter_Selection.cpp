@@ -21,7 +21,7 @@ bool Charecter_Selection::init() {
     playSceneMusic("Charecter_Selection");
     // A new girl starts with a new look; only the dress, glasses and shoes stay chosen.
     resetLookForCharacterChoice();
-    buildChoiceScreen(kCharacterFormat, look::kGirls, kHomeButton, Charecter);
+    buildChoiceScreen(kCharacterFormat, nullptr, look::kGirls, kHomeButton, Charecter);
 
     if (isIphone5) setScaleY(0.85f);
     touchLogCount = 0;

@@ -6,7 +6,8 @@
 using namespace engine;
 using namespace front;
 
-void ChoiceScreen::buildChoiceScreen(const char* pictureFormat, int count, const char* backFile, Sprite** pictures) {
+void ChoiceScreen::buildChoiceScreen(const char* pictureFormat, const char* wordsFormat, int count,
+                                     const char* backFile, Sprite** pictures) {
     choices = std::min(count, kChoicePlaces);
     screenShift = isIphone5 ? kChoiceShift : 0;
     bg = Sprite::create(kBackground);
@@ -18,7 +19,12 @@ void ChoiceScreen::buildChoiceScreen(const char* pictureFormat, int count, const
     title = Sprite::create(kChoiceTitle);
     title->setPosition(kChoiceTitleAt);
     addChild(title);
-    for (int n = 1; n <= choices; ++n) pictures[n] = addChoicePicture(this, pictureFormat, n);
+    letterPictures = holdLetterPictures();
+    addLettering(title, kChoiceTitleKey, kChoiceTitleLettering);
+    for (int n = 1; n <= choices; ++n) {
+        pictures[n] = addChoicePicture(this, pictureFormat, n);
+        if (wordsFormat) addLettering(pictures[n], numbered(wordsFormat, n), kActivityLettering[n]);
+    }
 
     Vec2 backAt(kChoiceBackAt.x, kChoiceBackAt.y + screenShift);
     backBtn = Sprite::create(backFile);

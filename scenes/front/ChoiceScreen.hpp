@@ -18,11 +18,15 @@ public:
     engine::ParticleSystem* tapSparkle = nullptr;
     // How many pictures there are to choose from: pictures[1] to pictures[choices].
     int choices = 0;
+    // The letters' pictures, held while the screen shows words.
+    std::vector<engine::Ptr<engine::Texture>> letterPictures;
 
 protected:
     explicit ChoiceScreen(const char* className) : GameLayer(className, PositionLog::Numbered, HoldOff::None) {}
-    // Builds the screen with picture n from pictureFormat and n, into pictures[1..count].
-    void buildChoiceScreen(const char* pictureFormat, int count, const char* backFile, engine::Sprite** pictures);
+    // Builds the screen with picture n from pictureFormat and n, into pictures[1..count]; with a
+    // wordsFormat, picture n carries the words of that key with n (the activities' names).
+    void buildChoiceScreen(const char* pictureFormat, const char* wordsFormat, int count, const char* backFile,
+                           engine::Sprite** pictures);
     // The touch-began work: the back button changes to backTo and returns false; otherwise every
     // picture under the finger is stored in chosen (the last one wins), sparkles and pulses, and
     // Redirect follows a second after the first.

@@ -4,10 +4,13 @@
 // the art generator draws are named in FrontLook.hpp.
 #pragma once
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "core/Strings.hpp"
 #include "engine/Engine.hpp"
 #include "scenes/front/FrontLook.hpp"
 
@@ -73,6 +76,63 @@ inline constexpr float kChoiceFlyTime = 1.0f;
 // A chosen picture shrinks to half and comes back; the back button to 0.7.
 inline constexpr float kChoicePulse = 0.5f;
 inline constexpr float kBackPulse = 0.7f;
+
+// The words on the choice screens are drawn by the game in the player's language, over pictures
+// that keep only their ribbon or card. A line of them: its key in the strings table, where it
+// stands on its picture (from the picture's bottom left), its size, how wide it may run before it
+// shrinks rather than breaks, its ink, and a rim of another ink `rimWidth` wide around the letters
+// (the title's plum outline; on a card the rim is the ink itself and only makes the letters bolder).
+struct Lettering {
+    engine::Vec2 at;
+    float size;
+    float width;
+    engine::Colour4 ink;
+    engine::Colour4 rim;
+    float rimWidth;
+};
+inline constexpr const char* kChoiceTitleKey = "choice.title";
+inline const Lettering kChoiceTitleLettering{{280, 91}, 80, 400, {255, 248, 216, 255}, {138, 42, 106, 255}, 4.5f};
+// "activity.N", on the white pill at the foot of activity N's card, in the card's own ink.
+inline constexpr const char* kActivityKeyFormat = "activity.%d";
+inline const Lettering kActivityLettering[] = {{},
+                                               {{150, 58}, 40, 196, {81, 107, 116, 255}, {81, 107, 116, 255}, 0.7f},
+                                               {{150, 58}, 40, 196, {128, 80, 110, 255}, {128, 80, 110, 255}, 0.7f},
+                                               {{150, 58}, 40, 196, {103, 84, 133, 255}, {103, 84, 133, 255}, 0.7f}};
+static_assert(std::size(kActivityLettering) == look::kActivities + 1, "every activity's card needs its words");
+
+// The pictures of the text's letters, every size, taken from the cache now: a screen that holds
+// them while it lives (as its sprites hold theirs) uses what was decoded ahead for it, and a cache
+// trimmed at the change cannot free them between the screen's making and its first frame.
+inline std::vector<engine::Ptr<engine::Texture>> holdLetterPictures() {
+    using namespace engine;
+    std::vector<Ptr<Texture>> held;
+    if (Font* font = Font::get(kTextFont))
+        for (const FontFace& f : font->faces()) held.emplace_back(Director::instance().textures().addImage(f.picture));
+    return held;
+}
+
+// The words of `key` on `picture`: the face, with its rim drawn under it as eight copies around it
+// (children of the face, so the words turn and pulse with the picture as one).
+inline engine::Label* addLettering(engine::Node* picture, const std::string& key, const Lettering& l) {
+    using namespace engine;
+    auto make = [&](Colour4 ink) {
+        Label* t = Label::create(text(key), kTextFont, l.size, l.width);
+        t->setMaxHeight(l.size * 1.4f);  // one line: a longer word shrinks
+        t->setColour(ink);
+        return t;
+    };
+    Label* face = make(l.ink);
+    face->setPosition(l.at);
+    picture->addChild(face, 1);
+    const Size box = face->getContentSize();
+    for (int i = 0; i < 8; ++i) {
+        float a = float(i) * 3.14159265f / 4;
+        Label* rim = make(l.rim);
+        rim->setPosition(Vec2(box.width / 2 + l.rimWidth * std::cos(a), box.height / 2 + l.rimWidth * std::sin(a)));
+        face->addChild(rim, -1);
+    }
+    return face;
+}
 
 // --- small action recipes the screens share --------------------------------------------------------
 

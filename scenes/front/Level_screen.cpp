@@ -23,7 +23,7 @@ bool Level_screen::init() {
     // Each activity starts from the girl's own eyes, face and hair; the bag, dress, glasses and
     // shoes chosen in the dress-up stay.
     resetLookForLevelChoice();
-    buildChoiceScreen(kActivityFormat, look::kActivities, kBackButton, Level);
+    buildChoiceScreen(kActivityFormat, kActivityKeyFormat, look::kActivities, kBackButton, Level);
 
     if (isIphone5) setScaleY(0.85f);
     registerTouchesAfter(kTouchDelay);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/SceneFactories.hpp"
+#include "core/Strings.hpp"
 #include "scenes/front/Charecter_Selection.hpp"
 #include "scenes/front/Level_screen.hpp"
 #include "scenes/front/Main_screen.hpp"
@@ -351,4 +352,44 @@ TEST(FrontScreens, SceneChangesKeepTheBannerSqueezeAndEachScreensAnchor) {
     EXPECT_NEAR(game.scene()->getScaleY(), 0.9f, 1e-5);
     EXPECT_EQ(game.scene()->getAnchorPoint(), Vec2(0.5f, 1.0f));
     EXPECT_EQ(whichCharecter, 1);
+}
+
+// The words of a picture: its first text child (the face of its lettering).
+static Label* wordsOn(Node* picture) {
+    for (Node* c : picture->getChildren())
+        if (auto* l = dynamic_cast<Label*>(c)) return l;
+    return nullptr;
+}
+
+// The title and the activities' names are the game's own text, not lettering in the pictures: in
+// every language each stands on its own picture (so it turns and pulses with it) on one line that
+// fits the ribbon or the card's pill, a longer word shrinking a little rather than breaking.
+TEST(ChoiceScreens, TheWordsAreTheStringsTablesOnOneLineInEveryLanguage) {
+    for (const char* language : kLanguages) {
+        ASSERT_EQ(loadStrings(language), language);
+        GameHarness game;
+        game.show(makeLevelChoiceScene());
+        auto* l = game.screen<Level_screen>();
+        ASSERT_NE(l, nullptr);
+        Label* title = wordsOn(l->title);
+        ASSERT_NE(title, nullptr) << language;
+        EXPECT_EQ(title->getString(), text("choice.title"));
+        EXPECT_EQ(title->lineCount(), 1) << language;
+        for (int n = 1; n <= look::kActivities; ++n) {
+            Label* words = wordsOn(l->Level[n]);
+            ASSERT_NE(words, nullptr) << language << " card " << n;
+            EXPECT_EQ(words->getString(), text("activity." + std::to_string(n)));
+            EXPECT_NE(words->getString(), "activity." + std::to_string(n)) << "the key is in the table";
+            EXPECT_EQ(words->lineCount(), 1) << words->getString();
+            EXPECT_GE(words->fittedSize(), 30.0f) << words->getString();
+        }
+
+        game.show(makeCharacterChoiceScene());
+        auto* c = game.screen<Charecter_Selection>();
+        ASSERT_NE(c, nullptr);
+        ASSERT_NE(wordsOn(c->title), nullptr);
+        EXPECT_EQ(wordsOn(c->title)->getString(), text("choice.title"));
+        for (int n = 1; n <= look::kGirls; ++n) EXPECT_EQ(wordsOn(c->Charecter[n]), nullptr) << "a girl has no words";
+    }
+    loadStrings("");
 }

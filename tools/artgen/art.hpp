@@ -69,9 +69,7 @@ Rgb itemColour(int n);
 void drawUi();           // ui.cpp: backgrounds, buttons, titles, tool bars, panels and item icons
 void drawCloseups();     // closeup.cpp: spa and make-up girl layers, character choice pictures
 void drawDressupGirl();  // dressup.cpp: the full-length dress-up girl and what she wears
-void drawDesktop();      // ui_desktop.cpp: the application icons, the gate's shade, the camera
-void drawHint();         // ui_hint.cpp: the pointing hand of the hint
-void drawGrownUps();     // ui_gate.cpp: the grown-ups' gate and corner
+void drawDesktop();      // ui_desktop.cpp: the application icons
 void drawSources();      // svg_source.cpp: the pictures that are one shape, from art/<folder>/<name>.svg
 void drawGallery();      // ui_gallery.cpp: the photo wall and the menu's button that opens it
 

@@ -8,6 +8,7 @@
 #include "closeup_model.hpp"
 #include "common/CommonLook.hpp"
 #include "common/WallLook.hpp"
+#include "common/HintLook.hpp"
 #include "dressup_common.hpp"
 #include "scenes/dressup/DressupLook.hpp"
 #include "scenes/front/FrontLook.hpp"
@@ -289,6 +290,30 @@ std::vector<SvgPicture> build() {
     // The category buttons down the left edge (the hair's is drawn by the hair painter): 132
     // across, a fingertip on the squeezed screen, each showing one of its own items.
     family(rows, "dressup", dressup::kButtonPicture, 2, dressup::kCategoryCount, kRoundButton, kRoundButton);
+
+    // The grown-ups' gate (its card, its close button and the nine digit keys, all one lilac so that
+    // only reading tells them apart), the menu's quiet gear into the grown-ups' corner, and the
+    // corner's own pictures: the backdrop, the row cards, the two switches on and off, the wide
+    // button and the about card. Their words are drawn by the game.
+    rows.push_back({"grownups", look::kGateCard, look::kGateCardWidth, look::kGateCardHeight});
+    rows.push_back({"grownups", look::kGateClose, 116, 116});
+    family(rows, "grownups", look::kGateDigitFormat, 1, 9, look::kGateDigitSize, look::kGateDigitSize);
+    rows.push_back({"grownups", front::kMenuGrownUps, front::kMenuGrownUpsSize, front::kMenuGrownUpsSize});
+    rows.push_back({"grownups", front::kGrownUpsBackdrop, 768, 1024});
+    rows.push_back({"grownups", front::kGrownUpsRow, front::kGrownUpsRowWidth, front::kGrownUpsRowHeight});
+    for (const char* name :
+         {front::kGrownUpsMusicOn, front::kGrownUpsMusicOff, front::kGrownUpsEffectsOn, front::kGrownUpsEffectsOff})
+        rows.push_back({"grownups", name, front::kGrownUpsSwitchWidth, front::kGrownUpsSwitchHeight});
+    rows.push_back({"grownups", front::kGrownUpsButton, front::kGrownUpsButtonWidth, front::kGrownUpsButtonHeight});
+    rows.push_back({"grownups", front::kGrownUpsAboutCard, front::kGrownUpsCardWidth, front::kGrownUpsCardHeight});
+    // The hint's pointing hand, its fingertip where the hint's look header says.
+    rows.push_back({"hint", look::kHintHand, look::kHintHandWidth, look::kHintHandHeight});
+    // The levels' camera button (as large as the other round buttons, so it stays a fingertip wide
+    // under both squeezes), its white flash and the shade behind the gate; the game stretches the
+    // last two over the whole screen.
+    rows.push_back({"desktop", look::kCameraButton, 136, 136});
+    rows.push_back({"desktop", look::kCameraFlash, 8, 8});
+    rows.push_back({"desktop", look::kGateShade, 8, 8});
 
     // The round buttons are pre-stretched for the squeezed screen, as the girls are.
     for (SvgPicture& row : rows)

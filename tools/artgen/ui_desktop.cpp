@@ -1,6 +1,7 @@
-// The pictures a desktop game needs besides the screens: the application icon at every size the
-// desktop asks for, the shade behind the grown-ups' gate and the levels' camera button with its
-// white flash.
+// The application icon at every size the desktop and the browser ask for. It stays drawing code
+// rather than one SVG source: each size is drawn for itself (thicker lines and no face on the
+// small ones, a third twinkle on the large ones, full-bleed for a home screen that cuts its own
+// shape), which one source scaled to every size could not say.
 #include <cmath>
 #include <filesystem>
 
@@ -15,7 +16,6 @@ namespace {
 
 using namespace ui;
 
-const Rgb kPink = hex(0xff7eb9);
 const Rgb kGold = hex(0xffc94a);
 
 // A crescent moon of radius r at (x, y), its hollow facing right and up.
@@ -80,36 +80,6 @@ void appIcon(int size, const std::string& name, bool fullBleed = false) {
     });
 }
 
-// The camera button of the make-up and dress-up levels: a sky-blue button with a white camera.
-void cameraButton() {
-    // As large as the other round buttons, so it stays a fingertip wide under both squeezes.
-    picture(136, 136, look::kCameraButton, [](cairo_t* cr) {
-        cairo_scale(cr, 136.0 / 124, 136.0 / 124);
-        roundButton(cr, 56, hex(0x4aa3ff));
-        roundRect(cr, -14, 12, 18, 10, 3);  // the shutter bump
-        colour(cr, hex(0xffffff));
-        cairo_fill(cr);
-        roundRect(cr, -30, -20, 60, 40, 10);
-        fillStroke(cr, hex(0xffffff), hex(0xeef4ff), hex(0x2a6ab8), 2.5);
-        circle(cr, 2, -1, 14);
-        fillStroke(cr, hex(0x9fd0ff), hex(0x3a7fd8), hex(0x2a6ab8), 3);
-        circle(cr, -2, 3, 4);
-        colour(cr, hex(0xffffff), 0.9);
-        cairo_fill(cr);
-        circle(cr, 21, 12, 3);
-        colour(cr, kPink);
-        cairo_fill(cr);
-    });
-}
-
-// Small flat pictures the game stretches over the whole screen.
-void flatPicture(const char* name, Rgb c, double alpha) {
-    Canvas canvas(8, 8);
-    cairo_set_source_rgba(canvas.cr, c.r, c.g, c.b, alpha);
-    cairo_paint(canvas.cr);
-    save(canvas, name);
-}
-
 }  // namespace
 
 void drawDesktop() {
@@ -124,9 +94,6 @@ void drawDesktop() {
     appIcon(512, "web/icon-maskable-512.png", true);
     appIcon(180, "web/apple-touch-icon.png", true);
     appIcon(32, "web/favicon.png");
-    cameraButton();
-    flatPicture(look::kGateShade, hex(0x3a2450), 0.55);
-    flatPicture(look::kCameraFlash, hex(0xffffff), 1.0);
 }
 
 }  // namespace art

@@ -125,57 +125,6 @@ void roundButton(cairo_t* cr, double r, Rgb c) {
     part(cr, "icon");
 }
 
-double fitTextSize(cairo_t* cr, const std::string& text, double w, double maxSize) {
-    cairo_save(cr);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, 100);
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, text.c_str(), &e);
-    cairo_restore(cr);
-    if (e.width <= 0) return maxSize;
-    return std::min(maxSize, 100 * w / e.width);
-}
-
-double outlinedText(cairo_t* cr, const std::string& text, double x, double y, double size, Rgb fillTop, Rgb fillBottom,
-                    Rgb line, double lineWidth) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, 1, -1);  // text runs in y-down space
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, size);
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, text.c_str(), &e);
-    double ox = -e.width / 2 - e.x_bearing, oy = -e.height / 2 - e.y_bearing;
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    // soft drop shadow
-    part(cr, "lettering-shadow");
-    cairo_move_to(cr, ox, oy + lineWidth * 0.7);
-    cairo_text_path(cr, text.c_str());
-    cairo_set_line_width(cr, lineWidth * 2);
-    cairo_set_source_rgba(cr, 0.25, 0.1, 0.3, 0.25);
-    cairo_stroke_preserve(cr);
-    cairo_fill(cr);
-    // outline, white rim, gradient face
-    part(cr, "lettering");
-    cairo_move_to(cr, ox, oy);
-    cairo_text_path(cr, text.c_str());
-    cairo_set_line_width(cr, lineWidth * 2);
-    colour(cr, line);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, lineWidth * 0.9);
-    colour(cr, {1, 1, 1});
-    cairo_stroke_preserve(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, -e.height / 2, 0, e.height / 2);
-    cairo_pattern_add_color_stop_rgb(g, 0, fillTop.r, fillTop.g, fillTop.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, fillBottom.r, fillBottom.g, fillBottom.b);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-    cairo_restore(cr);
-    return e.width + lineWidth * 2;
-}
-
 void toolTray(cairo_t* cr, double w, double h, Rgb tint) {
     const Part part_(cr, "tool-tray");
     const double r = std::min(w, h) * 0.32;

@@ -45,13 +45,6 @@ void shine(cairo_t* cr, double x, double y, double r, double alpha = 0.55);
 // shadow below. The icon is drawn over it by the caller.
 void roundButton(cairo_t* cr, double r, Rgb c);
 
-// Draws text centred on (x, y) (centred y-up coordinates) with the bold sans face, a thick rounded
-// outline and an optional white inner rim; returns the width it took. Size is the font size.
-double outlinedText(cairo_t* cr, const std::string& text, double x, double y, double size, Rgb fillTop, Rgb fillBottom,
-                    Rgb line, double lineWidth);
-// The largest font size (up to maxSize) at which text fits in width w.
-double fitTextSize(cairo_t* cr, const std::string& text, double w, double maxSize);
-
 // Draws one picture of w x h with the origin at its centre (y up) and saves it under name.
 // A round button is drawn narrower for the squeezed screen (roundOnScreen).
 template <class Draw>
