@@ -132,7 +132,7 @@ EM_JS(void, pomelune_audio_init, (double duckGain, double duckAttack, double duc
         m.current = v;
         return v;
     };
-    // A decoded theme is large (48 s of stereo floats, some 18 MB): kept while a voice plays it
+    // A decoded theme is large (48 s of stereo floats, 17 to 18 MB): kept while a voice plays it
     // or it is the one asked for, decoded again from the package when it comes back.
     a.letGo = function(file) {
         var used = file === a.musicFile || a.mix.voices.some(function(o) { return o.file === file; });
