@@ -52,6 +52,9 @@ export const BOUND = { meanChannel: 4.0, farPixels: 0.03 };
 export const BURST_BOUND = { meanChannel: 12.0, farPixels: 0.14 };
 const BURSTS = new Set(["spa_after.png", "whole_spa_done.png", "whole_makeup_success.png"]);
 const FAR = 64;
+// A change of theme: its lowest 50 ms of music at most this far under the second before (measured
+// 4.9 dB; a fade out and in again leaves 25 dB and more).
+const HOLE_DB = 9;
 
 let passed = 0, failed = 0;
 function check(ok, what, detail = "") {
@@ -188,6 +191,140 @@ function desktop(scriptFile, name) {
   return r.stdout.split("\n");
 }
 
+// The music through the page's own mix stage, rendered offline on the page's clock rate: a change
+// of theme, the same theme asked again, a tap, a looping effect, the loudest effects at once, and
+// the music switched off through a change, and each theme round its loop as this browser decodes
+// it. The page measures; the figures come back here to be checked.
+async function musicThroughTheMix(game) {
+  const m = await game.page.evaluate(async () => {
+    const a = window.Module.pomeluneAudio;
+    const click = Object.keys(a.buffers).find((k) => k.endsWith("click_btn.mp3"));
+    if (!click || !a.makeMix) return { error: "no mix stage or no decoded click" };
+    const folder = click.slice(0, click.length - "click_btn.mp3".length);
+    const names = { menu: "BG_sound.mp3", spa: "Music_spa.mp3", makeup: "Music_makeup.mp3", dressup: "Music_dressup.mp3",
+                    tap: "click_btn.mp3", shower: "spa_shower.mp3", camera: "Camera_shutter.mp3",
+                    chime: "particle sound dress.mp3", gate: "Gate_pass.mp3" };
+    const b = {};
+    for (const [k, n] of Object.entries(names)) {
+      b[k] = await Promise.resolve(a.load(folder + n));
+      if (!b[k] || b[k] === true) return { error: `${n} not decoded` };
+    }
+    const rate = a.ctx.sampleRate, frame = (s) => Math.round((s * rate) / 128) * 128;  // on a render quantum
+    const CHANGE = frame(2) / rate, TAP = frame(5) / rate, LOOP = frame(6.5) / rate, SECONDS = 8;
+    // A fresh mix on an offline context; what it renders is the music after the duck (before the
+    // limiter) or the whole mix as the speaker gets it.
+    const render = async (tap, seconds, plan) => {
+      const off = new OfflineAudioContext(2, seconds * rate, rate);
+      const mix = a.makeMix(off);
+      mix.music.gain.value = 1;
+      mix.effects.gain.value = 1;
+      (tap === "music" ? mix.duck : mix.out).connect(off.destination);
+      plan(mix);
+      const r = await off.startRendering();
+      return [r.getChannelData(0), r.getChannelData(1)];
+    };
+    const effect = (mix, buf, t, loop, key) => a.sound(mix, buf, { loop, pitch: 1, pan: 0, gain: 1 }, t, key);
+    const play = (mix) => {
+      a.playTheme(mix, "menu", b.menu, true, 0);
+      a.playTheme(mix, "spa", b.spa, true, CHANGE);
+      a.playTheme(mix, "spa", b.spa, true, CHANGE + 0.2);  // asked again: it goes on
+      effect(mix, b.tap, TAP, false, 1);
+      effect(mix, b.shower, LOOP, true, 2);
+    };
+    const music = await render("music", SECONDS, play);
+    const channel = (buf, c) => buf.getChannelData(Math.min(c, buf.numberOfChannels - 1));
+    // How much of each theme the music holds over 20 ms from t: least squares on the two themes'
+    // own samples where they play (the menu's from 0, the spa's from the change).
+    const S = Math.round(CHANGE * rate);
+    const share = (t) => {
+      const from = Math.round(t * rate), to = from + Math.round(0.02 * rate);
+      let s11 = 0, s12 = 0, s22 = 0, s1y = 0, s2y = 0;
+      for (let c = 0; c < 2; c++) {
+        const m1 = channel(b.menu, c), m2 = channel(b.spa, c), y = music[c];
+        for (let i = from; i < to; i++) {
+          const x1 = m1[i % m1.length], x2 = i >= S ? m2[(i - S) % m2.length] : 0, v = y[i];
+          s11 += x1 * x1; s12 += x1 * x2; s22 += x2 * x2; s1y += x1 * v; s2y += x2 * v;
+        }
+      }
+      if (s22 === 0) return { at: +t.toFixed(3), menu: s1y / s11, spa: 0 };
+      const det = s11 * s22 - s12 * s12;
+      return { at: +t.toFixed(3), menu: (s1y * s22 - s2y * s12) / det, spa: (s2y * s11 - s1y * s12) / det };
+    };
+    const rmsDb = (y, from, to) => {
+      let sum = 0;
+      for (let c = 0; c < 2; c++) for (let i = Math.round(from * rate); i < Math.round(to * rate); i++) sum += y[c][i] * y[c][i];
+      return 10 * Math.log10(sum / (2 * (Math.round(to * rate) - Math.round(from * rate))) + 1e-30);
+    };
+    const peakDb = (y) => {
+      let p = 0;
+      for (const ch of y) for (const x of ch) p = Math.max(p, Math.abs(x));
+      return p > 0 ? 20 * Math.log10(p) : -200;
+    };
+    let lowest = 0;
+    for (let t = CHANGE; t + 0.05 <= CHANGE + 1.5; t += 0.05) lowest = Math.min(lowest, rmsDb(music, t, t + 0.05));
+    const mixed = await render("mix", SECONDS, (mix) => {
+      play(mix);
+      let key = 10;
+      for (const t of [CHANGE + 0.4, TAP + 0.05])
+        for (const buf of [b.camera, b.chime, b.tap, b.gate]) effect(mix, buf, t, false, key++);
+    });
+    const muted = await render("music", 2, (mix) => {
+      mix.music.gain.value = 0;
+      a.playTheme(mix, "menu", b.menu, true, 0);
+      a.playTheme(mix, "spa", b.spa, true, frame(0.5) / rate);
+    });
+    // Each theme as this browser decodes it, round its loop: sound up to both ends, and the step
+    // from its last sample to its first no larger than the large steps inside it.
+    const loops = ["menu", "spa", "makeup", "dressup"].map((k) => {
+      const buf = b[k], n = buf.length, edge = Math.round(0.005 * rate);
+      const level = (from, to) => {
+        let sum = 0;
+        for (let c = 0; c < buf.numberOfChannels; c++) {
+          const x = buf.getChannelData(c);
+          for (let i = from; i < to; i++) sum += x[i] * x[i];
+        }
+        return 10 * Math.log10(sum / (buf.numberOfChannels * (to - from)) + 1e-30);
+      };
+      const steps = new Float32Array(buf.numberOfChannels * (n - 1));
+      let seam = 0, at = 0;
+      for (let c = 0; c < buf.numberOfChannels; c++) {
+        const x = buf.getChannelData(c);
+        for (let i = 1; i < n; i++) steps[at++] = Math.abs(x[i] - x[i - 1]);
+        seam = Math.max(seam, Math.abs(x[0] - x[n - 1]));
+      }
+      steps.sort();
+      return { theme: names[k], seconds: +buf.duration.toFixed(3), whole: level(0, n), head: level(0, edge),
+               tail: level(n - edge, n), seam, usual: steps[Math.floor(steps.length * 0.999)] };
+    });
+    return {
+      rate, change: CHANGE, tap: TAP, loop: LOOP, tapSeconds: b.tap.duration,
+      before: rmsDb(music, CHANGE - 1, CHANGE), lowest,
+      shares: [CHANGE - 0.5, CHANGE + 0.39, CHANGE + 1.0, CHANGE + 2.5, TAP + 0.06, LOOP + 0.3].map(share),
+      mixPeakDb: peakDb(mixed), mutedPeakDb: peakDb(muted), loops,
+    };
+  });
+  if (!check(!m.error, "the mix stage renders offline", m.error)) return;
+  const db = (x) => 20 * Math.log10(Math.abs(x));
+  const near = (x, want, within) => Math.abs(x - want) <= within;
+  const [before, half, after, later, tap, loop] = m.shares;
+  const shares = (s) => `${s.at} s: menu ${s.menu.toFixed(3)}, spa ${s.spa.toFixed(3)}`;
+  check(m.lowest >= m.before - HOLE_DB, "a change of theme leaves no hole in the music",
+        `${m.before.toFixed(1)} dB the second before, ${m.lowest.toFixed(1)} dB at the lowest 50 ms of the 1.5 s after`);
+  check(near(before.menu, 1, 0.05) && near(before.spa, 0, 0.05) && near(half.menu, 0.5, 0.1) && near(half.spa, 0.5, 0.1) &&
+        near(after.menu, 0, 0.03) && near(after.spa, 1, 0.05) && near(later.menu, 0, 0.03) && near(later.spa, 1, 0.05),
+        "the themes cross-fade in 0.8 s, and a theme asked again goes on", [before, half, after, later].map(shares).join("; "));
+  check(db(tap.spa) <= -3 && db(tap.spa) >= -5 && db(loop.spa) >= -0.5,
+        "the music steps back 4 dB under a tap, and not under a loop",
+        `${db(tap.spa).toFixed(1)} dB 60 ms into a ${m.tapSeconds.toFixed(2)} s tap, ${db(loop.spa).toFixed(1)} dB 0.3 s into the shower's loop`);
+  check(m.mutedPeakDb < -90, "a muted theme stays silent through a change", `peak ${m.mutedPeakDb.toFixed(1)} dBFS`);
+  check(m.mixPeakDb <= -1 && m.mixPeakDb > -30, "the mix stays under -1 dBFS through a change, a tap and the loudest effects at once",
+        `peak ${m.mixPeakDb.toFixed(2)} dBFS`);
+  for (const l of m.loops)
+    check(l.head >= l.whole - 20 && l.tail >= l.whole - 20 && l.seam <= 2 * l.usual, `${l.theme} loops without a gap or a click`,
+          `${l.seconds} s at ${m.rate} Hz: RMS ${l.whole.toFixed(1)} dB, first 5 ms ${l.head.toFixed(1)}, last 5 ms ` +
+          `${l.tail.toFixed(1)}, restart step ${l.seam.toFixed(4)} (${(l.seam / l.usual).toFixed(2)} x the 99.9th percentile step)`);
+}
+
 // --- 1. a player's way to the spa ------------------------------------------------------------
 async function playToTheSpa() {
   const game = await openGame("?trace=1");
@@ -222,7 +359,7 @@ async function playToTheSpa() {
   // Sound: held (and said once) until the first touch, then the music and the effects play.
   const audio = () => game.page.evaluate(() => {
     const a = window.Module.pomeluneAudio;
-    return { context: a.ctx ? a.ctx.state : "none", music: !!a.music, effects: a.next - 1 };
+    return { context: a.ctx ? a.ctx.state : "none", music: !!(a.mix && a.mix.current), effects: a.next - 1 };
   });
   check((await audio()).context === "none", "no sound before the first touch");
   // The grown-ups' gear asks the gate: its words are drawn alike on both (the same seed, so the
@@ -278,6 +415,7 @@ async function playToTheSpa() {
   });
   check(mix.stage && mix.played === 4 && mix.peakDb <= -1 && mix.peakDb > -30,
         "overlapping effects and the music leave the mix stage under -1 dBFS", JSON.stringify(mix));
+  await musicThroughTheMix(game);
   await tap("Ch_2.png", "touch");
   await waitFor(game, (l) => l.startsWith("[scene] replace Level_screen"), "level choice");
   await sleep(2.4);
@@ -285,6 +423,15 @@ async function playToTheSpa() {
   await waitFor(game, (l) => l.startsWith("[scene] replace SpaView"), "spa");
   await sleep(3);
   await shoot("spa");
+  // The game's own change of theme, done by then: the spa's theme plays alone, looping, and the
+  // menu's decoded theme has been let go.
+  const themes = await game.page.evaluate(() => {
+    const a = window.Module.pomeluneAudio;
+    return { voices: a.mix.voices.map((v) => [v.file.split("/").pop(), v.source.loop, +v.to.toFixed(2)]),
+             menuKept: Object.keys(a.buffers).some((k) => k.endsWith("BG_sound.mp3") && a.buffers[k]) };
+  });
+  check(themes.voices.length === 1 && themes.voices[0].join() === "Music_spa.mp3,true,1" && !themes.menuKept,
+        "at the spa, its theme plays alone and the menu's is let go", JSON.stringify(themes));
 
   // The shampoo: from its place in the bar onto the head, rubbed over the top of the hair until the
   // foam is full (the game names the next task's bubble then).
