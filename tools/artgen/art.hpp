@@ -71,7 +71,6 @@ void drawCloseups();     // closeup.cpp: spa and make-up girl layers, character 
 void drawDressupGirl();  // dressup.cpp: the full-length dress-up girl and what she wears
 void drawDesktop();      // ui_desktop.cpp: the application icons
 void drawSources();      // svg_source.cpp: the pictures that are one shape, from art/<folder>/<name>.svg
-void drawGallery();      // ui_gallery.cpp: the photo wall and the menu's button that opens it
 
 }  // namespace art
 

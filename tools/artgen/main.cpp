@@ -41,8 +41,7 @@ int main(int argc, char** argv) {
     }
     // The groups are independent; draw them side by side.
     std::vector<std::thread> workers;
-    for (auto fn : {art::drawUi, art::drawCloseups, art::drawDressupGirl, art::drawDesktop, art::drawGallery,
-                    art::drawSources})
+    for (auto fn : {art::drawUi, art::drawCloseups, art::drawDressupGirl, art::drawDesktop, art::drawSources})
         workers.emplace_back(fn);
     for (auto& t : workers) t.join();
     std::printf("artgen: %d pictures written to %s\n", art::g_saved.load(), argv[1]);

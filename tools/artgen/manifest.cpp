@@ -314,6 +314,18 @@ std::vector<SvgPicture> build() {
     rows.push_back({"desktop", look::kCameraButton, 136, 136});
     rows.push_back({"desktop", look::kCameraFlash, 8, 8});
     rows.push_back({"desktop", look::kGateShade, 8, 8});
+    // The photo wall: the menu's round button that opens it, the wall behind the looks, its back,
+    // page and share buttons, the card a look is pinned on (a margin larger than a look's small
+    // copy), the empty wall's frame waiting for the camera, and the shade the game stretches behind
+    // a look shown large.
+    rows.push_back({"gallery", look::kGalleryButton, look::kGalleryButtonSize, look::kGalleryButtonSize});
+    rows.push_back({"gallery", look::kGalleryBackground, kBgW, look::kGalleryBackgroundHeight});
+    for (const char* name : {look::kGalleryBack, look::kGalleryArrow, look::kGalleryShare})
+        rows.push_back({"gallery", name, look::kGalleryRoundButtonSize, look::kGalleryRoundButtonSize});
+    rows.push_back({"gallery", look::kGalleryCard, look::kThumbWidth + 2 * look::kCardMargin + 8,
+                    look::kThumbHeight + 2 * look::kCardMargin + 8});
+    rows.push_back({"gallery", look::kGalleryEmpty, 560, 560});
+    rows.push_back({"gallery", look::kGalleryShade, 8, 8});
 
     // The round buttons are pre-stretched for the squeezed screen, as the girls are.
     for (SvgPicture& row : rows)
