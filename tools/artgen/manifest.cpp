@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "closeup_model.hpp"
+#include "common/WallLook.hpp"
 #include "dressup_common.hpp"
 #include "scenes/dressup/DressupLook.hpp"
 #include "scenes/front/FrontLook.hpp"
@@ -281,6 +282,13 @@ std::vector<SvgPicture> build() {
     // The category buttons down the left edge (the hair's is drawn by the hair painter): 132
     // across, a fingertip on the squeezed screen, each showing one of its own items.
     family(rows, "dressup", dressup::kButtonPicture, 2, dressup::kCategoryCount, kRoundButton, kRoundButton);
+
+    // The photo wall's grown-up tasks: the delete button on a look shown large, and the card that
+    // asks before anything goes, with its yes and no.
+    rows.push_back({"gallery", look::kGalleryDelete, look::kGalleryRoundButtonSize, look::kGalleryRoundButtonSize});
+    rows.push_back({"gallery", look::kGalleryConfirm, look::kGalleryConfirmWidth, look::kGalleryConfirmHeight});
+    rows.push_back({"gallery", look::kGalleryYes, look::kGalleryAnswerWidth, look::kGalleryAnswerHeight});
+    rows.push_back({"gallery", look::kGalleryNo, look::kGalleryAnswerWidth, look::kGalleryAnswerHeight});
     return rows;
 }
 
