@@ -16,8 +16,8 @@ public:
     void show(engine::Node* parent, int z, const std::string& question, const std::string& yes, const std::string& no,
               std::function<void()> onYes);
     bool shown() const { return root != nullptr; }
-    // A touch at `at`, in the parent's space: true while the card shows (it takes the touch),
-    // answering when it lands on a button.
+    // A touch at `at`, in the parent's space (the buttons' boxes are in the card's own): true while the card shows (it
+    // takes the touch), answering when it lands on a button.
     bool touch(engine::Vec2 at);
     // Answers as the buttons do: yes runs what was asked, then (as no does) the card goes.
     void answer(bool yes);
