@@ -10,17 +10,14 @@ namespace {
 const Colour4 kInk{106, 58, 138, 255};
 const Colour4 kWhite{255, 255, 255, 255};
 const Vec2 kCardAt{384, 512};
-constexpr float kAnswerY = 396, kYesX = 236, kNoX = 532;
-// The answers a little smaller than the corner's buttons, so both sit inside the card's stitching.
-constexpr float kAnswerScale = 0.88f;
+constexpr float kAnswerY = 400, kYesX = 236, kNoX = 532;
 
 Sprite* answerButton(Node* parent, const char* picture, float x, const std::string& words) {
     Sprite* b = Sprite::create(picture);
     b->setPosition(x, kAnswerY);
-    b->setScale(kAnswerScale);
     parent->addChild(b, 1);
     // The words ride on the button.
-    Label* l = Label::create(words, kTextFont, 38, float(look::kGalleryAnswerWidth - 50));
+    Label* l = Label::create(words, kTextFont, 36, float(look::kGalleryAnswerWidth - 40));
     l->setMaxHeight(float(look::kGalleryAnswerHeight - 36));
     l->setColour(kWhite);
     l->setPosition(float(look::kGalleryAnswerWidth) / 2, float(look::kGalleryAnswerHeight) / 2 + 4);

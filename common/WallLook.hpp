@@ -30,7 +30,7 @@ inline constexpr const char* kGalleryConfirm = "Gallery_confirm.png";
 inline constexpr int kGalleryConfirmWidth = 620, kGalleryConfirmHeight = 460;
 inline constexpr const char* kGalleryYes = "Gallery_yes.png";  // also the corner's two delete buttons
 inline constexpr const char* kGalleryNo = "Gallery_no.png";
-inline constexpr int kGalleryAnswerWidth = 300, kGalleryAnswerHeight = 104;
+inline constexpr int kGalleryAnswerWidth = 260, kGalleryAnswerHeight = 124;  // a fingertip under the banner's squeeze
 
 // A look's small copy fits in this box (a portrait look fills it); the card is a margin larger.
 inline constexpr int kThumbWidth = 156;

@@ -27,8 +27,8 @@ const Colour4 kInk{106, 58, 138, 255};
 const Colour4 kTitleInk{255, 79, 154, 255};
 const Colour4 kWhite{255, 255, 255, 255};
 // The rows, top down: the switches, the photos' two buttons and what came of them, the rest.
-constexpr float kTitleY = 930, kMusicY = 790, kEffectsY = 640, kPhotosY = 500, kPhotosNoteY = 418;
-constexpr float kDeleteOneX = 218, kDeleteAllX = 550;
+constexpr float kTitleY = 930, kMusicY = 790, kEffectsY = 640, kPhotosY = 504, kPhotosNoteY = 412;
+constexpr float kDeleteOneX = 222, kDeleteAllX = 546;
 constexpr int kConfirmZ = 20;
 constexpr float kAboutY = 330, kBackY = 190;
 constexpr float kLabelX = 84, kStateX = 468, kSwitchX = 612;
@@ -91,7 +91,7 @@ bool GrownUps::init() {
     addRow(kEffectsY, "grownups.effects", effectsSwitch, effectsLabel, effectsState, kGrownUpsEffectsOn);
     deleteOneBtn = addPhotoButton(kDeleteOneX, "photos.deleteOne");
     deleteAllBtn = addPhotoButton(kDeleteAllX, "photos.deleteAll");
-    photosNote = addText(this, "", 26, 640, Vec2(384, kPhotosNoteY), kInk, 56);
+    photosNote = addText(this, "", 24, 640, Vec2(384, kPhotosNoteY), kInk, 46);
     aboutBtn = addButton(this, kAboutY, "grownups.about");
     backBtn = addButton(this, kBackY, "grownups.back");
     showSwitches();
@@ -131,7 +131,7 @@ Sprite* GrownUps::addPhotoButton(float x, const char* key) {
     Sprite* b = Sprite::create(look::kGalleryYes);
     b->setPosition(x, kPhotosY);
     addChild(b, 1);
-    Label* l = Label::create(text(key), kTextFont, 32, float(look::kGalleryAnswerWidth - 44));
+    Label* l = Label::create(text(key), kTextFont, 32, float(look::kGalleryAnswerWidth - 36));
     l->setMaxHeight(float(look::kGalleryAnswerHeight - 28));
     l->setColour(kWhite);
     l->setPosition(float(look::kGalleryAnswerWidth) / 2, float(look::kGalleryAnswerHeight) / 2 + 4);
@@ -230,7 +230,8 @@ void GrownUps::deleteAllPhotos() {
     if (kept == 0) {
         photosNote->setString(text("photos.allDeleted"));
     } else {
-        photosNote->setString(textWith("photos.someKept", {std::to_string(kept), lastWhy}));
+        photosNote->setString(kept == 1 ? textWith("photos.oneOfAllKept", {lastWhy})
+                                        : textWith("photos.someKept", {std::to_string(kept), lastWhy}));
     }
 }
 

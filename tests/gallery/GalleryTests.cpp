@@ -427,6 +427,18 @@ TEST_F(GalleryScreen, TargetsAreFingerWideAndApart) {
         settle(game);
         apart({wall->backBtn, wall->prevBtn, wall->nextBtn, wall->shareBtn, wall->large}, squeeze);
     }
+    // A grown-up's wall: its bin too, and the yes and no of the card that asks.
+    galleryForGrownUps = true;
+    wall = openWall(game);
+    for (float squeeze : {1.0f, 0.9f}) {
+        game.scene()->setScaleY(squeeze);
+        wall->showLarge(12);
+        settle(game);
+        apart({wall->backBtn, wall->prevBtn, wall->nextBtn, wall->shareBtn, wall->deleteBtn, wall->large}, squeeze);
+        wall->askDelete();
+        apart({wall->confirm.yesBtn, wall->confirm.noBtn}, squeeze);
+        wall->confirm.answer(false);
+    }
 }
 
 // A look shown large can be shared, behind the grown-ups' gate; the wall itself has no share.
@@ -710,6 +722,14 @@ TEST_F(GrownUpsDelete, DeleteAllFromTheCornerAfterAYes) {
     GameHarness game(options());
     GrownUps* c = corner(game);
     ASSERT_NE(c, nullptr);
+    // The row's two buttons a fingertip wide and apart, with the banner's squeeze too.
+    for (float squeeze : {1.0f, 0.9f}) {
+        game.scene()->setScaleY(squeeze);
+        Rect one = onScreen(c->deleteOneBtn), all = onScreen(c->deleteAllBtn);
+        EXPECT_GE(std::min({one.size.width, one.size.height, all.size.width, all.size.height}), 100) << squeeze;
+        EXPECT_FALSE(one.intersectsRect(all)) << squeeze;
+    }
+    game.scene()->setScaleY(1);
     game.tap(c->deleteAllBtn);
     ASSERT_TRUE(c->confirm.shown());
     EXPECT_NE(c->confirm.words->getString().find('4'), std::string::npos) << c->confirm.words->getString();
