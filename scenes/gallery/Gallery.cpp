@@ -48,6 +48,14 @@ Sprite* addPicture(Node* parent, const char* file, Vec2 at, int z) {
     return s;
 }
 
+// A button in reach (scale 1) or out of it (scale 0, an empty box). A press's pulse still running
+// would scale a button put out of reach back when it ends, so it stops; one kept in reach pulses on.
+void reach(Sprite* s, bool inReach) {
+    if (inReach && s->getNumberOfRunningActions() > 0) return;
+    s->stopAllActions();
+    s->setScale(inReach ? 1.0f : 0.0f);
+}
+
 // The scale that fits a w x h picture in the box.
 float fit(float w, float h, float boxW, float boxH) {
     if (w <= 0 || h <= 0) return 1;
@@ -252,8 +260,8 @@ void Gallery::layOutPage() {
 void Gallery::updateArrows() {
     bool hasPrev = shown >= 0 ? shown > 0 : page > 0;
     bool hasNext = shown >= 0 ? shown + 1 < int(photos.size()) : page + 1 < pages();
-    prevBtn->setScale(hasPrev ? 1.0f : 0.0f);
-    nextBtn->setScale(hasNext ? 1.0f : 0.0f);
+    reach(prevBtn, hasPrev);
+    reach(nextBtn, hasNext);
 }
 
 void Gallery::showPage(int p) {
@@ -268,20 +276,11 @@ void Gallery::showLarge(int i) {
         if (large) large->removeFromParent();
         large = nullptr;
         shade->setVisible(false);
-        shareBtn->setScale(0);
+        reach(shareBtn, false);
         if (grownUp) {
-            deleteBtn = addPicture(this, look::kGalleryDelete, kDeleteAt, kButtonZ);
-            deleteBtn->setScale(0);
-            hint = Label::create(text("photos.pick"), kTextFont, 30, 420);
-            hint->setMaxHeight(110);
-            hint->setColour(kInk);
-            hint->setPosition(kHintAt);
-            addChild(hint, kButtonZ);
-            note = Label::create("", kTextFont, 26, 420);
-            note->setMaxHeight(130);
-            note->setColour(kWhite);
-            note->setPosition(kNoteAt);
-            addChild(note, kButtonZ);
+            reach(deleteBtn, false);
+            hint->setVisible(true);
+            note->setString("");
         }
         keepNearLarge();
         showPage(page);
@@ -292,9 +291,9 @@ void Gallery::showLarge(int i) {
     // The wall follows, so Back lands on the page of the look seen last.
     if (shown / kPerPage != page) showPage(shown / kPerPage);
     shade->setVisible(true);
-    shareBtn->setScale(1);
+    reach(shareBtn, true);
     if (grownUp) {
-        deleteBtn->setScale(1);
+        reach(deleteBtn, true);
         hint->setVisible(false);
         if (shown != shownBefore) note->setString("");
     }

@@ -384,6 +384,12 @@ TEST_F(GalleryScreen, PagesLargeViewAndBack) {
     EXPECT_EQ(wall->large, nullptr);
     EXPECT_TRUE(wall->largeHeld.empty());
     EXPECT_EQ(wall->page, 1);
+    // The arrow tapped to the last page leaves reach, its press's pulse notwithstanding.
+    for (int p = 1; p < 4; ++p) game.tap(wall->nextBtn);
+    game.advance(0.5);
+    EXPECT_EQ(wall->page, 4);
+    EXPECT_EQ(wall->nextBtn->getBoundingBox().size.width, 0);
+    wall->showPage(1);
     game.tap(wall->backBtn);
     game.frame();
     EXPECT_EQ(game.screenName(), "Main_screen");
@@ -652,6 +658,15 @@ TEST_F(GrownUpsDelete, DeleteOneOnTheGrownUpsWallAfterAYes) {
     EXPECT_EQ(wall->large->getTexture()->name(), Gallery::largeTexture(lookName(1)));
     game.key();
     EXPECT_EQ(pageShown(wall), (std::vector<std::string>{nameOf(1), nameOf(0)}));
+    // On the wall the one bin there is stays out of reach, and its hint shows again.
+    std::function<int(const Node*)> bins = [&](const Node* n) {
+        int count = n->label() == look::kGalleryDelete;
+        for (const Node* child : n->getChildren()) count += bins(child);
+        return count;
+    };
+    EXPECT_EQ(bins(wall), 1);
+    EXPECT_EQ(wall->deleteBtn->getBoundingBox().size.width, 0);
+    EXPECT_TRUE(wall->hint->isVisible());
     EXPECT_FALSE(wall->largeHeld.count(gone));
     EXPECT_FALSE(wall->thumbnailsHeld.count(gone));
     // Back from the grown-up's wall goes to the corner, not to the child's menu.
