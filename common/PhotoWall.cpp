@@ -9,9 +9,13 @@
 #include <cerrno>
 #include <cstring>
 
+#include "common/Trash.hpp"
 #include "engine/Files.hpp"
 #include "engine/Log.hpp"
 #include "engine/PngCheck.hpp"
+#ifdef __EMSCRIPTEN__
+#include "engine/web/BrowserFolder.hpp"
+#endif
 
 using namespace engine;
 
@@ -279,6 +283,35 @@ bool thumbnail(const std::string& folder, const std::string& cacheFolder, const 
     }
     ::mkdir(cacheFolder.c_str(), 0700);
     if (Files::writeFileAtomically(cacheFolder + "/" + entry, png)) removeOlderEntries(cacheFolder, photo, entry);
+    return true;
+}
+
+bool deletePhoto(const std::string& folder, const std::string& cacheFolder, const Photo& photo, std::string& why) {
+    if (folder.empty() || !isLookName(photo.name)) {
+        why = "not a look of the wall";
+        return false;
+    }
+    const std::string path = folder + "/" + photo.name;
+#ifdef __EMSCRIPTEN__
+    // The page's folder is the browser's own copy: the look leaves it and the browser's storage.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = "not a regular file";
+        return false;
+    }
+    if (::unlink(path.c_str()) != 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    forgetInBrowserFolder(folder, photo.name);
+#else
+    trash::Moved moved = trash::moveToTrash(path);
+    if (!moved.ok) {
+        why = moved.why;
+        return false;
+    }
+#endif
+    if (!cacheFolder.empty()) removeOlderEntries(cacheFolder, photo, "");
     return true;
 }
 

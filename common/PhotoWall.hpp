@@ -55,4 +55,11 @@ std::string thumbnailName(const Photo& photo);
 bool thumbnail(const std::string& folder, const std::string& cacheFolder, const Photo& photo, int maxW, int maxH,
                engine::Image& out, std::string& why, bool* fromCache = nullptr, std::string* note = nullptr);
 
+// A grown-up's delete of one look the wall listed, with its small copies in `cacheFolder`. On the
+// desktop the look goes into the desktop's trash (never unlinked: a grown-up can bring it back from
+// the file manager); in a browser it leaves the page's folder and the browser's storage. False with
+// a reason when the look could not go (on another file system than the trash, a link, gone): it
+// then stays, and so do its small copies.
+bool deletePhoto(const std::string& folder, const std::string& cacheFolder, const Photo& photo, std::string& why);
+
 }  // namespace wall

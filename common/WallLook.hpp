@@ -23,6 +23,15 @@ inline constexpr const char* kGalleryEmpty = "Gallery_empty.png";
 // The shade behind a look shown large.
 inline constexpr const char* kGalleryShade = "Gallery_shade.png";
 
+// The grown-ups' delete on a look shown large (only on the wall a grown-up opened from the
+// corner), and the card that asks first, with its two answers; the words are drawn over them.
+inline constexpr const char* kGalleryDelete = "Gallery_delete.png";
+inline constexpr const char* kGalleryConfirm = "Gallery_confirm.png";
+inline constexpr int kGalleryConfirmWidth = 620, kGalleryConfirmHeight = 460;
+inline constexpr const char* kGalleryYes = "Gallery_yes.png";  // also the corner's two delete buttons
+inline constexpr const char* kGalleryNo = "Gallery_no.png";
+inline constexpr int kGalleryAnswerWidth = 260, kGalleryAnswerHeight = 124;  // a fingertip under the banner's squeeze
+
 // A look's small copy fits in this box (a portrait look fills it); the card is a margin larger.
 inline constexpr int kThumbWidth = 156;
 inline constexpr int kThumbHeight = 208;

@@ -4,6 +4,7 @@ int whichLevel = 1;
 int whichCharecter = 1;
 int sound = 1;
 bool isIphone5 = false;
+bool galleryForGrownUps = false;
 
 int Eyeball_var = 1;
 int EyeLash_var = 0;
@@ -53,6 +54,7 @@ void resetGameStateToInitial() {
     whichCharecter = 1;
     sound = 1;
     isIphone5 = false;
+    galleryForGrownUps = false;
     resetLookForCharacterChoice();
     Dress_var = 1;
     Glass_var = 1;

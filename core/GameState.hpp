@@ -10,6 +10,9 @@ extern int whichLevel;      // 1 spa, 2 make-up, 3 dress-up
 extern int whichCharecter;  // 1 to look::kGirls
 extern int sound;           // 1 music on, 0 music muted
 extern bool isIphone5;      // set at launch on every device: every scene lays out for the tall screen
+// Set by the grown-ups' corner when it opens the photo wall for deleting looks; the wall takes it
+// (and clears it) as it opens, so the wall the menu opens is always the child's, without delete.
+extern bool galleryForGrownUps;
 
 extern int Eyeball_var;
 extern int EyeLash_var;  // starts at 0, not 1

@@ -16,4 +16,8 @@ void restoreBrowserFolder(const std::string& dir);
 // closes.
 void keepInBrowserFolder(const std::string& dir, const std::string& name, const std::string& bytes);
 
+// Takes a file of that folder out of the store by its name, so the next page does not bring it
+// back (the page's own copy is the caller's to remove). A store that refuses says so in the log.
+void forgetInBrowserFolder(const std::string& dir, const std::string& name);
+
 }  // namespace engine

@@ -4,6 +4,9 @@
 #include <sstream>
 
 #include "common/Helpers.hpp"
+#include "common/PhotoWall.hpp"
+#include "common/WallLook.hpp"
+#include "core/GameConfig.hpp"
 #include "core/GameState.hpp"
 #include "core/SceneFactories.hpp"
 #include "core/Strings.hpp"
@@ -23,8 +26,10 @@ constexpr float kTouchDelay = 0.3f;
 const Colour4 kInk{106, 58, 138, 255};
 const Colour4 kTitleInk{255, 79, 154, 255};
 const Colour4 kWhite{255, 255, 255, 255};
-// The rows, top down; the next free row (for what the photo wall asks a grown-up) is at 490.
-constexpr float kTitleY = 930, kMusicY = 790, kEffectsY = 640;
+// The rows, top down: the switches, the photos' two buttons and what came of them, the rest.
+constexpr float kTitleY = 930, kMusicY = 790, kEffectsY = 640, kPhotosY = 504, kPhotosNoteY = 412;
+constexpr float kDeleteOneX = 222, kDeleteAllX = 546;
+constexpr int kConfirmZ = 20;
 constexpr float kAboutY = 330, kBackY = 190;
 constexpr float kLabelX = 84, kStateX = 468, kSwitchX = 612;
 
@@ -84,6 +89,9 @@ bool GrownUps::init() {
     title = addText(this, text("grownups.title"), 56, 640, Vec2(384, kTitleY), kTitleInk, 80);
     addRow(kMusicY, "grownups.music", musicSwitch, musicLabel, musicState, kGrownUpsMusicOn);
     addRow(kEffectsY, "grownups.effects", effectsSwitch, effectsLabel, effectsState, kGrownUpsEffectsOn);
+    deleteOneBtn = addPhotoButton(kDeleteOneX, "photos.deleteOne");
+    deleteAllBtn = addPhotoButton(kDeleteAllX, "photos.deleteAll");
+    photosNote = addText(this, "", 24, 640, Vec2(384, kPhotosNoteY), kInk, 46);
     aboutBtn = addButton(this, kAboutY, "grownups.about");
     backBtn = addButton(this, kBackY, "grownups.back");
     showSwitches();
@@ -114,6 +122,19 @@ Sprite* GrownUps::addButton(Node* parent, float y, const char* key) {
     l->setMaxHeight(float(kGrownUpsButtonHeight - 40));
     l->setColour(kWhite);
     l->setPosition(float(kGrownUpsButtonWidth) / 2, float(kGrownUpsButtonHeight) / 2 + 3);
+    b->addChild(l, 1);
+    return b;
+}
+
+Sprite* GrownUps::addPhotoButton(float x, const char* key) {
+    // The rose of a delete, as on the wall and the card that asks.
+    Sprite* b = Sprite::create(look::kGalleryYes);
+    b->setPosition(x, kPhotosY);
+    addChild(b, 1);
+    Label* l = Label::create(text(key), kTextFont, 32, float(look::kGalleryAnswerWidth - 36));
+    l->setMaxHeight(float(look::kGalleryAnswerHeight - 28));
+    l->setColour(kWhite);
+    l->setPosition(float(look::kGalleryAnswerWidth) / 2, float(look::kGalleryAnswerHeight) / 2 + 4);
     b->addChild(l, 1);
     return b;
 }
@@ -179,9 +200,48 @@ void GrownUps::showAbout(bool shown) { aboutPage->setVisible(shown); }
 
 void GrownUps::Redirect() { replace(makeMainMenuScene()); }
 
+void GrownUps::openWallForDeleting() {
+    galleryForGrownUps = true;
+    replace(makeGalleryScene());
+}
+
+void GrownUps::askDeleteAll() {
+    size_t count = wall::listPhotos(wall::lookFolder(gameConfig().picturesFolder)).size();
+    if (count == 0) {
+        photosNote->setString(text("photos.none"));
+        return;
+    }
+    std::string question = count == 1 ? text("photos.askOnly") : textWith("photos.askAll", {std::to_string(count)});
+    confirm.show(this, kConfirmZ, question, text("photos.yes"), text("photos.no"), [this] { deleteAllPhotos(); });
+}
+
+void GrownUps::deleteAllPhotos() {
+    const std::string folder = wall::lookFolder(gameConfig().picturesFolder);
+    const std::string cache = Files::savingDisabled() ? "" : wall::thumbnailFolder(Files::writablePath());
+    int kept = 0;
+    std::string lastWhy;
+    for (const wall::Photo& photo : wall::listPhotos(folder)) {
+        std::string why;
+        if (wall::deletePhoto(folder, cache, photo, why)) continue;
+        ++kept;
+        lastWhy = why;
+        log("pomelune: the photo wall keeps \"%s\": it cannot be deleted (%s)", photo.name.c_str(), why.c_str());
+    }
+    if (kept == 0) {
+        photosNote->setString(text("photos.allDeleted"));
+    } else {
+        photosNote->setString(kept == 1 ? textWith("photos.oneOfAllKept", {lastWhy})
+                                        : textWith("photos.someKept", {std::to_string(kept), lastWhy}));
+    }
+}
+
 bool GrownUps::onTouchBegan(Touch*, Event*) {
     // The about page sits at the layer's origin, unscaled: its buttons' boxes are the layer's too.
     auto hit = [this](Node* n) { return n->getBoundingBox().containsPoint(touchPoint); };
+    if (confirm.shown()) {
+        confirm.touch(touchPoint);
+        return true;
+    }
     if (aboutShown()) {
         if (hit(aboutBack)) {
             TapSound();
@@ -196,6 +256,14 @@ bool GrownUps::onTouchBegan(Touch*, Event*) {
         switchEffects();
         // Heard only once the effects are back on.
         TapSound();
+    } else if (hit(deleteOneBtn)) {
+        TapSound();
+        deleteOneBtn->runAction(pulseTo(0.9f));
+        openWallForDeleting();
+    } else if (hit(deleteAllBtn)) {
+        TapSound();
+        deleteAllBtn->runAction(pulseTo(0.9f));
+        askDeleteAll();
     } else if (hit(aboutBtn)) {
         TapSound();
         aboutBtn->runAction(pulseTo(0.9f));
@@ -209,6 +277,10 @@ bool GrownUps::onTouchBegan(Touch*, Event*) {
 }
 
 void GrownUps::onBackKey() {
+    if (confirm.shown()) {
+        confirm.answer(false);
+        return;
+    }
     if (aboutShown()) {
         showAbout(false);
         return;

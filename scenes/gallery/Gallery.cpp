@@ -10,6 +10,7 @@
 #include "core/GameConfig.hpp"
 #include "core/GameState.hpp"
 #include "core/SceneFactories.hpp"
+#include "core/Strings.hpp"
 #include "platform/Bridge.hpp"
 
 using namespace engine;
@@ -23,11 +24,16 @@ const Vec2 kBackAt{76, 956};
 const Vec2 kPrevAt{90, 70};
 const Vec2 kNextAt{678, 70};
 const Vec2 kShareAt{692, 956};
+const Vec2 kDeleteAt{384, 956};
+const Vec2 kHintAt{384, 956};
+const Vec2 kNoteAt{384, 90};
+const Colour4 kInk{106, 58, 138, 255};
+const Colour4 kWhite{255, 255, 255, 255};
 const Vec2 kEmptyAt{384, 520};
 // A look shown large fits in this box.
 const Vec2 kLargeAt{384, 515};
 constexpr float kLargeWidth = 560, kLargeHeight = 740;
-constexpr int kShadeZ = 50, kLargeZ = 51, kButtonZ = 60, kPictureZ = 2;
+constexpr int kShadeZ = 50, kLargeZ = 51, kButtonZ = 60, kPictureZ = 2, kConfirmZ = 70;
 constexpr float kSwipe = 60;  // a finger that travels this far sideways turns the page
 constexpr float kSquash = 0.85f;
 constexpr float kPulse = 0.85f;
@@ -40,6 +46,14 @@ Sprite* addPicture(Node* parent, const char* file, Vec2 at, int z) {
     s->setPosition(at);
     parent->addChild(s, z);
     return s;
+}
+
+// A button in reach (scale 1) or out of it (scale 0, an empty box). A press's pulse still running
+// would scale a button put out of reach back when it ends, so it stops; one kept in reach pulses on.
+void reach(Sprite* s, bool inReach) {
+    if (inReach && s->getNumberOfRunningActions() > 0) return;
+    s->stopAllActions();
+    s->setScale(inReach ? 1.0f : 0.0f);
 }
 
 // The scale that fits a w x h picture in the box.
@@ -68,6 +82,9 @@ bool Gallery::init() {
     if (!GameLayer::init()) return false;
     link_ = std::make_shared<Link>();
     link_->screen = this;
+    // The corner's word holds for this opening only: the next wall the menu opens is the child's.
+    grownUp = galleryForGrownUps;
+    galleryForGrownUps = false;
     folder_ = wall::lookFolder(gameConfig().picturesFolder);
     if (!Files::savingDisabled()) cache_ = wall::thumbnailFolder(Files::writablePath());
     photos = wall::listPhotos(folder_);
@@ -88,6 +105,20 @@ bool Gallery::init() {
     nextBtn = addPicture(this, look::kGalleryArrow, kNextAt, kButtonZ);
     shareBtn = addPicture(this, look::kGalleryShare, kShareAt, kButtonZ);
     shareBtn->setScale(0);
+    if (grownUp) {
+        deleteBtn = addPicture(this, look::kGalleryDelete, kDeleteAt, kButtonZ);
+        deleteBtn->setScale(0);
+        hint = Label::create(text("photos.pick"), kTextFont, 30, 420);
+        hint->setMaxHeight(110);
+        hint->setColour(kInk);
+        hint->setPosition(kHintAt);
+        addChild(hint, kButtonZ);
+        note = Label::create("", kTextFont, 26, 420);
+        note->setMaxHeight(130);
+        note->setColour(kWhite);
+        note->setPosition(kNoteAt);
+        addChild(note, kButtonZ);
+    }
 
     if (isIphone5) setScaleY(kSquash);
     showPage(0);
@@ -229,8 +260,8 @@ void Gallery::layOutPage() {
 void Gallery::updateArrows() {
     bool hasPrev = shown >= 0 ? shown > 0 : page > 0;
     bool hasNext = shown >= 0 ? shown + 1 < int(photos.size()) : page + 1 < pages();
-    prevBtn->setScale(hasPrev ? 1.0f : 0.0f);
-    nextBtn->setScale(hasNext ? 1.0f : 0.0f);
+    reach(prevBtn, hasPrev);
+    reach(nextBtn, hasNext);
 }
 
 void Gallery::showPage(int p) {
@@ -245,16 +276,27 @@ void Gallery::showLarge(int i) {
         if (large) large->removeFromParent();
         large = nullptr;
         shade->setVisible(false);
-        shareBtn->setScale(0);
+        reach(shareBtn, false);
+        if (grownUp) {
+            reach(deleteBtn, false);
+            hint->setVisible(true);
+            note->setString("");
+        }
         keepNearLarge();
         showPage(page);
         return;
     }
+    int shownBefore = shown;
     shown = std::clamp(i, 0, int(photos.size()) - 1);
     // The wall follows, so Back lands on the page of the look seen last.
     if (shown / kPerPage != page) showPage(shown / kPerPage);
     shade->setVisible(true);
-    shareBtn->setScale(1);
+    reach(shareBtn, true);
+    if (grownUp) {
+        reach(deleteBtn, true);
+        hint->setVisible(false);
+        if (shown != shownBefore) note->setString("");
+    }
     keepNearLarge();
     TextureCache& cache = Director::instance().textures();
     const std::string& name = photos[shown].name;
@@ -285,7 +327,37 @@ void Gallery::step(int by) {
     }
 }
 
-void Gallery::Redirect() { replace(makeMainMenuScene()); }
+void Gallery::Redirect() { replace(grownUp ? makeGrownUpsScene() : makeMainMenuScene()); }
+
+void Gallery::askDelete() {
+    if (!grownUp || shown < 0) return;
+    confirm.show(this, kConfirmZ, text("photos.askOne"), text("photos.yes"), text("photos.no"),
+                 [this] { deleteShown(); });
+}
+
+bool Gallery::deleteShown() {
+    if (!grownUp || shown < 0 || shown >= int(photos.size())) return false;
+    const wall::Photo photo = photos[size_t(shown)];
+    std::string why;
+    if (!wall::deletePhoto(folder_, cache_, photo, why)) {
+        log("pomelune: the photo wall keeps \"%s\": it cannot be deleted (%s)", photo.name.c_str(), why.c_str());
+        note->setString(textWith("photos.oneKept", {why}));
+        return false;
+    }
+    log("pomelune: the photo wall deleted \"%s\"", photo.name.c_str());
+    note->setString("");
+    photos.erase(photos.begin() + shown);
+    // The next look takes its place; the wall, with what is left, when it was the last. The held
+    // pictures of the look that went are let go as the wall and the large view keep what is near.
+    if (photos.empty()) {
+        showLarge(-1);
+    } else {
+        shown = std::min(shown, int(photos.size()) - 1);
+        showPage(shown / kPerPage);
+        showLarge(shown);
+    }
+    return true;
+}
 
 bool Gallery::hit(Sprite* s) const { return s && s->isVisible() && s->getBoundingBox().containsPoint(touchPoint); }
 
@@ -302,6 +374,11 @@ bool Gallery::onTouchBegan(Touch*, Event*) {
 }
 
 void Gallery::onTouchEnded(Touch*, Event*) {
+    // The grown-up's yes or no first: the wall waits behind the card.
+    if (confirm.shown()) {
+        confirm.touch(touchStart_);
+        return;
+    }
     Vec2 d{touchPoint.x - touchStart_.x, touchPoint.y - touchStart_.y};
     if (std::fabs(d.x) >= kSwipe && std::fabs(d.x) > std::fabs(d.y)) {
         // A finger pulled to the left brings what lies to the right.
@@ -324,6 +401,9 @@ void Gallery::onTouchEnded(Touch*, Event*) {
         // The look leaves the game: a grown-up first, as for the menu's share.
         std::string path = folder_ + "/" + photos[size_t(shown)].name;
         askGrownUp([path] { bridge().shareImage(path); });
+    } else if (shown >= 0 && grownUp && hit(deleteBtn)) {
+        press(deleteBtn);
+        askDelete();
     } else if (shown < 0) {
         for (int slot = 0; slot < kPerPage; ++slot)
             if (hit(cards[slot])) {
@@ -337,6 +417,10 @@ void Gallery::onTouchEnded(Touch*, Event*) {
 void Gallery::onBackKey() {
     // Back from the grown-ups' gate to the look, not off the wall.
     if (closeParentGate()) return;
+    if (confirm.shown()) {
+        confirm.answer(false);
+        return;
+    }
     if (shown >= 0) {
         showLarge(-1);
         return;
@@ -346,6 +430,7 @@ void Gallery::onBackKey() {
 
 void appendGalleryAssetNames(std::vector<std::string>& out) {
     for (const char* n : {look::kGalleryBackground, look::kGalleryBack, look::kGalleryArrow, look::kGalleryShare,
-                          look::kGalleryCard, look::kGalleryEmpty, look::kGalleryShade})
+                          look::kGalleryCard, look::kGalleryEmpty, look::kGalleryShade, look::kGalleryDelete,
+                          look::kGalleryConfirm, look::kGalleryYes, look::kGalleryNo})
         out.emplace_back(n);
 }

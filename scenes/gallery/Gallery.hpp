@@ -3,6 +3,10 @@
 // the arrows go to the next or the one before, and a grown-up can share it. Back goes from a large look to the wall and
 // from the wall to the menu. An empty wall shows a picture of the camera filling a frame.
 //
+// Opened from the grown-ups' corner, the same wall is a grown-up's: a look shown large has a delete
+// button, which asks first and then puts the look into the desktop's trash (in a browser, out of
+// its storage); Back from that wall goes to the corner. The child's wall has no delete.
+//
 // Only the page shown and the pages on either side have their small copies in memory; they are
 // read (or made, and kept in the data folder) on the engine's picture worker, never here.
 #pragma once
@@ -11,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ConfirmCard.hpp"
 #include "common/PhotoWall.hpp"
 #include "core/ScenePattern.hpp"
 
@@ -33,8 +38,13 @@ public:
     void showPage(int p);
     // Shows look i of `photos` large (clamped); -1 goes back to the wall.
     void showLarge(int i);
-    // Back to the menu.
+    // Back to the menu (to the grown-ups' corner from a grown-up's wall).
     void Redirect();
+    // A grown-up's delete of the look shown large: asks, and on a yes deleteShown().
+    void askDelete();
+    // Deletes the look shown large; the wall shows the rest at once. A look that cannot go stays,
+    // and the screen and the log say why. False then.
+    bool deleteShown();
 
     // The texture names a look has on the wall and large.
     static std::string thumbnailTexture(const std::string& photo);
@@ -42,13 +52,18 @@ public:
 
     std::vector<wall::Photo> photos;  // newest first
     int page = 0;
-    int shown = -1;  // the look shown large, -1 on the wall
+    int shown = -1;        // the look shown large, -1 on the wall
+    bool grownUp = false;  // opened from the grown-ups' corner: looks can be deleted
 
     engine::Sprite* bg = nullptr;
     engine::Sprite* backBtn = nullptr;
     engine::Sprite* prevBtn = nullptr;
     engine::Sprite* nextBtn = nullptr;
-    engine::Sprite* shareBtn = nullptr;  // on a look shown large only
+    engine::Sprite* shareBtn = nullptr;   // on a look shown large only
+    engine::Sprite* deleteBtn = nullptr;  // on a look shown large, on a grown-up's wall only
+    engine::Label* hint = nullptr;        // a grown-up's wall: what to tap to delete
+    engine::Label* note = nullptr;        // why a look could not be deleted
+    ConfirmCard confirm;
     engine::Sprite* emptyWall = nullptr;
     engine::Sprite* shade = nullptr;
     engine::Sprite* large = nullptr;        // the look shown large (its small copy until the whole one is in)

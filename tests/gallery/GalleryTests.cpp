@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 
 #include "common/ParentGate.hpp"
@@ -15,7 +16,10 @@
 #include "common/Trash.hpp"
 #include "common/WallLook.hpp"
 #include "core/GameConfig.hpp"
+#include "core/GameState.hpp"
 #include "core/SceneFactories.hpp"
+#include "core/Strings.hpp"
+#include "scenes/front/GrownUps.hpp"
 #include "scenes/front/Main_screen.hpp"
 #include "scenes/gallery/Gallery.hpp"
 #include "scenes/makeup/MakeupView.hpp"
@@ -380,6 +384,12 @@ TEST_F(GalleryScreen, PagesLargeViewAndBack) {
     EXPECT_EQ(wall->large, nullptr);
     EXPECT_TRUE(wall->largeHeld.empty());
     EXPECT_EQ(wall->page, 1);
+    // The arrow tapped to the last page leaves reach, its press's pulse notwithstanding.
+    for (int p = 1; p < 4; ++p) game.tap(wall->nextBtn);
+    game.advance(0.5);
+    EXPECT_EQ(wall->page, 4);
+    EXPECT_EQ(wall->nextBtn->getBoundingBox().size.width, 0);
+    wall->showPage(1);
     game.tap(wall->backBtn);
     game.frame();
     EXPECT_EQ(game.screenName(), "Main_screen");
@@ -422,6 +432,18 @@ TEST_F(GalleryScreen, TargetsAreFingerWideAndApart) {
         wall->showLarge(12);
         settle(game);
         apart({wall->backBtn, wall->prevBtn, wall->nextBtn, wall->shareBtn, wall->large}, squeeze);
+    }
+    // A grown-up's wall: its bin too, and the yes and no of the card that asks.
+    galleryForGrownUps = true;
+    wall = openWall(game);
+    for (float squeeze : {1.0f, 0.9f}) {
+        game.scene()->setScaleY(squeeze);
+        wall->showLarge(12);
+        settle(game);
+        apart({wall->backBtn, wall->prevBtn, wall->nextBtn, wall->shareBtn, wall->deleteBtn, wall->large}, squeeze);
+        wall->askDelete();
+        apart({wall->confirm.yesBtn, wall->confirm.noBtn}, squeeze);
+        wall->confirm.answer(false);
     }
 }
 
@@ -524,4 +546,300 @@ TEST(Trash, FindsTheHomeTrashAndEncodesThePath) {
     }
     if (oldData) ::setenv("XDG_DATA_HOME", keepData.c_str(), 1);
     EXPECT_EQ(trash::encodePath("/home/kim/Bilder/Été 1.png"), "/home/kim/Bilder/%C3%89t%C3%A9%201.png");
+}
+
+// The grown-ups' deletes: the corner's "delete a photo" opens the wall as a grown-up's, where a look
+// shown large has a delete; "delete all photos" asks and empties the wall. Each goes into a trash of
+// the test's own (XDG_DATA_HOME), never the machine's.
+class GrownUpsDelete : public GalleryScreen {
+protected:
+    fs::path trashHome = f.root / "xdg";
+    fs::path data = f.root / "data";
+    fs::path otherFs;  // a trash on another file system, made by a case
+    std::string oldXdg;
+    bool hadXdg = false;
+    void SetUp() override {
+        GalleryScreen::SetUp();
+        const char* x = std::getenv("XDG_DATA_HOME");
+        hadXdg = x != nullptr;
+        if (x) oldXdg = x;
+        setTrashHome(trashHome);
+    }
+    void TearDown() override {
+        if (hadXdg) {
+            ::setenv("XDG_DATA_HOME", oldXdg.c_str(), 1);
+        } else {
+            ::unsetenv("XDG_DATA_HOME");
+        }
+        galleryForGrownUps = false;
+        GalleryScreen::TearDown();
+    }
+    void setTrashHome(const fs::path& p) {
+        fs::create_directories(p);
+        ::setenv("XDG_DATA_HOME", p.c_str(), 1);
+    }
+    GameHarness::Options options() const {
+        GameHarness::Options o;
+        o.dataDir = data.string();
+        return o;
+    }
+    GrownUps* corner(GameHarness& game) {
+        game.toMainMenu();
+        game.show(makeGrownUpsScene());
+        game.advance(0.5);
+        return on<GrownUps>(game);
+    }
+    // From the corner's "delete a photo" to look `index` shown large on the grown-up's wall.
+    Gallery* largeOnTheGrownUpsWall(GameHarness& game, int index) {
+        GrownUps* c = corner(game);
+        if (!c) return nullptr;
+        game.tap(c->deleteOneBtn);
+        game.advance(0.1);
+        settle(game);
+        auto* wall = on<Gallery>(game);
+        EXPECT_NE(wall, nullptr);
+        if (!wall) return nullptr;
+        EXPECT_TRUE(wall->grownUp);
+        game.tap(wall->cards[size_t(index)]);
+        settle(game);
+        EXPECT_EQ(wall->shown, index);
+        return wall;
+    }
+    size_t cacheEntriesOf(const std::string& look) const {
+        size_t n = 0;
+        std::string stem = look.substr(0, look.size() - 4) + ".";
+        if (fs::exists(data / "wall"))
+            for (const auto& e : fs::directory_iterator(data / "wall"))
+                n += e.path().filename().string().rfind(stem, 0) == 0;
+        return n;
+    }
+    static std::string lookName(int i) { return nameOf(i).substr(std::string("Gallery_photo_").size()); }
+};
+
+// A "no" (the button or the back key) keeps the look; a "yes" puts it into the trash with its
+// .trashinfo, drops its small copy, and the wall shows the next look at once, then the rest.
+TEST_F(GrownUpsDelete, DeleteOneOnTheGrownUpsWallAfterAYes) {
+    keep(3);
+    GameHarness game(options());
+    Gallery* wall = largeOnTheGrownUpsWall(game, 0);
+    ASSERT_NE(wall, nullptr);
+    ASSERT_NE(wall->deleteBtn, nullptr);
+    EXPECT_GT(wall->deleteBtn->getBoundingBox().size.width, 0);
+    const std::string gone = lookName(2);
+    const std::string bytes = readAll(looks / gone);
+    EXPECT_EQ(cacheEntriesOf(gone), 1u);
+
+    game.tap(wall->deleteBtn);
+    ASSERT_TRUE(wall->confirm.shown());
+    game.tap(wall->cards[1]);  // behind the card: nothing
+    EXPECT_TRUE(wall->confirm.shown());
+    EXPECT_EQ(wall->shown, 0);
+    game.tap(wall->confirm.noBtn);
+    EXPECT_FALSE(wall->confirm.shown());
+    game.tap(wall->deleteBtn);
+    game.key();  // the back key is a no too, and leaves the look large
+    EXPECT_FALSE(wall->confirm.shown());
+    EXPECT_EQ(wall->shown, 0);
+    EXPECT_EQ(wall->photos.size(), 3u);
+    EXPECT_TRUE(fs::exists(looks / gone));
+
+    game.tap(wall->deleteBtn);
+    game.tap(wall->confirm.yesBtn);
+    settle(game);
+    EXPECT_FALSE(fs::exists(looks / gone));
+    EXPECT_EQ(readAll(trashHome / "Trash/files" / gone), bytes);
+    std::string info = readAll(trashHome / "Trash/info" / (gone + ".trashinfo"));
+    EXPECT_NE(info.find("Path=" + trash::encodePath((looks / gone).string()) + "\n"), std::string::npos) << info;
+    EXPECT_EQ(cacheEntriesOf(gone), 0u);
+    EXPECT_EQ(game.logCount("the photo wall deleted \"" + gone + "\""), 1);
+    // The next look takes its place; on the wall, the two that are left.
+    ASSERT_EQ(wall->photos.size(), 2u);
+    EXPECT_EQ(wall->shown, 0);
+    EXPECT_EQ(wall->large->getTexture()->name(), Gallery::largeTexture(lookName(1)));
+    game.key();
+    EXPECT_EQ(pageShown(wall), (std::vector<std::string>{nameOf(1), nameOf(0)}));
+    // On the wall the one bin there is stays out of reach, and its hint shows again.
+    std::function<int(const Node*)> bins = [&](const Node* n) {
+        int count = n->label() == look::kGalleryDelete;
+        for (const Node* child : n->getChildren()) count += bins(child);
+        return count;
+    };
+    EXPECT_EQ(bins(wall), 1);
+    EXPECT_EQ(wall->deleteBtn->getBoundingBox().size.width, 0);
+    EXPECT_TRUE(wall->hint->isVisible());
+    EXPECT_FALSE(wall->largeHeld.count(gone));
+    EXPECT_FALSE(wall->thumbnailsHeld.count(gone));
+    // Back from the grown-up's wall goes to the corner, not to the child's menu.
+    game.key();
+    game.frame();
+    EXPECT_EQ(game.screenName(), "GrownUps");
+
+    // The last look of the wall deleted: the wall is empty.
+    galleryForGrownUps = true;
+    game.show(makeGalleryScene());
+    settle(game);
+    wall = on<Gallery>(game);
+    for (int left = 2; left > 0; --left) {
+        wall->showLarge(0);
+        settle(game);
+        game.tap(wall->deleteBtn);
+        game.tap(wall->confirm.yesBtn);
+        settle(game);
+    }
+    EXPECT_TRUE(wall->photos.empty());
+    EXPECT_EQ(wall->shown, -1);
+    EXPECT_TRUE(wall->emptyWall->isVisible());
+    EXPECT_EQ(std::distance(fs::directory_iterator(trashHome / "Trash/files"), fs::directory_iterator()), 3);
+}
+
+// The wall the menu opens is the child's: no delete, on the wall or on a look shown large, even
+// right after a grown-up's wall.
+TEST_F(GrownUpsDelete, TheChildsWallHasNoDelete) {
+    keep(2);
+    GameHarness game(options());
+    for (bool fromTheCorner : {true, false}) {
+        galleryForGrownUps = fromTheCorner;
+        Gallery* wall = openWall(game);
+        ASSERT_NE(wall, nullptr);
+        EXPECT_EQ(wall->grownUp, fromTheCorner);
+        EXPECT_FALSE(galleryForGrownUps) << "the corner's word holds for one opening";
+        game.tap(wall->cards[0]);
+        settle(game);
+        ASSERT_EQ(wall->shown, 0);
+        EXPECT_EQ(wall->deleteBtn != nullptr, fromTheCorner);
+        wall->askDelete();
+        EXPECT_EQ(wall->confirm.shown(), fromTheCorner);
+        if (fromTheCorner) {
+            wall->confirm.answer(false);
+        } else {
+            EXPECT_FALSE(wall->deleteShown()) << "nothing on the child's wall deletes";
+        }
+        EXPECT_EQ(wall->photos.size(), 2u);
+    }
+    // From the menu's own button, after the corner.
+    game.show(makeMainMenuScene());
+    game.advance(2.1);
+    game.tap(on<Main_screen>(game)->galleryBtn);
+    game.advance(0.6);
+    settle(game);
+    ASSERT_EQ(game.screenName(), "Gallery");
+    EXPECT_FALSE(on<Gallery>(game)->grownUp);
+    game.key();
+    game.frame();
+    EXPECT_EQ(game.screenName(), "Main_screen");
+    EXPECT_EQ(std::distance(fs::directory_iterator(looks), fs::directory_iterator()), 2);
+}
+
+// "Delete all photos": a no keeps them; a yes puts every look into the trash and says so; with no
+// look left, there is nothing to ask.
+TEST_F(GrownUpsDelete, DeleteAllFromTheCornerAfterAYes) {
+    keep(4);
+    GameHarness game(options());
+    GrownUps* c = corner(game);
+    ASSERT_NE(c, nullptr);
+    // The row's two buttons a fingertip wide and apart, with the banner's squeeze too.
+    for (float squeeze : {1.0f, 0.9f}) {
+        game.scene()->setScaleY(squeeze);
+        Rect one = onScreen(c->deleteOneBtn), all = onScreen(c->deleteAllBtn);
+        EXPECT_GE(std::min({one.size.width, one.size.height, all.size.width, all.size.height}), 100) << squeeze;
+        EXPECT_FALSE(one.intersectsRect(all)) << squeeze;
+    }
+    game.scene()->setScaleY(1);
+    game.tap(c->deleteAllBtn);
+    ASSERT_TRUE(c->confirm.shown());
+    EXPECT_NE(c->confirm.words->getString().find('4'), std::string::npos) << c->confirm.words->getString();
+    game.tap(c->musicSwitch);  // behind the card: nothing
+    EXPECT_EQ(sound, 1);
+    game.tap(c->confirm.noBtn);
+    EXPECT_EQ(std::distance(fs::directory_iterator(looks), fs::directory_iterator()), 4);
+    game.tap(c->deleteAllBtn);
+    game.key();  // a no as well; the corner stays
+    game.frame();
+    EXPECT_EQ(game.screenName(), "GrownUps");
+    EXPECT_EQ(std::distance(fs::directory_iterator(looks), fs::directory_iterator()), 4);
+
+    game.tap(c->deleteAllBtn);
+    game.tap(c->confirm.yesBtn);
+    EXPECT_EQ(std::distance(fs::directory_iterator(looks), fs::directory_iterator()), 0);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(fs::exists(trashHome / "Trash/files" / lookName(i))) << i;
+        EXPECT_TRUE(fs::exists(trashHome / "Trash/info" / (lookName(i) + ".trashinfo"))) << i;
+    }
+    EXPECT_EQ(c->photosNote->getString(), text("photos.allDeleted"));
+    game.tap(c->deleteAllBtn);
+    EXPECT_FALSE(c->confirm.shown());
+    EXPECT_EQ(c->photosNote->getString(), text("photos.none"));
+}
+
+// A look that cannot go into the trash (the trash on another file system, the look swapped for a
+// link since the wall listed it, no trash folder to be made) stays where it is and on the wall, and
+// the screen and one log line say why.
+TEST_F(GrownUpsDelete, AFailedMoveKeepsTheLookAndSaysSo) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& look)> breakIt;
+        const char* why;
+        bool listed;  // whether the wall still lists it (a link is not a look)
+    } cases[] = {
+        {"the trash on another file system",
+         [this](const fs::path&) {
+             char tmpl[] = "/dev/shm/pomelune-trash-XXXXXX";
+             ASSERT_NE(::mkdtemp(tmpl), nullptr);
+             otherFs = tmpl;
+             setTrashHome(otherFs);
+         },
+         "another file system", true},
+        {"a link in the look's place",
+         [this](const fs::path& look) {
+             fs::path moved = f.root / "elsewhere.png";
+             fs::rename(look, moved);
+             fs::create_symlink(moved, look);
+         },
+         "not a regular file", false},
+        {"no trash folder to be made", [this](const fs::path&) { write(trashHome / "Trash", "a file, not a folder"); },
+         "cannot make the trash folder", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(looks);
+        fs::remove_all(trashHome);
+        setTrashHome(trashHome);
+        looks = f.looks();
+        keep(2);
+        GameHarness game(options());
+        Gallery* wall = largeOnTheGrownUpsWall(game, 0);
+        ASSERT_NE(wall, nullptr);
+        const fs::path look = looks / lookName(1);
+        c.breakIt(look);
+        game.tap(wall->deleteBtn);
+        game.tap(wall->confirm.yesBtn);
+        settle(game);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(look)));
+        EXPECT_EQ(wall->photos.size(), 2u);
+        EXPECT_EQ(wall->shown, 0);
+        EXPECT_NE(wall->note->getString().find(c.why), std::string::npos) << wall->note->getString();
+        EXPECT_EQ(game.logCount("the photo wall keeps \"" + lookName(1) + "\": it cannot be deleted"), 1);
+        EXPECT_EQ(game.logCount(c.why), 1);
+        // The corner's delete all says how many stayed.
+        game.key();
+        game.key();
+        game.frame();
+        GrownUps* corner = on<GrownUps>(game);
+        ASSERT_NE(corner, nullptr);
+        game.advance(0.5);
+        game.tap(corner->deleteAllBtn);
+        game.tap(corner->confirm.yesBtn);
+        std::string said = corner->photosNote->getString();
+        if (c.listed) {
+            EXPECT_NE(said.find(c.why), std::string::npos) << said;
+            EXPECT_EQ(said.rfind("2 ", 0), 0u) << said;
+        } else {
+            EXPECT_EQ(said, text("photos.allDeleted"));
+        }
+        EXPECT_TRUE(fs::exists(fs::symlink_status(look)));
+        if (!otherFs.empty()) {
+            fs::remove_all(otherFs);
+            otherFs.clear();
+        }
+    }
 }

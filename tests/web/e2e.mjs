@@ -2,8 +2,9 @@
 // and touch events at the places the pictures are drawn, the shampoo finished by a drag, the scene
 // changes and the state read from the console, no console error, and the page's pictures at three
 // moments against the desktop's headless shots at the same game times; looks from the camera are on
-// the photo wall after a reload. Then replay scripts play in the browser and on the desktop, and
-// must change scenes, dump the trees and end in the state alike.
+// the photo wall after a reload, and a grown-up's delete through the corner stays deleted. Then
+// replay scripts play in the browser and on the desktop, and must change scenes, dump the trees and
+// end in the state alike.
 //
 //   node e2e.mjs --page DIR --native PROGRAM --assets DIR --work DIR [--browser chromium|firefox]
 //                [--against DIR]
@@ -800,6 +801,52 @@ async function thePhotoWall() {
     .filter(Boolean).map((m) => m[1]);
   check(shown.length === 2 && shown[0] === saved[1] && shown[1] === saved[0],
         "after a reload the looks are on the wall, newest first", shown.join(", "));
+
+  // A grown-up deletes the newest look: the gear, the gate (its ask read from the trace, tapped by
+  // real pointer events), the corner's "delete a photo", the look, its bin and the yes. After a
+  // reload only the other look is on the wall: the browser's storage let it go too.
+  const click = async (picture, what) => {
+    let at = null;
+    for (let i = 0; i < 40 && !at; i++) {
+      at = await where(game, picture);
+      if (!at) await sleep(0.1);
+    }
+    if (!at) throw new Error(`no ${what} (${picture}) on the page`);
+    await game.page.mouse.click(at.x, at.y);
+  };
+  const deleteFrom = game.lines.length;
+  await game.page.goto(`${ORIGIN}/?trace=1&seed=${SEED}`);
+  await waitFor(game, (l) => l.startsWith("[scene] replace Main_screen"), "the menu", 60, deleteFrom);
+  await sleep(2.5);
+  await click("MS_grownups.png", "the grown-ups' gear");
+  await waitFor(game, (l) => l.startsWith("[gate] ask "), "the gate's ask", 10, deleteFrom);
+  await sleep(0.8);
+  const ask = game.lines.slice(deleteFrom).filter((l) => l.startsWith("[gate] ask ")).pop();
+  for (const d of ask.split(" ").slice(2).map(Number)) {
+    await click(`Gate_digit_${d}.png`, `the gate's ${d}`);
+    await sleep(0.25);
+  }
+  await waitFor(game, (l) => l === "[gate] pass", "the gate passed", 10, deleteFrom);
+  await waitFor(game, (l) => l.startsWith("[scene] replace GrownUps"), "the grown-ups' corner", 10, deleteFrom);
+  await sleep(0.8);
+  await click("Gallery_yes.png", "the corner's \"delete a photo\"");  // the first of the row's two
+  await waitFor(game, (l) => l.startsWith("[scene] replace Gallery"), "the grown-up's wall", 10, deleteFrom);
+  await sleep(1.0);
+  await click("Gallery_card.png", "the newest look's card");
+  await sleep(0.8);
+  await click("Gallery_delete.png", "the bin on the look shown large");
+  await sleep(0.4);
+  await click("Gallery_yes.png", "the card's yes");
+  const deleted = await waitFor(game, (l) => l.startsWith("pomelune: the photo wall deleted "), "the delete", 10,
+                                deleteFrom);
+  check(deleted === `pomelune: the photo wall deleted "${saved[1]}"`, "a grown-up deletes the newest look", deleted);
+  await sleep(0.5);  // the store's delete lands
+  const again = game.lines.length;
+  await game.page.goto(`${ORIGIN}/?replay=/work/see_looks.txt&pace=8`);
+  await waitFor(game, (l) => l.startsWith("pomelune: the replay is over"), "the wall after the delete", 120, again);
+  const left = game.lines.slice(again).map((l) => /^\s+sprite Gallery_photo_(Pomelune-[^ ]+\.png) /.exec(l))
+    .filter(Boolean).map((m) => m[1]);
+  check(left.length === 1 && left[0] === saved[0], "after a reload the deleted look stays gone", left.join(", "));
   check(game.errors.length === 0, "the photo wall: no console error", game.errors.join(" | "));
   await game.page.close();
 }

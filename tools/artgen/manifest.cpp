@@ -327,6 +327,13 @@ std::vector<SvgPicture> build() {
     rows.push_back({"gallery", look::kGalleryEmpty, 560, 560});
     rows.push_back({"gallery", look::kGalleryShade, 8, 8});
 
+    // The photo wall's grown-up tasks: the delete button on a look shown large, and the card that
+    // asks before anything goes, with its yes and no.
+    rows.push_back({"gallery", look::kGalleryDelete, look::kGalleryRoundButtonSize, look::kGalleryRoundButtonSize});
+    rows.push_back({"gallery", look::kGalleryConfirm, look::kGalleryConfirmWidth, look::kGalleryConfirmHeight});
+    rows.push_back({"gallery", look::kGalleryYes, look::kGalleryAnswerWidth, look::kGalleryAnswerHeight});
+    rows.push_back({"gallery", look::kGalleryNo, look::kGalleryAnswerWidth, look::kGalleryAnswerHeight});
+
     // The round buttons are pre-stretched for the squeezed screen, as the girls are.
     for (SvgPicture& row : rows)
         if (roundOnScreen(row.picture)) {
