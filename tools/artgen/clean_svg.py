@@ -240,11 +240,17 @@ def clean(palette_path, raw, out):
                 parent.remove(child)
     ET.indent(tree, "  ")
     text = ET.tostring(root, encoding="unicode")
+    rel = os.path.relpath(palette_path, os.path.dirname(out))
     with open(out, "w") as f:
         f.write('<?xml version="1.0" encoding="UTF-8"?>\n')
-        f.write(f'<?xml-stylesheet type="text/css" href="{os.path.relpath(palette_path, os.path.dirname(out))}"?>\n')
-        f.write(text + "\n")
+        f.write(f'<?xml-stylesheet type="text/css" href="{rel}"?>\n')
+        f.write(with_palette_import(text, rel) + "\n")
     palette.save()
+
+
+def with_palette_import(text, rel):
+    """The palette imported from inside the picture too: Inkscape reads no xml-stylesheet line."""
+    return re.sub(r"(<svg\b[^>]*>)", lambda m: m.group(1) + f'\n  <style>@import url("{rel}");</style>', text, count=1)
 
 
 def prune(palette_path):
