@@ -10,8 +10,11 @@
 #include <atomic>
 #include <climits>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Files.hpp"
 #include "engine/Log.hpp"
@@ -67,6 +70,7 @@ struct Mixer {
     decltype(&Mix_SetPanning) SetPanning;
     decltype(&Mix_Playing) Playing;
     decltype(&Mix_LoadWAV_RW) LoadWAV_RW;
+    decltype(&Mix_QuickLoad_RAW) QuickLoad_RAW;
     decltype(&Mix_SetPostMix) SetPostMix;
     decltype(&Mix_RegisterEffect) RegisterEffect;
     decltype(&Mix_ReserveChannels) ReserveChannels;
@@ -115,6 +119,7 @@ private:
         find(m.SetPanning, "Mix_SetPanning");
         find(m.Playing, "Mix_Playing");
         find(m.LoadWAV_RW, "Mix_LoadWAV_RW");
+        find(m.QuickLoad_RAW, "Mix_QuickLoad_RAW");
         find(m.SetPostMix, "Mix_SetPostMix");
         find(m.RegisterEffect, "Mix_RegisterEffect");
         find(m.ReserveChannels, "Mix_ReserveChannels");
@@ -185,36 +190,42 @@ public:
         instance_ = nullptr;
         for (auto& [k, c] : chunks_)
             if (c) mix_->FreeChunk(c);
-        for (auto& [k, c] : music_)
-            if (c) mix_->FreeChunk(c);
+        music_.clear();
+        if (silence_) mix_->FreeChunk(silence_);
         mix_->CloseAudio();
         mix_->Quit();
     }
     void preloadMusic(const std::string& file) override { loadMusic(file); }
     void playMusic(const std::string& file, bool loop) override {
         if (!open_) return;
-        Mix_Chunk* c = loadMusic(file);
-        if (!c) return;
+        Theme* t = loadMusic(file);
+        if (!t || !silence_) return;
         // The theme that faded out at the last change goes now; the one playing fades out.
         const int old = current_, next = 1 - current_;
         mix_->HaltChannel(next);
         const bool first = !mix_->Playing(old);  // nothing to fade from
-        if (!first) fades_[size_t(old)].fadeTo(0.0, kCrossFade, rate_);
-        fades_[size_t(next)].set(0.0);
-        fades_[size_t(next)].fadeTo(1.0, first ? kFirstFadeIn : kCrossFade, rate_);
-        mix_->RegisterEffect(next, &MixerAudio::musicGain, nullptr, &fades_[size_t(next)]);
+        if (!first) voices_[size_t(old)].fade.fadeTo(0.0, kCrossFade, rate_);
+        // The channel plays a short stretch of silence round and round; the theme's samples take
+        // its place on the way into the mix, so a loop restarts on the very sample.
+        Voice& v = voices_[size_t(next)];
+        v.theme = t;
+        v.at = 0;
+        v.loop = loop;
+        v.fade.set(0.0);
+        v.fade.fadeTo(1.0, first ? kFirstFadeIn : kCrossFade, rate_);
+        mix_->RegisterEffect(next, &MixerAudio::musicVoice, nullptr, &v);
         mix_->Volume(next, volume(music_volume_));
-        if (mix_->PlayChannelTimed(next, c, loop ? -1 : 0, -1) < 0) return;
+        const size_t rounds = (t->frames + kSilenceFrames - 1) / kSilenceFrames;
+        if (mix_->PlayChannelTimed(next, silence_, loop ? -1 : int(std::max<size_t>(rounds, 1) - 1), -1) < 0) return;
         current_ = next;
         // Decoded themes take room: keep only the two of a cross-fade.
         for (auto it = music_.begin(); it != music_.end();)
-            if (it->second && it->second != c && it->second != onChannel_[size_t(old)]) {
-                mix_->FreeChunk(it->second);
+            if (it->second && it->second.get() != t && it->second.get() != onChannel_[size_t(old)]) {
                 it = music_.erase(it);
             } else {
                 ++it;
             }
-        onChannel_[size_t(next)] = c;
+        onChannel_[size_t(next)] = t;
     }
     void setMusicVolume(float v) override {
         music_volume_ = unit(v);
@@ -275,13 +286,44 @@ private:
     };
     static int volume(float v) { return int(std::lround(unit(v) * kChannelShare * MIX_MAX_VOLUME)); }
 
-    // On the mixer's thread, a theme's samples before they join the mix: its fade and the duck.
-    static void SDLCALL musicGain(int, void* stream, int len, void* self) {
-        auto* f = static_cast<Fade*>(self);
+    // A decoded theme in the mixer's sample format, one channel when every frame has the same
+    // sample on each side (as a mono theme opened on a stereo device does): half the room.
+    struct Theme {
+        std::vector<unsigned char> samples;
+        size_t frames = 0;
+        int channels = 1;
+    };
+    // A theme channel: what it plays, where it is, its fade.
+    struct Voice {
+        Fade fade;
+        const Theme* theme = nullptr;  // set only while the channel is halted
+        size_t at = 0;                 // the mixer's thread
+        bool loop = true;
+    };
+    static constexpr size_t kSilenceFrames = 4096;
+
+    // On the mixer's thread, in place of the silence the channel plays: the theme's samples, then
+    // its fade and the duck, before they join the mix.
+    static void SDLCALL musicVoice(int, void* stream, int len, void* self) {
+        auto* v = static_cast<Voice*>(self);
         MixerAudio* me = instance_;
         if (!me) return;
+        Fade* f = &v->fade;
+        const size_t frames = size_t(len) / me->frameBytes(), sb = me->sampleBytes();
+        const size_t c = size_t(me->channels_);
+        auto* out = static_cast<unsigned char*>(stream);
+        const Theme* t = v->theme;
+        for (size_t i = 0; i < frames; ++i) {
+            if (t && v->at >= t->frames && v->loop) v->at = 0;
+            if (!t || v->at >= t->frames) {
+                std::memset(out + i * c * sb, 0, c * sb);
+                continue;
+            }
+            const unsigned char* in = t->samples.data() + v->at * size_t(t->channels) * sb;
+            for (size_t k = 0; k < c; ++k) std::memcpy(out + (i * c + k) * sb, in + (t->channels == 1 ? 0 : k) * sb, sb);
+            ++v->at;
+        }
         double g = f->gain, target = f->target, step = f->step;
-        const size_t frames = size_t(len) / me->frameBytes();
         for (size_t i = 0; i < frames; ++i) {
             g = g < target ? std::min(target, g + step) : std::max(target, g - step);
             me->scaleFrame(stream, i, g * me->duckAt(*f, i));
@@ -300,7 +342,8 @@ private:
         f.duck += (f.duckTarget - f.duck) * (1.0 - std::exp(-1.0 / (tau * rate_)));
         return f.duck;
     }
-    size_t frameBytes() const { return size_t(channels_) * (float_ ? 4 : 2); }
+    size_t sampleBytes() const { return float_ ? 4 : 2; }
+    size_t frameBytes() const { return size_t(channels_) * sampleBytes(); }
     double sample(const void* stream, size_t at) const {
         if (float_) return double(static_cast<const float*>(stream)[at]);
         return static_cast<const Sint16*>(stream)[at] / 32768.0;
@@ -359,10 +402,14 @@ private:
     }
     // A theme, decoded whole: a cross-fade needs two at once, which one music stream cannot play,
     // and a decoded loop restarts on the very sample.
-    Mix_Chunk* loadMusic(const std::string& file) {
+    Theme* loadMusic(const std::string& file) {
         if (!open_) return nullptr;
         auto it = music_.find(file);
-        if (it != music_.end()) return it->second;
+        if (it != music_.end()) return it->second.get();
+        if (!silence_) {
+            silenceBytes_.assign(kSilenceFrames * frameBytes(), 0);
+            silence_ = mix_->QuickLoad_RAW(silenceBytes_.data(), Uint32(silenceBytes_.size()));
+        }
         // A theme is decoded whole, from the bytes read as every asset is read.
         std::string bytes, why;
         Mix_Chunk* c = nullptr;
@@ -372,8 +419,26 @@ private:
         }
         if (!c && !Files::assetFolderMissing())
             log("engine: cannot load music \"%s\" (%s): it stays silent", file.c_str(), why.c_str());
-        music_[file] = c;
-        return c;
+        std::unique_ptr<Theme> t;
+        if (c) {
+            t = std::make_unique<Theme>();
+            const size_t sb = sampleBytes(), fb = frameBytes(), ch = size_t(channels_);
+            t->frames = size_t(c->alen) / fb;
+            bool same = true;
+            for (size_t i = 0; i < t->frames && same; ++i)
+                for (size_t k = 1; k < ch && same; ++k)
+                    same = std::memcmp(c->abuf + i * fb, c->abuf + i * fb + k * sb, sb) == 0;
+            t->channels = same ? 1 : int(ch);
+            t->samples.resize(t->frames * size_t(t->channels) * sb);
+            if (same)
+                for (size_t i = 0; i < t->frames; ++i) std::memcpy(t->samples.data() + i * sb, c->abuf + i * fb, sb);
+            else
+                std::memcpy(t->samples.data(), c->abuf, t->samples.size());
+            mix_->FreeChunk(c);
+        }
+        Theme* got = t.get();
+        music_[file] = std::move(t);
+        return got;
     }
 
 public:
@@ -390,14 +455,16 @@ private:
     float effects_ = 1, music_volume_ = 1;
     int next_ = 1;
     int current_ = 0;
-    Mix_Chunk* onChannel_[kMusicChannels] = {nullptr, nullptr};
-    Fade fades_[kMusicChannels];
+    const Theme* onChannel_[kMusicChannels] = {nullptr, nullptr};
+    Voice voices_[kMusicChannels];
+    Mix_Chunk* silence_ = nullptr;  // what a theme channel plays underneath
+    std::vector<Uint8> silenceBytes_;
     double limiter_ = 1.0;  // the mixer's thread
     std::vector<int> owner_;
     std::vector<float> gains_;
     std::array<std::atomic<int>, kChannels> loops_{};
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
-    std::unordered_map<std::string, Mix_Chunk*> music_;
+    std::unordered_map<std::string, std::unique_ptr<Theme>> music_;
 };
 }  // namespace
 

@@ -680,6 +680,31 @@ TEST(Mix, LoopsStartAtOnceAndRestartWithoutAClick) {
     }
 }
 
+// A theme as the mixer plays it goes round its loop sample for sample: the second after the
+// restart is the second after the start, with no sample skipped, repeated or left silent.
+TEST(Mix, AThemePlaysRoundItsLoopSampleForSample) {
+    const WholeGame& g = wholeGame();
+    Solo solo(g);
+    ASSERT_TRUE(solo.open());
+    const std::string theme = "Music_spa.mp3";
+    const Pcm once = solo.decoded(theme);
+    const size_t n = once.frames();
+    ASSERT_GT(n, 0u);
+    const Pcm p = solo.play([&](AudioBackend& m) { m.playMusic(theme, true); }, once.seconds() + 1.2);
+    ASSERT_GT(p.rate, 0);
+    ASSERT_GT(p.frames(), n + size_t(p.rate));
+    const size_t c = size_t(p.channels), from = size_t(p.rate / 10), to = size_t(p.rate);
+    double worst = 0, level = 0;
+    for (size_t i = from * c; i < to * c; ++i) {
+        worst = std::max(worst, double(std::fabs(p.s[i + n * c] - p.s[i])));
+        level = std::max(level, double(std::fabs(p.s[i])));
+    }
+    std::printf("%s: %zu frames round, peak %.4f in the second after the start, most apart %.5f\n", theme.c_str(), n,
+                level, worst);
+    EXPECT_GT(level, 0.01) << "the theme plays";
+    EXPECT_LE(worst, 2.0 / 32768.0) << "the second round is not the first";
+}
+
 // The music steps back under a short effect: the same stretch of a theme, just after a snip that
 // is over by then, is quieter than without the snip; and a muted theme stays muted when the
 // next one cross-fades in, until the music is switched on again.
