@@ -198,10 +198,16 @@ public:
     void preloadMusic(const std::string& file) override { loadMusic(file); }
     void playMusic(const std::string& file, bool loop) override {
         if (!open_) return;
+        // The theme that faded out at the last change goes before the next one is decoded.
+        const int old = current_, next = 1 - current_;
+        if (music_.count(file) == 0) {
+            mix_->HaltChannel(next);
+            onChannel_[size_t(next)] = nullptr;
+            dropThemesOffChannels();
+        }
         Theme* t = loadMusic(file);
         if (!t || !silence_) return;
-        // The theme that faded out at the last change goes now; the one playing fades out.
-        const int old = current_, next = 1 - current_;
+        // The one playing fades out.
         mix_->HaltChannel(next);
         const bool first = !mix_->Playing(old);  // nothing to fade from
         if (!first) voices_[size_t(old)].fade.fadeTo(0.0, kCrossFade, rate_);
@@ -218,14 +224,16 @@ public:
         const size_t rounds = (t->frames + kSilenceFrames - 1) / kSilenceFrames;
         if (mix_->PlayChannelTimed(next, silence_, loop ? -1 : int(std::max<size_t>(rounds, 1) - 1), -1) < 0) return;
         current_ = next;
-        // Decoded themes take room: keep only the two of a cross-fade.
-        for (auto it = music_.begin(); it != music_.end();)
-            if (it->second && it->second.get() != t && it->second.get() != onChannel_[size_t(old)]) {
-                it = music_.erase(it);
-            } else {
-                ++it;
-            }
         onChannel_[size_t(next)] = t;
+        // Decoded themes take room: keep only the two of a cross-fade.
+        dropThemesOffChannels();
+    }
+    void dropThemesOffChannels() {
+        for (auto it = music_.begin(); it != music_.end();)
+            if (it->second && it->second.get() != onChannel_[0] && it->second.get() != onChannel_[1])
+                it = music_.erase(it);
+            else
+                ++it;
     }
     void setMusicVolume(float v) override {
         music_volume_ = unit(v);
@@ -289,9 +297,12 @@ private:
     // A decoded theme in the mixer's sample format, one channel when every frame has the same
     // sample on each side (as a mono theme opened on a stereo device does): half the room.
     struct Theme {
-        std::vector<unsigned char> samples;
+        unsigned char* samples = nullptr;  // SDL's allocation
         size_t frames = 0;
         int channels = 1;
+        Theme() = default;
+        Theme(const Theme&) = delete;
+        ~Theme() { SDL_free(samples); }
     };
     // A theme channel: what it plays, where it is, its fade.
     struct Voice {
@@ -319,7 +330,7 @@ private:
                 std::memset(out + i * c * sb, 0, c * sb);
                 continue;
             }
-            const unsigned char* in = t->samples.data() + v->at * size_t(t->channels) * sb;
+            const unsigned char* in = t->samples + v->at * size_t(t->channels) * sb;
             for (size_t k = 0; k < c; ++k) std::memcpy(out + (i * c + k) * sb, in + (t->channels == 1 ? 0 : k) * sb, sb);
             ++v->at;
         }
@@ -400,6 +411,39 @@ private:
         chunks_[file] = c;
         return c;
     }
+    // The decoded chunk's samples become the theme's: a theme alike on both sides keeps one of
+    // them, moved down in place and the rest given back, so that no second copy is ever made.
+    std::unique_ptr<Theme> keepTheme(Mix_Chunk* c) {
+        auto t = std::make_unique<Theme>();
+        const size_t sb = sampleBytes(), fb = frameBytes(), ch = size_t(channels_);
+        t->frames = size_t(c->alen) / fb;
+        bool same = true;
+        for (size_t i = 0; i < t->frames && same; ++i)
+            for (size_t k = 1; k < ch && same; ++k) same = std::memcmp(c->abuf + i * fb, c->abuf + i * fb + k * sb, sb) == 0;
+        t->channels = same ? 1 : int(ch);
+        const size_t bytes = t->frames * size_t(t->channels) * sb;
+        if (c->allocated == 1) {  // the mixer's own SDL_malloc'd buffer: taken over
+            if (same)
+                for (size_t i = 1; i < t->frames; ++i) std::memmove(c->abuf + i * sb, c->abuf + i * fb, sb);
+            void* kept = bytes ? SDL_realloc(c->abuf, bytes) : nullptr;
+            t->samples = static_cast<unsigned char*>(kept ? kept : c->abuf);
+            if (!bytes && !kept) {
+                SDL_free(c->abuf);
+                t->samples = nullptr;
+            }
+            c->abuf = nullptr;
+            c->allocated = 0;
+        } else {
+            t->samples = static_cast<unsigned char*>(SDL_malloc(std::max<size_t>(bytes, 1)));
+            if (!t->samples) t->frames = 0;
+            else if (same)
+                for (size_t i = 0; i < t->frames; ++i) std::memcpy(t->samples + i * sb, c->abuf + i * fb, sb);
+            else
+                std::memcpy(t->samples, c->abuf, bytes);
+        }
+        mix_->FreeChunk(c);
+        return t;
+    }
     // A theme, decoded whole: a cross-fade needs two at once, which one music stream cannot play,
     // and a decoded loop restarts on the very sample.
     Theme* loadMusic(const std::string& file) {
@@ -420,22 +464,7 @@ private:
         if (!c && !Files::assetFolderMissing())
             log("engine: cannot load music \"%s\" (%s): it stays silent", file.c_str(), why.c_str());
         std::unique_ptr<Theme> t;
-        if (c) {
-            t = std::make_unique<Theme>();
-            const size_t sb = sampleBytes(), fb = frameBytes(), ch = size_t(channels_);
-            t->frames = size_t(c->alen) / fb;
-            bool same = true;
-            for (size_t i = 0; i < t->frames && same; ++i)
-                for (size_t k = 1; k < ch && same; ++k)
-                    same = std::memcmp(c->abuf + i * fb, c->abuf + i * fb + k * sb, sb) == 0;
-            t->channels = same ? 1 : int(ch);
-            t->samples.resize(t->frames * size_t(t->channels) * sb);
-            if (same)
-                for (size_t i = 0; i < t->frames; ++i) std::memcpy(t->samples.data() + i * sb, c->abuf + i * fb, sb);
-            else
-                std::memcpy(t->samples.data(), c->abuf, t->samples.size());
-            mix_->FreeChunk(c);
-        }
+        if (c) t = keepTheme(c);
         Theme* got = t.get();
         music_[file] = std::move(t);
         return got;
