@@ -331,7 +331,8 @@ private:
                 continue;
             }
             const unsigned char* in = t->samples + v->at * size_t(t->channels) * sb;
-            for (size_t k = 0; k < c; ++k) std::memcpy(out + (i * c + k) * sb, in + (t->channels == 1 ? 0 : k) * sb, sb);
+            for (size_t k = 0; k < c; ++k)
+                std::memcpy(out + (i * c + k) * sb, in + (t->channels == 1 ? 0 : k) * sb, sb);
             ++v->at;
         }
         double g = f->gain, target = f->target, step = f->step;
@@ -419,7 +420,8 @@ private:
         t->frames = size_t(c->alen) / fb;
         bool same = true;
         for (size_t i = 0; i < t->frames && same; ++i)
-            for (size_t k = 1; k < ch && same; ++k) same = std::memcmp(c->abuf + i * fb, c->abuf + i * fb + k * sb, sb) == 0;
+            for (size_t k = 1; k < ch && same; ++k)
+                same = std::memcmp(c->abuf + i * fb, c->abuf + i * fb + k * sb, sb) == 0;
         t->channels = same ? 1 : int(ch);
         const size_t bytes = t->frames * size_t(t->channels) * sb;
         if (c->allocated == 1) {  // the mixer's own SDL_malloc'd buffer: taken over
@@ -435,7 +437,8 @@ private:
             c->allocated = 0;
         } else {
             t->samples = static_cast<unsigned char*>(SDL_malloc(std::max<size_t>(bytes, 1)));
-            if (!t->samples) t->frames = 0;
+            if (!t->samples)
+                t->frames = 0;
             else if (same)
                 for (size_t i = 0; i < t->frames; ++i) std::memcpy(t->samples + i * sb, c->abuf + i * fb, sb);
             else
@@ -493,7 +496,7 @@ private:
     std::vector<float> gains_;
     std::array<std::atomic<int>, kChannels> loops_{};
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
-    std::unordered_map<std::string, std::unique_ptr<Theme>> music_;
+    std::unordered_map<std::string, std::unique_ptr<Theme> > music_;
 };
 }  // namespace
 

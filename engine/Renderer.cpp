@@ -792,12 +792,15 @@ std::vector<std::string> TextureCache::files() const {
 }
 
 size_t keptBytes(int w, int h) { return size_t(kKeptScreens * double(std::max(w, 0)) * double(std::max(h, 0)) * 4.0); }
+size_t aheadBytes(int w, int h) {
+    return size_t(kAheadScreens * double(std::max(w, 0)) * double(std::max(h, 0)) * 4.0);
+}
 
 void TextureCache::setRenderer(Renderer* r) {
     renderer_ = r;
-    // The next screen's pictures decoded ahead wait beside the running screen's: they too get
-    // the screen's budget, and whatever would go over it is decoded when the scene asks for it.
-    if (r) setPrefetchLimit(keptBytes(r->outputWidth(), r->outputHeight()));
+    // The next screen's pictures decoded ahead wait beside the running screen's, as far as their
+    // allowance goes; whatever would go over it is decoded when the scene asks for it.
+    if (r) setPrefetchLimit(aheadBytes(r->outputWidth(), r->outputHeight()));
 }
 
 size_t TextureCache::budget() const {

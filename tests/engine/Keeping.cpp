@@ -126,20 +126,20 @@ TEST_F(KeepingTest, StretchedCopiesStayWithinTheScreensBudget) {
 }
 
 TEST_F(KeepingTest, APictureIsDecodedOnceWhenTheNextScreenNamesMoreThanTheWorkerMayHold) {
-    // Ten pictures of 256 KiB ahead of a screen whose budget holds fewer: those that do not fit are
-    // decoded when asked for, never by the worker as well.
+    // Ten pictures of 512 KiB ahead of a screen whose allowance holds fewer: those that do not fit
+    // are decoded when asked for, never by the worker as well.
     std::vector<std::string> files;
     for (int i = 0; i < 10; ++i) {
         files.push_back("ahead" + std::to_string(i) + ".png");
-        writePicture(assets / files.back(), 256, 256, kGreen);
+        writePicture(assets / files.back(), 512, 256, kGreen);
     }
-    ASSERT_LT(keptBytes(384, 512), files.size() * 256 * 256 * 4);
+    ASSERT_LT(aheadBytes(384, 512), files.size() * 512 * 256 * 4);
     TextureCache& cache = d.textures();
     size_t worked = cache.prefetcher().worked(), here = cache.decodedHere();
     cache.prefetch(files);
     cache.prefetcher().waitIdle();
     EXPECT_GT(cache.prefetcher().bytesHeld(), 0u);
-    EXPECT_LE(cache.prefetcher().bytesHeld(), keptBytes(384, 512));
+    EXPECT_LE(cache.prefetcher().bytesHeld(), aheadBytes(384, 512));
     for (const std::string& f : files) EXPECT_FALSE(cache.addImage(f)->isPlaceholder()) << f;
     EXPECT_EQ(cache.prefetcher().worked() - worked + cache.decodedHere() - here, files.size());
     EXPECT_GT(cache.decodedHere() - here, 0u) << "some were left for the main thread";
