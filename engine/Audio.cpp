@@ -5,6 +5,10 @@
 #include <SDL_mixer.h>
 #endif
 
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <dlfcn.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -125,6 +129,54 @@ private:
         find(m.ReserveChannels, "Mix_ReserveChannels");
         find(m.QuerySpec, "Mix_QuerySpec");
         return whole ? &m : nullptr;
+    }
+};
+
+// libmpg123, which SDL_mixer decodes MP3 with and so brings into the process: only looked up
+// there, never loaded on its own. A theme decoded with it comes out as the file has it (one
+// channel, the same samples SDL_mixer makes), so the two-channel copy is never made at all.
+struct Mpg123 {
+    using Handle = void;
+    Handle* (*newHandle)(const char*, int*) = nullptr;
+    void (*deleteHandle)(Handle*) = nullptr;
+    int (*formatNone)(Handle*) = nullptr;
+    int (*format)(Handle*, long, int, int) = nullptr;
+    int (*openFeed)(Handle*) = nullptr;
+    int (*feed)(Handle*, const unsigned char*, size_t) = nullptr;
+    int (*read)(Handle*, void*, size_t, size_t*) = nullptr;
+    int (*getFormat)(Handle*, long*, int*, int*) = nullptr;
+    // The library's stable numbers (mpg123.h).
+    static constexpr int kOk = 0, kNewFormat = -11, kNeedMore = -10, kDone = -12;
+    static constexpr int kMono = 1, kStereo = 2, kSigned16 = 0xd0;
+
+    static const Mpg123* get() {
+        static const Mpg123* m = load();
+        return m;
+    }
+
+private:
+    static const Mpg123* load() {
+#if defined(__linux__)
+        void* lib = dlopen("libmpg123.so.0", RTLD_NOW | RTLD_NOLOAD);
+        if (!lib) return nullptr;
+        static Mpg123 m;
+        bool whole = true;
+        auto find = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)> >(dlsym(lib, name));
+            whole = whole && fn;
+        };
+        find(m.newHandle, "mpg123_new");
+        find(m.deleteHandle, "mpg123_delete");
+        find(m.formatNone, "mpg123_format_none");
+        find(m.format, "mpg123_format");
+        find(m.openFeed, "mpg123_open_feed");
+        find(m.feed, "mpg123_feed");
+        find(m.read, "mpg123_read");
+        find(m.getFormat, "mpg123_getformat");
+        return whole ? &m : nullptr;
+#else
+        return nullptr;
+#endif
     }
 };
 
@@ -447,6 +499,54 @@ private:
         mix_->FreeChunk(c);
         return t;
     }
+    // A theme straight from its MP3 bytes in the mixer's own rate and 16-bit samples, one channel
+    // or the device's two; null when that is not how the mixer plays (it decodes it then).
+    std::unique_ptr<Theme> decodeMp3(const std::string& bytes) const {
+        const Mpg123* mp = Mpg123::get();
+        if (!mp || float_ || bytes.empty()) return nullptr;
+        int err = 0;
+        Mpg123::Handle* h = mp->newHandle(nullptr, &err);
+        if (!h) return nullptr;
+        auto t = std::make_unique<Theme>();
+        size_t used = 0, room = 0;
+        bool ok = mp->formatNone(h) == Mpg123::kOk &&
+                  mp->format(h, long(rate_), Mpg123::kMono | Mpg123::kStereo, Mpg123::kSigned16) == Mpg123::kOk &&
+                  mp->openFeed(h) == Mpg123::kOk &&
+                  mp->feed(h, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()) == Mpg123::kOk;
+        while (ok) {
+            if (room - used < (size_t(64) << 10)) {
+                // Grows in place where it can (a big block is its own mapping): no copy waits beside it.
+                room = std::max<size_t>(room * 2, size_t(1) << 20);
+                auto* more = static_cast<unsigned char*>(SDL_realloc(t->samples, room));
+                if (!more) {
+                    ok = false;
+                    break;
+                }
+                t->samples = more;
+            }
+            size_t done = 0;
+            const int r = mp->read(h, t->samples + used, room - used, &done);
+            used += done;
+            if (r == Mpg123::kNewFormat) {
+                long rate = 0;
+                int channels = 0, encoding = 0;
+                mp->getFormat(h, &rate, &channels, &encoding);
+                ok = rate == rate_ && encoding == Mpg123::kSigned16 && (channels == 1 || channels == channels_);
+                t->channels = channels;
+            } else if (r == Mpg123::kNeedMore || r == Mpg123::kDone) {
+                break;  // every byte given is decoded
+            } else if (r != Mpg123::kOk) {
+                ok = false;
+            }
+        }
+        mp->deleteHandle(h);
+        const size_t frameBytes = sizeof(Sint16) * size_t(t->channels);
+        t->frames = used / frameBytes;
+        if (!ok || t->frames == 0) return nullptr;
+        if (void* fit = SDL_realloc(t->samples, t->frames * frameBytes)) t->samples = static_cast<unsigned char*>(fit);
+        return t;
+    }
+
     // A theme, decoded whole: a cross-fade needs two at once, which one music stream cannot play,
     // and a decoded loop restarts on the very sample.
     Theme* loadMusic(const std::string& file) {
@@ -460,7 +560,14 @@ private:
         // A theme is decoded whole, from the bytes read as every asset is read.
         std::string bytes, why;
         Mix_Chunk* c = nullptr;
-        if (readSound(file, bytes, why)) {
+        const bool read = readSound(file, bytes, why);
+        if (read)
+            if (std::unique_ptr<Theme> t = decodeMp3(bytes)) {
+                Theme* got = t.get();
+                music_[file] = std::move(t);
+                return got;
+            }
+        if (read) {
             c = mix_->LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
             if (!c) why = SDL_GetError();
         }
