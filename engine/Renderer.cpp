@@ -738,6 +738,13 @@ void TextureCache::prefetch(const std::vector<std::string>& files) {
 #ifdef __EMSCRIPTEN__
     return;  // a page has one thread: its pictures are decoded when first asked for
 #endif
+    // The next screen is on its way: pictures kept only in case a screen came back go now, unless
+    // it shows them, so that they never wait beside both screens' pictures at the change.
+    for (auto it = textures_.begin(); it != textures_.end();)
+        if (it->second->referenceCount() == 1 && std::find(files.begin(), files.end(), it->first) == files.end())
+            it = textures_.erase(it);
+        else
+            ++it;
     std::vector<PicturePrefetch::Request> wanted;
     // Only as much as the worker may hold: a picture that would go over it is decoded once, when
     // the scene asks for it, rather than decoded ahead as well only to be thrown away.

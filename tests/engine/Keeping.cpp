@@ -109,6 +109,20 @@ TEST_F(KeepingTest, AScenesPicturesGoWhenItLeavesButThoseTheNextOneShows) {
     EXPECT_EQ(d.textures().bytes(), size_t(2) * side * side * 4);
 }
 
+TEST_F(KeepingTest, PicturesKeptForAReturnGoWhenTheNextScreenIsAskedForUnlessItShowsThem) {
+    // Small enough that the budget would keep them all; the running scene shows one of them.
+    for (const char* f : {"kept1.png", "kept2.png", "kept3.png"}) writePicture(assets / f, 16, 16, kGrey);
+    TextureCache& cache = d.textures();
+    for (const char* f : {"kept1.png", "kept2.png"}) cache.addImage(f);  // its screen left
+    scene->addChild(Sprite::create("kept3.png"));
+    ASSERT_NE(cache.find("kept1.png"), nullptr);
+    cache.prefetch({"kept2.png", "other.png"});
+    cache.prefetcher().waitIdle();
+    EXPECT_EQ(cache.find("kept1.png"), nullptr) << "neither shown nor named by the next screen";
+    EXPECT_NE(cache.find("kept2.png"), nullptr) << "the next screen shows it";
+    EXPECT_NE(cache.find("kept3.png"), nullptr) << "the running screen shows it";
+}
+
 TEST_F(KeepingTest, StretchedCopiesStayWithinTheScreensBudget) {
     // A different picture drawn larger each frame: the copy stretched for it is kept a few frames
     // in case it is drawn so again, but the copies together stay within the screen's budget.

@@ -709,7 +709,8 @@ TEST(Mix, AThemePlaysRoundItsLoopSampleForSample) {
     }
     const double gain = dd > 0 ? pd / dd : 0;
     double off = 0;
-    for (size_t i = from * c; i < to * c; ++i) off = std::max(off, std::fabs(double(p.s[i]) - gain * double(once.s[i])));
+    for (size_t i = from * c; i < to * c; ++i)
+        off = std::max(off, std::fabs(double(p.s[i]) - gain * double(once.s[i])));
     std::printf("%s: %zu frames round, peak %.4f in the second after the start, most apart %.5f; gain %.3f, off %.5f\n",
                 theme.c_str(), n, level, worst, gain, off);
     EXPECT_GT(level, 0.01) << "the theme plays";
