@@ -280,6 +280,16 @@ public:
         // Decoded themes take room: keep only the two of a cross-fade.
         dropThemesOffChannels();
     }
+    // A theme that has faded out all the way is silent: it goes at the next call after that (a tap's
+    // sound, say), rather than waiting beside the others until the next change of screen.
+    void dropFadedTheme() {
+        const int old = 1 - current_;
+        Voice& v = voices_[size_t(old)];
+        if (!onChannel_[size_t(old)] || v.fade.target.load() != 0.0 || v.fade.gain.load() != 0.0) return;
+        mix_->HaltChannel(old);
+        onChannel_[size_t(old)] = nullptr;
+        dropThemesOffChannels();
+    }
     void dropThemesOffChannels() {
         for (auto it = music_.begin(); it != music_.end();)
             if (it->second && it->second.get() != onChannel_[0] && it->second.get() != onChannel_[1])
@@ -290,16 +300,19 @@ public:
     void setMusicVolume(float v) override {
         music_volume_ = unit(v);
         if (!open_) return;
+        dropFadedTheme();
         for (int ch = 0; ch < kMusicChannels; ++ch) mix_->Volume(ch, volume(music_volume_));
     }
     void setEffectsVolume(float v) override {
         effects_ = unit(v);
         if (!open_) return;
+        dropFadedTheme();
         for (int ch = kMusicChannels; ch < int(owner_.size()); ++ch)
             mix_->Volume(ch, volume(effects_ * gains_[size_t(ch)]));
     }
     int playEffect(const std::string& file, bool loop, float, float pan, float gain) override {
         if (!open_) return -1;
+        dropFadedTheme();
         Mix_Chunk* c = loadChunk(file);
         if (!c) return -1;
         int ch = mix_->PlayChannelTimed(-1, c, loop ? -1 : 0, -1);
