@@ -102,9 +102,6 @@ public:
     // Whether the screen still holds the last frame's pixels when the next one starts (drawing into
     // memory that is only copied out), so a frame may redraw only what changed.
     virtual bool keepsFrame() const { return false; }
-    // Lets go of the copies it keeps only to draw faster (stretched pictures); they are made again
-    // when next drawn.
-    virtual void dropDrawingCopies() {}
 };
 
 }  // namespace engine

@@ -680,9 +680,6 @@ Texture* TextureCache::addImage(const std::string& file) {
     std::string why, bytes;
     PngInfo info;
     auto ahead = drawing ? prefetch_.take(file, picture, why) : PicturePrefetch::Taken::None;
-    // A picture decoded ahead is the next screen being made: the running screen's stretched copies
-    // need not wait beside both screens' pictures (the next frame shows the new screen).
-    if (ahead == PicturePrefetch::Taken::Picture) renderer_->dropDrawingCopies();
     if (ahead == PicturePrefetch::Taken::None) {
         // Read once and looked at before the decoder: a damaged picture, or one bigger than the
         // game made it, is refused here, and the decoder gets the very bytes that were checked.

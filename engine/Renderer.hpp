@@ -75,10 +75,6 @@ public:
     Renderer& operator=(const Renderer&) = delete;
     RenderBackend* backend() const { return backend_.get(); }
     bool drawsPixels() const { return backend_ != nullptr; }
-    // The next screen is being made: the copies kept to draw this one faster go (made again if drawn).
-    void dropDrawingCopies() {
-        if (backend_) backend_->dropDrawingCopies();
-    }
     // A new drawable size (or the same one made anew): the next frame is drawn whole.
     void setOutputSize(int w, int h);
     int outputWidth() const { return outW_; }

@@ -301,12 +301,6 @@ void SdlRenderBackend::forgetStretchesOf(SDL_Texture* t) {
         it = it->first.from == t ? dropStretch(it) : std::next(it);
 }
 
-void SdlRenderBackend::dropDrawingCopies() {
-    for (auto it = stretched_.begin(); it != stretched_.end();) it = dropStretch(it);
-    for (auto& [from, s] : scratch_) SDL_DestroyTexture(s.texture);
-    scratch_.clear();
-}
-
 void SdlRenderBackend::trimStretches() {
     // Whatever was not drawn in the last few frames goes; past the budget, the longest unused too.
     constexpr unsigned kFramesKept = 3;

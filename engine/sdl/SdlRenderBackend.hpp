@@ -80,7 +80,6 @@ public:
     // Pictures drawn at another size that are kept stretched to it (see drawTriangles), and their bytes.
     size_t stretchedKept() const { return stretched_.size(); }
     size_t stretchedBytes() const { return stretchedBytes_; }
-    void dropDrawingCopies() override;
     // SDL's software renderer draws into memory that it copies to the window.
     bool keepsFrame() const override { return software_; }
     // The layout pictures and targets are kept in: the screen's own where it has alpha (or its
