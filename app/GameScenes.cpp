@@ -16,30 +16,27 @@
 #include "scenes/spa/SpaView.hpp"
 
 namespace {
-// Which folder's list names a screen's files.
+// What a screen shows as it is made, which the worker decodes during the wait before a change.
 struct SceneAssets {
     SceneFactory factory;
     void (*append)(std::vector<std::string>&);
 };
 constexpr SceneAssets kSceneAssets[] = {
-    {makeSplashScene, appendFrontAssetNames},
-    {makeMainMenuScene, appendFrontAssetNames},
-    {makeCharacterChoiceScene, appendFrontAssetNames},
-    {makeLevelChoiceScene, appendFrontAssetNames},
-    {makeSpaScene, appendSpaAssetNames},
-    {makeMakeupScene, appendMakeupAssetNames},
-    {makeDressupScene, appendDressupAssetNames},
-    {makeGrownUpsScene, appendFrontAssetNames},
+    {makeSplashScene, appendSplashShownNames},
+    {makeMainMenuScene, appendMenuShownNames},
+    {makeCharacterChoiceScene, appendCharacterChoiceShownNames},
+    {makeLevelChoiceScene, appendLevelChoiceShownNames},
+    {makeSpaScene, appendSpaShownNames},
+    {makeMakeupScene, appendMakeupShownNames},
+    {makeDressupScene, appendDressupShownNames},
+    {makeGrownUpsScene, appendGrownUpsShownNames},
     {makeGalleryScene, appendGalleryAssetNames},
 };
 
 std::vector<std::string> screenAssetNames(SceneFactory factory) {
     std::vector<std::string> names;
     for (const SceneAssets& s : kSceneAssets)
-        if (s.factory == factory) {
-            s.append(names);
-            appendCommonAssetNames(names);
-        }
+        if (s.factory == factory) s.append(names);
     return names;
 }
 }  // namespace

@@ -20,3 +20,7 @@ void appendCommonAssetNames(std::vector<std::string>& out) {
     appendLookCameraAssetNames(out);
     appendSceneMusicAssetNames(out);
 }
+
+void appendTextPictureNames(std::vector<std::string>& out) {
+    for (int size : kTextFontSizes) out.emplace_back(std::string(kTextFont) + "_" + std::to_string(size) + ".png");
+}

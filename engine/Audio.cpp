@@ -5,13 +5,20 @@
 #include <SDL_mixer.h>
 #endif
 
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <dlfcn.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <climits>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Files.hpp"
 #include "engine/Log.hpp"
@@ -67,6 +74,7 @@ struct Mixer {
     decltype(&Mix_SetPanning) SetPanning;
     decltype(&Mix_Playing) Playing;
     decltype(&Mix_LoadWAV_RW) LoadWAV_RW;
+    decltype(&Mix_QuickLoad_RAW) QuickLoad_RAW;
     decltype(&Mix_SetPostMix) SetPostMix;
     decltype(&Mix_RegisterEffect) RegisterEffect;
     decltype(&Mix_ReserveChannels) ReserveChannels;
@@ -115,11 +123,60 @@ private:
         find(m.SetPanning, "Mix_SetPanning");
         find(m.Playing, "Mix_Playing");
         find(m.LoadWAV_RW, "Mix_LoadWAV_RW");
+        find(m.QuickLoad_RAW, "Mix_QuickLoad_RAW");
         find(m.SetPostMix, "Mix_SetPostMix");
         find(m.RegisterEffect, "Mix_RegisterEffect");
         find(m.ReserveChannels, "Mix_ReserveChannels");
         find(m.QuerySpec, "Mix_QuerySpec");
         return whole ? &m : nullptr;
+    }
+};
+
+// libmpg123, which SDL_mixer decodes MP3 with and so brings into the process: only looked up
+// there, never loaded on its own. A theme decoded with it comes out as the file has it (one
+// channel, the same samples SDL_mixer makes), so the two-channel copy is never made at all.
+struct Mpg123 {
+    using Handle = void;
+    Handle* (*newHandle)(const char*, int*) = nullptr;
+    void (*deleteHandle)(Handle*) = nullptr;
+    int (*formatNone)(Handle*) = nullptr;
+    int (*format)(Handle*, long, int, int) = nullptr;
+    int (*openFeed)(Handle*) = nullptr;
+    int (*feed)(Handle*, const unsigned char*, size_t) = nullptr;
+    int (*read)(Handle*, void*, size_t, size_t*) = nullptr;
+    int (*getFormat)(Handle*, long*, int*, int*) = nullptr;
+    // The library's stable numbers (mpg123.h).
+    static constexpr int kOk = 0, kNewFormat = -11, kNeedMore = -10, kDone = -12;
+    static constexpr int kMono = 1, kStereo = 2, kSigned16 = 0xd0;
+
+    static const Mpg123* get() {
+        static const Mpg123* m = load();
+        return m;
+    }
+
+private:
+    static const Mpg123* load() {
+#if defined(__linux__)
+        void* lib = dlopen("libmpg123.so.0", RTLD_NOW | RTLD_NOLOAD);
+        if (!lib) return nullptr;
+        static Mpg123 m;
+        bool whole = true;
+        auto find = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)> >(dlsym(lib, name));
+            whole = whole && fn;
+        };
+        find(m.newHandle, "mpg123_new");
+        find(m.deleteHandle, "mpg123_delete");
+        find(m.formatNone, "mpg123_format_none");
+        find(m.format, "mpg123_format");
+        find(m.openFeed, "mpg123_open_feed");
+        find(m.feed, "mpg123_feed");
+        find(m.read, "mpg123_read");
+        find(m.getFormat, "mpg123_getformat");
+        return whole ? &m : nullptr;
+#else
+        return nullptr;
+#endif
     }
 };
 
@@ -185,50 +242,77 @@ public:
         instance_ = nullptr;
         for (auto& [k, c] : chunks_)
             if (c) mix_->FreeChunk(c);
-        for (auto& [k, c] : music_)
-            if (c) mix_->FreeChunk(c);
+        music_.clear();
+        if (silence_) mix_->FreeChunk(silence_);
         mix_->CloseAudio();
         mix_->Quit();
     }
     void preloadMusic(const std::string& file) override { loadMusic(file); }
     void playMusic(const std::string& file, bool loop) override {
         if (!open_) return;
-        Mix_Chunk* c = loadMusic(file);
-        if (!c) return;
-        // The theme that faded out at the last change goes now; the one playing fades out.
+        // The theme that faded out at the last change goes before the next one is decoded.
         const int old = current_, next = 1 - current_;
+        if (music_.count(file) == 0) {
+            mix_->HaltChannel(next);
+            onChannel_[size_t(next)] = nullptr;
+            dropThemesOffChannels();
+        }
+        Theme* t = loadMusic(file);
+        if (!t || !silence_) return;
+        // The one playing fades out.
         mix_->HaltChannel(next);
         const bool first = !mix_->Playing(old);  // nothing to fade from
-        if (!first) fades_[size_t(old)].fadeTo(0.0, kCrossFade, rate_);
-        fades_[size_t(next)].set(0.0);
-        fades_[size_t(next)].fadeTo(1.0, first ? kFirstFadeIn : kCrossFade, rate_);
-        mix_->RegisterEffect(next, &MixerAudio::musicGain, nullptr, &fades_[size_t(next)]);
+        if (!first) voices_[size_t(old)].fade.fadeTo(0.0, kCrossFade, rate_);
+        // The channel plays a short stretch of silence round and round; the theme's samples take
+        // its place on the way into the mix, so a loop restarts on the very sample.
+        Voice& v = voices_[size_t(next)];
+        v.theme = t;
+        v.at = 0;
+        v.loop = loop;
+        v.fade.set(0.0);
+        v.fade.fadeTo(1.0, first ? kFirstFadeIn : kCrossFade, rate_);
+        mix_->RegisterEffect(next, &MixerAudio::musicVoice, nullptr, &v);
         mix_->Volume(next, volume(music_volume_));
-        if (mix_->PlayChannelTimed(next, c, loop ? -1 : 0, -1) < 0) return;
+        const size_t rounds = (t->frames + kSilenceFrames - 1) / kSilenceFrames;
+        if (mix_->PlayChannelTimed(next, silence_, loop ? -1 : int(std::max<size_t>(rounds, 1) - 1), -1) < 0) return;
         current_ = next;
+        onChannel_[size_t(next)] = t;
         // Decoded themes take room: keep only the two of a cross-fade.
+        dropThemesOffChannels();
+    }
+    // A theme that has faded out all the way is silent: it goes at the next call after that (a tap's
+    // sound, say), rather than waiting beside the others until the next change of screen.
+    void dropFadedTheme() {
+        const int old = 1 - current_;
+        Voice& v = voices_[size_t(old)];
+        if (!onChannel_[size_t(old)] || v.fade.target.load() != 0.0 || v.fade.gain.load() != 0.0) return;
+        mix_->HaltChannel(old);
+        onChannel_[size_t(old)] = nullptr;
+        dropThemesOffChannels();
+    }
+    void dropThemesOffChannels() {
         for (auto it = music_.begin(); it != music_.end();)
-            if (it->second && it->second != c && it->second != onChannel_[size_t(old)]) {
-                mix_->FreeChunk(it->second);
+            if (it->second && it->second.get() != onChannel_[0] && it->second.get() != onChannel_[1])
                 it = music_.erase(it);
-            } else {
+            else
                 ++it;
-            }
-        onChannel_[size_t(next)] = c;
     }
     void setMusicVolume(float v) override {
         music_volume_ = unit(v);
         if (!open_) return;
+        dropFadedTheme();
         for (int ch = 0; ch < kMusicChannels; ++ch) mix_->Volume(ch, volume(music_volume_));
     }
     void setEffectsVolume(float v) override {
         effects_ = unit(v);
         if (!open_) return;
+        dropFadedTheme();
         for (int ch = kMusicChannels; ch < int(owner_.size()); ++ch)
             mix_->Volume(ch, volume(effects_ * gains_[size_t(ch)]));
     }
     int playEffect(const std::string& file, bool loop, float, float pan, float gain) override {
         if (!open_) return -1;
+        dropFadedTheme();
         Mix_Chunk* c = loadChunk(file);
         if (!c) return -1;
         int ch = mix_->PlayChannelTimed(-1, c, loop ? -1 : 0, -1);
@@ -275,13 +359,48 @@ private:
     };
     static int volume(float v) { return int(std::lround(unit(v) * kChannelShare * MIX_MAX_VOLUME)); }
 
-    // On the mixer's thread, a theme's samples before they join the mix: its fade and the duck.
-    static void SDLCALL musicGain(int, void* stream, int len, void* self) {
-        auto* f = static_cast<Fade*>(self);
+    // A decoded theme in the mixer's sample format, one channel when every frame has the same
+    // sample on each side (as a mono theme opened on a stereo device does): half the room.
+    struct Theme {
+        unsigned char* samples = nullptr;  // SDL's allocation
+        size_t frames = 0;
+        int channels = 1;
+        Theme() = default;
+        Theme(const Theme&) = delete;
+        ~Theme() { SDL_free(samples); }
+    };
+    // A theme channel: what it plays, where it is, its fade.
+    struct Voice {
+        Fade fade;
+        const Theme* theme = nullptr;  // set only while the channel is halted
+        size_t at = 0;                 // the mixer's thread
+        bool loop = true;
+    };
+    static constexpr size_t kSilenceFrames = 4096;
+
+    // On the mixer's thread, in place of the silence the channel plays: the theme's samples, then
+    // its fade and the duck, before they join the mix.
+    static void SDLCALL musicVoice(int, void* stream, int len, void* self) {
+        auto* v = static_cast<Voice*>(self);
         MixerAudio* me = instance_;
         if (!me) return;
+        Fade* f = &v->fade;
+        const size_t frames = size_t(len) / me->frameBytes(), sb = me->sampleBytes();
+        const size_t c = size_t(me->channels_);
+        auto* out = static_cast<unsigned char*>(stream);
+        const Theme* t = v->theme;
+        for (size_t i = 0; i < frames; ++i) {
+            if (t && v->at >= t->frames && v->loop) v->at = 0;
+            if (!t || v->at >= t->frames) {
+                std::memset(out + i * c * sb, 0, c * sb);
+                continue;
+            }
+            const unsigned char* in = t->samples + v->at * size_t(t->channels) * sb;
+            for (size_t k = 0; k < c; ++k)
+                std::memcpy(out + (i * c + k) * sb, in + (t->channels == 1 ? 0 : k) * sb, sb);
+            ++v->at;
+        }
         double g = f->gain, target = f->target, step = f->step;
-        const size_t frames = size_t(len) / me->frameBytes();
         for (size_t i = 0; i < frames; ++i) {
             g = g < target ? std::min(target, g + step) : std::max(target, g - step);
             me->scaleFrame(stream, i, g * me->duckAt(*f, i));
@@ -300,7 +419,8 @@ private:
         f.duck += (f.duckTarget - f.duck) * (1.0 - std::exp(-1.0 / (tau * rate_)));
         return f.duck;
     }
-    size_t frameBytes() const { return size_t(channels_) * (float_ ? 4 : 2); }
+    size_t sampleBytes() const { return float_ ? 4 : 2; }
+    size_t frameBytes() const { return size_t(channels_) * sampleBytes(); }
     double sample(const void* stream, size_t at) const {
         if (float_) return double(static_cast<const float*>(stream)[at]);
         return static_cast<const Sint16*>(stream)[at] / 32768.0;
@@ -357,23 +477,120 @@ private:
         chunks_[file] = c;
         return c;
     }
+    // The decoded chunk's samples become the theme's: a theme alike on both sides keeps one of
+    // them, moved down in place and the rest given back, so that no second copy is ever made.
+    std::unique_ptr<Theme> keepTheme(Mix_Chunk* c) {
+        auto t = std::make_unique<Theme>();
+        const size_t sb = sampleBytes(), fb = frameBytes(), ch = size_t(channels_);
+        t->frames = size_t(c->alen) / fb;
+        bool same = true;
+        for (size_t i = 0; i < t->frames && same; ++i)
+            for (size_t k = 1; k < ch && same; ++k)
+                same = std::memcmp(c->abuf + i * fb, c->abuf + i * fb + k * sb, sb) == 0;
+        t->channels = same ? 1 : int(ch);
+        const size_t bytes = t->frames * size_t(t->channels) * sb;
+        if (c->allocated == 1) {  // the mixer's own SDL_malloc'd buffer: taken over
+            if (same)
+                for (size_t i = 1; i < t->frames; ++i) std::memmove(c->abuf + i * sb, c->abuf + i * fb, sb);
+            void* kept = bytes ? SDL_realloc(c->abuf, bytes) : nullptr;
+            t->samples = static_cast<unsigned char*>(kept ? kept : c->abuf);
+            if (!bytes && !kept) {
+                SDL_free(c->abuf);
+                t->samples = nullptr;
+            }
+            c->abuf = nullptr;
+            c->allocated = 0;
+        } else {
+            t->samples = static_cast<unsigned char*>(SDL_malloc(std::max<size_t>(bytes, 1)));
+            if (!t->samples)
+                t->frames = 0;
+            else if (same)
+                for (size_t i = 0; i < t->frames; ++i) std::memcpy(t->samples + i * sb, c->abuf + i * fb, sb);
+            else
+                std::memcpy(t->samples, c->abuf, bytes);
+        }
+        mix_->FreeChunk(c);
+        return t;
+    }
+    // A theme straight from its MP3 bytes in the mixer's own rate and 16-bit samples, one channel
+    // or the device's two; null when that is not how the mixer plays (it decodes it then).
+    std::unique_ptr<Theme> decodeMp3(const std::string& bytes) const {
+        const Mpg123* mp = Mpg123::get();
+        if (!mp || float_ || bytes.empty()) return nullptr;
+        int err = 0;
+        Mpg123::Handle* h = mp->newHandle(nullptr, &err);
+        if (!h) return nullptr;
+        auto t = std::make_unique<Theme>();
+        size_t used = 0, room = 0;
+        bool ok = mp->formatNone(h) == Mpg123::kOk &&
+                  mp->format(h, long(rate_), Mpg123::kMono | Mpg123::kStereo, Mpg123::kSigned16) == Mpg123::kOk &&
+                  mp->openFeed(h) == Mpg123::kOk &&
+                  mp->feed(h, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()) == Mpg123::kOk;
+        while (ok) {
+            if (room - used < (size_t(64) << 10)) {
+                // Grows in place where it can (a big block is its own mapping): no copy waits beside it.
+                room = std::max<size_t>(room * 2, size_t(1) << 20);
+                auto* more = static_cast<unsigned char*>(SDL_realloc(t->samples, room));
+                if (!more) {
+                    ok = false;
+                    break;
+                }
+                t->samples = more;
+            }
+            size_t done = 0;
+            const int r = mp->read(h, t->samples + used, room - used, &done);
+            used += done;
+            if (r == Mpg123::kNewFormat) {
+                long rate = 0;
+                int channels = 0, encoding = 0;
+                mp->getFormat(h, &rate, &channels, &encoding);
+                ok = rate == rate_ && encoding == Mpg123::kSigned16 && (channels == 1 || channels == channels_);
+                t->channels = channels;
+            } else if (r == Mpg123::kNeedMore || r == Mpg123::kDone) {
+                break;  // every byte given is decoded
+            } else if (r != Mpg123::kOk) {
+                ok = false;
+            }
+        }
+        mp->deleteHandle(h);
+        const size_t frameBytes = sizeof(Sint16) * size_t(t->channels);
+        t->frames = used / frameBytes;
+        if (!ok || t->frames == 0) return nullptr;
+        if (void* fit = SDL_realloc(t->samples, t->frames * frameBytes)) t->samples = static_cast<unsigned char*>(fit);
+        return t;
+    }
+
     // A theme, decoded whole: a cross-fade needs two at once, which one music stream cannot play,
     // and a decoded loop restarts on the very sample.
-    Mix_Chunk* loadMusic(const std::string& file) {
+    Theme* loadMusic(const std::string& file) {
         if (!open_) return nullptr;
         auto it = music_.find(file);
-        if (it != music_.end()) return it->second;
+        if (it != music_.end()) return it->second.get();
+        if (!silence_) {
+            silenceBytes_.assign(kSilenceFrames * frameBytes(), 0);
+            silence_ = mix_->QuickLoad_RAW(silenceBytes_.data(), Uint32(silenceBytes_.size()));
+        }
         // A theme is decoded whole, from the bytes read as every asset is read.
         std::string bytes, why;
         Mix_Chunk* c = nullptr;
-        if (readSound(file, bytes, why)) {
+        const bool read = readSound(file, bytes, why);
+        if (read)
+            if (std::unique_ptr<Theme> t = decodeMp3(bytes)) {
+                Theme* got = t.get();
+                music_[file] = std::move(t);
+                return got;
+            }
+        if (read) {
             c = mix_->LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
             if (!c) why = SDL_GetError();
         }
         if (!c && !Files::assetFolderMissing())
             log("engine: cannot load music \"%s\" (%s): it stays silent", file.c_str(), why.c_str());
-        music_[file] = c;
-        return c;
+        std::unique_ptr<Theme> t;
+        if (c) t = keepTheme(c);
+        Theme* got = t.get();
+        music_[file] = std::move(t);
+        return got;
     }
 
 public:
@@ -390,14 +607,16 @@ private:
     float effects_ = 1, music_volume_ = 1;
     int next_ = 1;
     int current_ = 0;
-    Mix_Chunk* onChannel_[kMusicChannels] = {nullptr, nullptr};
-    Fade fades_[kMusicChannels];
+    const Theme* onChannel_[kMusicChannels] = {nullptr, nullptr};
+    Voice voices_[kMusicChannels];
+    Mix_Chunk* silence_ = nullptr;  // what a theme channel plays underneath
+    std::vector<Uint8> silenceBytes_;
     double limiter_ = 1.0;  // the mixer's thread
     std::vector<int> owner_;
     std::vector<float> gains_;
     std::array<std::atomic<int>, kChannels> loops_{};
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
-    std::unordered_map<std::string, Mix_Chunk*> music_;
+    std::unordered_map<std::string, std::unique_ptr<Theme> > music_;
 };
 }  // namespace
 

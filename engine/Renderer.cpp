@@ -751,6 +751,13 @@ void TextureCache::prefetch(const std::vector<std::string>& files) {
 #ifdef __EMSCRIPTEN__
     return;  // a page has one thread: its pictures are decoded when first asked for
 #endif
+    // The next screen is on its way: pictures kept only in case a screen came back go now, unless
+    // it shows them, so that they never wait beside both screens' pictures at the change.
+    for (auto it = textures_.begin(); it != textures_.end();)
+        if (it->second->referenceCount() == 1 && std::find(files.begin(), files.end(), it->first) == files.end())
+            it = textures_.erase(it);
+        else
+            ++it;
     std::vector<PicturePrefetch::Request> wanted;
     // Only as much as the worker may hold: a picture that would go over it is decoded once, when
     // the scene asks for it, rather than decoded ahead as well only to be thrown away.
@@ -805,12 +812,15 @@ std::vector<std::string> TextureCache::files() const {
 }
 
 size_t keptBytes(int w, int h) { return size_t(kKeptScreens * double(std::max(w, 0)) * double(std::max(h, 0)) * 4.0); }
+size_t aheadBytes(int w, int h) {
+    return size_t(kAheadScreens * double(std::max(w, 0)) * double(std::max(h, 0)) * 4.0);
+}
 
 void TextureCache::setRenderer(Renderer* r) {
     renderer_ = r;
-    // The next screen's pictures decoded ahead wait beside the running screen's: they too get
-    // the screen's budget, and whatever would go over it is decoded when the scene asks for it.
-    if (r) setPrefetchLimit(keptBytes(r->outputWidth(), r->outputHeight()));
+    // The next screen's pictures decoded ahead wait beside the running screen's, as far as their
+    // allowance goes; whatever would go over it is decoded when the scene asks for it.
+    if (r) setPrefetchLimit(aheadBytes(r->outputWidth(), r->outputHeight()));
 }
 
 size_t TextureCache::budget() const {

@@ -54,13 +54,17 @@ private:
 bool transparentIsNoOp(BlendFunc f);
 
 // How much the drawing keeps beyond what the running scene shows, in screens' worth of pixels:
-// the pictures no scene holds any more (in case their screen comes back), the pictures kept
-// stretched to the size they are drawn at, and the next screen's pictures decoded ahead each get
-// this much. A bigger window needs bigger copies,
-// so the budget follows the screen being played; this is the one number behind it.
+// the pictures no scene holds any more (in case their screen comes back) and the pictures kept
+// stretched to the size they are drawn at each get this much. A bigger window needs bigger
+// copies, so the budget follows the screen being played; this is the one number behind it.
 constexpr double kKeptScreens = 2;
 // That budget in bytes for a screen of w x h pixels.
 size_t keptBytes(int w, int h);
+// The next screen's pictures decoded ahead and waiting for the change, in the same screens'
+// worth: the busiest screen shows a little over five. Each screen names only what it shows when
+// made, so what waits here is what the change would decode anyway, a moment earlier.
+constexpr double kAheadScreens = 6;
+size_t aheadBytes(int w, int h);
 
 class Renderer {
 public:

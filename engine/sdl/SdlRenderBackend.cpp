@@ -1,7 +1,5 @@
 #include "engine/sdl/SdlRenderBackend.hpp"
 
-#include "engine/sdl/SoftRaster.hpp"
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -9,6 +7,8 @@
 #include <functional>
 #include <iterator>
 #include <vector>
+
+#include "engine/sdl/SoftRaster.hpp"
 
 namespace engine {
 
@@ -221,6 +221,18 @@ SDL_Texture* SdlRenderBackend::stretchedFor(SDL_Texture* t, const SDL_Rect& from
         s.holds = key;
         into = s.texture;
     } else {
+        // Room first: copies this frame has not drawn make way, so a new screen's copies never
+        // wait beside all of the last screen's.
+        int ow = 0, oh = 0;
+        outputSize(ow, oh);
+        const size_t budget = keptBytes(ow, oh), bytes = size_t(w) * size_t(h) * 4;
+        while (stretchedBytes_ + bytes > budget && !stretched_.empty()) {
+            auto oldest = std::min_element(stretched_.begin(), stretched_.end(), [](const auto& a, const auto& b) {
+                return a.second.lastFrame < b.second.lastFrame;
+            });
+            if (oldest->second.lastFrame == frames_) break;
+            dropStretch(oldest);
+        }
         into = SDL_CreateTexture(sdl_, format_, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!into) return nullptr;
     }
@@ -540,8 +552,8 @@ void SdlRenderBackend::presentAreas(const Rect* areas, int count) {
     std::vector<SDL_Rect> rects;
     rects.reserve(size_t(count));
     for (int i = 0; i < count; ++i)
-        rects.push_back(SDL_Rect{int(areas[i].minX()), int(areas[i].minY()), int(areas[i].size.width),
-                                 int(areas[i].size.height)});
+        rects.push_back(
+            SDL_Rect{int(areas[i].minX()), int(areas[i].minY()), int(areas[i].size.width), int(areas[i].size.height)});
     if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), count) != 0) SDL_RenderPresent(sdl_);
 }
 

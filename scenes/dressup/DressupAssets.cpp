@@ -1,5 +1,7 @@
+#include "common/CommonLook.hpp"
 #include "common/HintLook.hpp"
 #include "core/AssetNames.hpp"
+#include "core/GameState.hpp"
 #include "scenes/dressup/DressupData.hpp"
 
 using namespace dressup;
@@ -27,4 +29,16 @@ void appendDressupAssetNames(std::vector<std::string>& out) {
           kOrbitSparkle, kChoiceSparkle, kSuccess, kChoiceSound, kClickSound})
         out.emplace_back(name);
     out.emplace_back(look::kHintHand);  // the pointing hand of the hint
+}
+
+// What the level shows as it is made: the girl as she was left, the panel and its items.
+void appendDressupShownNames(std::vector<std::string>& out) {
+    for (const GirlPicture& layer : kLayers) out.push_back(lookFor(layer, layer.selection ? *layer.selection : 0).file);
+    appendNumbered(out, kButtonPicture, 1, kCategoryCount);
+    for (const Category& category : kCategories)
+        for (int k = 1; k <= kItemCount; ++k) out.push_back(look::panelItem(category.itemPicture, k, whichCharecter));
+    for (const char* name :
+         {kSidePanelPicture, kArrowPicture, kBackground, kMenuPicture, kMenuSparklePicture, kNextPicture, kStarlight,
+          kOrbitSparkle, kChoiceSparkle, kSuccess, look::kHintHand, look::kCameraButton})
+        out.emplace_back(name);
 }

@@ -18,3 +18,41 @@ void appendFrontAssetNames(std::vector<std::string>& out) {
     appendNumbered(out, kCharacterFormat, 1, look::kGirls);
     appendNumbered(out, kActivityFormat, 1, look::kActivities);
 }
+
+void appendSplashShownNames(std::vector<std::string>& out) { out.emplace_back(front::kSplashPicture); }
+
+void appendMenuShownNames(std::vector<std::string>& out) {
+    using namespace front;
+    for (const char* n : {kBackground, kBackgroundParticles, kMenuGirls, kMenuTitle, kMenuPlay, kMenuSoundOn,
+                          kMenuSoundOff, kMenuMoreGames, kMenuShare, kMenuGrownUps, kTapSparkle})
+        out.emplace_back(n);
+    out.emplace_back(look::kGalleryButton);
+}
+
+// The sparkle that circles a chosen button (the common helpers' particle circle).
+constexpr const char* kCircleSparkle = "particle.plist";
+
+// The two choices share the menu's backdrop and bubbles.
+void appendCharacterChoiceShownNames(std::vector<std::string>& out) {
+    using namespace front;
+    for (const char* n : {kBackground, kBackgroundParticles, kTapSparkle, kChoiceTitle, kHomeButton, kCircleSparkle})
+        out.emplace_back(n);
+    appendNumbered(out, kCharacterFormat, 1, look::kGirls);
+    appendTextPictureNames(out);  // the title's words
+}
+
+void appendLevelChoiceShownNames(std::vector<std::string>& out) {
+    using namespace front;
+    for (const char* n :
+         {kBackground, kBackgroundParticles, kTapSparkle, kChoiceTitle, kHomeButton, kBackButton, kCircleSparkle})
+        out.emplace_back(n);
+    appendNumbered(out, kActivityFormat, 1, look::kActivities);
+    appendTextPictureNames(out);  // the title's and the activities' words
+}
+
+void appendGrownUpsShownNames(std::vector<std::string>& out) {
+    using namespace front;
+    for (const char* n : {kGrownUpsBackdrop, kGrownUpsMusicOn, kGrownUpsMusicOff, kGrownUpsEffectsOn,
+                          kGrownUpsEffectsOff, kGrownUpsRow, kGrownUpsButton, kGrownUpsAboutCard, kTapSparkle})
+        out.emplace_back(n);
+}

@@ -1,5 +1,7 @@
+#include "common/CommonLook.hpp"
 #include "common/HintLook.hpp"
 #include "core/AssetNames.hpp"
+#include "core/GameState.hpp"
 #include "scenes/makeup/MakeupLayout.hpp"
 
 using namespace makeup;
@@ -22,5 +24,20 @@ void appendMakeupAssetNames(std::vector<std::string>& out) {
         // At creation some families show the picture numbered by the stored selection itself.
         if (family.start == StartPicture::Same)
             appendNumbered(out, family.layerFormat, kItemsPerFamily, kItemsPerFamily);
+    }
+}
+
+// What the level shows as it is made: the chosen girl in her stored look, the tools and panels.
+void appendMakeupShownNames(std::vector<std::string>& out) {
+    for (const char* name : {kBackground, kDownPanel, kNextButton, kMenuButton, kBarArrow, kSidePanel, kPanelArrow,
+                             kChoiceSparkle, kSuccess, kEyeWhite, kEyeliner, look::kHintHand, look::kCameraButton,
+                             "particle.plist"})  // the sparkle that circles a chosen tool
+        out.emplace_back(name);
+    appendNumbered(out, kToolFormat, 1, kFamilies);
+    appendNumbered(out, kExtraToolFormat, 1, kExtraTools);
+    appendNumbered(out, kBodyFormat, whichCharecter, whichCharecter);
+    for (int f = 1; f <= kFamilies; ++f) {
+        for (int k = 1; k <= kItemsPerFamily; ++k) out.push_back(look::panelItem(kFamily[f].itemFormat, k, whichCharecter));
+        out.push_back(startPicture(f, *kFamily[f].selection, whichCharecter));
     }
 }

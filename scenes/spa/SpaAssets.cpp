@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "common/HintLook.hpp"
 #include "core/AssetNames.hpp"
+#include "core/GameState.hpp"
 #include "scenes/spa/SpaData.hpp"
 
 using namespace spa;
@@ -26,4 +29,18 @@ void appendSpaAssetNames(std::vector<std::string>& out) {
     appendNumbered(out, kBrowLeftPicture, 1, kBrowHairs);
     appendNumbered(out, kBrowRightPicture, 1, kBrowHairs);
     out.emplace_back(look::kHintHand);  // the pointing hand of the hint
+}
+
+// The same, with the face only of the girl who was chosen.
+void appendSpaShownNames(std::vector<std::string>& out) {
+    std::vector<std::string> all;
+    appendSpaAssetNames(all);
+    std::vector<std::string> others;
+    for (const FacePart& part : {kEyeWhite, kEyeball, kBody, kDarkCircleLeft, kDarkCircleRight, kPatchLeft, kPatchRight,
+                                 kClosedEyes, kHair, kDirt, kMask})
+        if (part.perCharacter)
+            for (int girl = 1; girl <= look::kGirls; ++girl)
+                if (girl != whichCharecter) appendNumbered(others, part.picture, girl, girl);
+    for (std::string& name : all)
+        if (std::find(others.begin(), others.end(), name) == others.end()) out.push_back(std::move(name));
 }

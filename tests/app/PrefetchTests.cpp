@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "app/GameApp.hpp"
+#include "core/GameState.hpp"
+#include "core/Look.hpp"
 #include "core/SceneFactories.hpp"
 #include "scenes/dressup/Dressup.hpp"
 #include "scenes/front/Charecter_Selection.hpp"
@@ -54,15 +56,13 @@ GameHarness::Options drawn() {
 
 TextureCache& cache() { return Director::instance().textures(); }
 
-// The lists name pictures for every girl and every front screen, more than the screen's budget
-// lets the worker hold at a time: these tests lift that limit to see that each list is whole.
+// Whether a list is whole, apart from what the worker may hold at a time.
 void unlimited() { cache().setPrefetchLimit(PicturePrefetch::kDefaultLimit); }
 
 }  // namespace
 
 TEST(Prefetch, AChangeThatWaitsDecodesNothingOnTheMainThread) {
-    GameHarness game(drawn());
-    unlimited();
+    GameHarness game(drawn());                     // with the worker's own allowance: each screen's list fits it
     Director::instance().setScreenDrawing(false);  // pictures are still made; the frames go faster
     // The splash's three seconds, from its second frame on, are enough for the menu's pictures.
     game.frame();
@@ -121,18 +121,37 @@ TEST(Prefetch, TheSplashAskedForBeforeTheWindowIsNotDecodedAtLaunch) {
     }
 }
 
+// Each girl, in her own look and in one a child chose: a screen's list names every picture the
+// screen shows when made.
 TEST(Prefetch, EveryScreenNamesEveryPictureItShowsWhenMade) {
     GameHarness game(drawn());
     unlimited();
     game.toMainMenu();
     cache().setBudget(0);
-    for (SceneFactory make : {makeMainMenuScene, makeCharacterChoiceScene, makeLevelChoiceScene, makeSpaScene,
-                              makeMakeupScene, makeDressupScene, makeSplashScene}) {
-        game.show(Scene::create());  // nothing held: everything the screen shows is cold
-        prefetchScene(make);
-        cache().prefetcher().waitIdle();
-        size_t decoded = cache().decodedHere();
-        game.show(make());
-        EXPECT_EQ(cache().decodedHere(), decoded) << game.screenName();
-    }
+    for (int girl = 1; girl <= look::kGirls; ++girl)
+        for (bool chosen : {false, true}) {
+            SCOPED_TRACE("girl " + std::to_string(girl) + (chosen ? ", a look chosen" : ", her own look"));
+            resetGameStateToInitial();
+            whichCharecter = girl;
+            if (chosen) {
+                Hair_var = 4;
+                Lips_var = 3;
+                EyeShadow_var = 2;
+                Blush_Var = 5;
+                Dress_var = 6;
+                Bag_var = 2;
+                Glass_var = 3;
+                Shooes_var = 7;
+            }
+            for (SceneFactory make : {makeMainMenuScene, makeCharacterChoiceScene, makeLevelChoiceScene, makeSpaScene,
+                                      makeMakeupScene, makeDressupScene, makeSplashScene}) {
+                game.show(Scene::create());  // nothing held: everything the screen shows is cold
+                prefetchScene(make);
+                cache().prefetcher().waitIdle();
+                size_t decoded = cache().decodedHere();
+                game.show(make());
+                EXPECT_EQ(cache().decodedHere(), decoded) << game.screenName();
+            }
+        }
+    resetGameStateToInitial();
 }

@@ -109,6 +109,20 @@ TEST_F(KeepingTest, AScenesPicturesGoWhenItLeavesButThoseTheNextOneShows) {
     EXPECT_EQ(d.textures().bytes(), size_t(2) * side * side * 4);
 }
 
+TEST_F(KeepingTest, PicturesKeptForAReturnGoWhenTheNextScreenIsAskedForUnlessItShowsThem) {
+    // Small enough that the budget would keep them all; the running scene shows one of them.
+    for (const char* f : {"kept1.png", "kept2.png", "kept3.png"}) writePicture(assets / f, 16, 16, kGrey);
+    TextureCache& cache = d.textures();
+    for (const char* f : {"kept1.png", "kept2.png"}) cache.addImage(f);  // its screen left
+    scene->addChild(Sprite::create("kept3.png"));
+    ASSERT_NE(cache.find("kept1.png"), nullptr);
+    cache.prefetch({"kept2.png", "other.png"});
+    cache.prefetcher().waitIdle();
+    EXPECT_EQ(cache.find("kept1.png"), nullptr) << "neither shown nor named by the next screen";
+    EXPECT_NE(cache.find("kept2.png"), nullptr) << "the next screen shows it";
+    EXPECT_NE(cache.find("kept3.png"), nullptr) << "the running screen shows it";
+}
+
 TEST_F(KeepingTest, StretchedCopiesStayWithinTheScreensBudget) {
     // A different picture drawn larger each frame: the copy stretched for it is kept a few frames
     // in case it is drawn so again, but the copies together stay within the screen's budget.
@@ -126,20 +140,20 @@ TEST_F(KeepingTest, StretchedCopiesStayWithinTheScreensBudget) {
 }
 
 TEST_F(KeepingTest, APictureIsDecodedOnceWhenTheNextScreenNamesMoreThanTheWorkerMayHold) {
-    // Ten pictures of 256 KiB ahead of a screen whose budget holds fewer: those that do not fit are
-    // decoded when asked for, never by the worker as well.
+    // Ten pictures of 512 KiB ahead of a screen whose allowance holds fewer: those that do not fit
+    // are decoded when asked for, never by the worker as well.
     std::vector<std::string> files;
     for (int i = 0; i < 10; ++i) {
         files.push_back("ahead" + std::to_string(i) + ".png");
-        writePicture(assets / files.back(), 256, 256, kGreen);
+        writePicture(assets / files.back(), 512, 256, kGreen);
     }
-    ASSERT_LT(keptBytes(384, 512), files.size() * 256 * 256 * 4);
+    ASSERT_LT(aheadBytes(384, 512), files.size() * 512 * 256 * 4);
     TextureCache& cache = d.textures();
     size_t worked = cache.prefetcher().worked(), here = cache.decodedHere();
     cache.prefetch(files);
     cache.prefetcher().waitIdle();
     EXPECT_GT(cache.prefetcher().bytesHeld(), 0u);
-    EXPECT_LE(cache.prefetcher().bytesHeld(), keptBytes(384, 512));
+    EXPECT_LE(cache.prefetcher().bytesHeld(), aheadBytes(384, 512));
     for (const std::string& f : files) EXPECT_FALSE(cache.addImage(f)->isPlaceholder()) << f;
     EXPECT_EQ(cache.prefetcher().worked() - worked + cache.decodedHere() - here, files.size());
     EXPECT_GT(cache.decodedHere() - here, 0u) << "some were left for the main thread";

@@ -680,6 +680,45 @@ TEST(Mix, LoopsStartAtOnceAndRestartWithoutAClick) {
     }
 }
 
+// A theme as the mixer plays it goes round its loop sample for sample: the second after the
+// restart is the second after the start, with no sample skipped, repeated or left silent, and
+// both are the file's samples.
+TEST(Mix, AThemePlaysRoundItsLoopSampleForSample) {
+    const WholeGame& g = wholeGame();
+    Solo solo(g);
+    ASSERT_TRUE(solo.open());
+    const std::string theme = "Music_spa.mp3";
+    const Pcm once = solo.decoded(theme);
+    const size_t n = once.frames();
+    ASSERT_GT(n, 0u);
+    const Pcm p = solo.play([&](AudioBackend& m) { m.playMusic(theme, true); }, once.seconds() + 1.2);
+    ASSERT_GT(p.rate, 0);
+    ASSERT_GT(p.frames(), n + size_t(p.rate));
+    const size_t c = size_t(p.channels), from = size_t(p.rate / 10), to = size_t(p.rate);
+    double worst = 0, level = 0;
+    for (size_t i = from * c; i < to * c; ++i) {
+        worst = std::max(worst, double(std::fabs(p.s[i + n * c] - p.s[i])));
+        level = std::max(level, double(std::fabs(p.s[i])));
+    }
+    // And it is the file's own samples at the music's level: the mixer's decoding of the file,
+    // scaled by one gain, is what was heard (a sample off, or a decoder of its own, is not).
+    double pd = 0, dd = 0;
+    for (size_t i = from * c; i < to * c; ++i) {
+        pd += double(p.s[i]) * double(once.s[i]);
+        dd += double(once.s[i]) * double(once.s[i]);
+    }
+    const double gain = dd > 0 ? pd / dd : 0;
+    double off = 0;
+    for (size_t i = from * c; i < to * c; ++i)
+        off = std::max(off, std::fabs(double(p.s[i]) - gain * double(once.s[i])));
+    std::printf("%s: %zu frames round, peak %.4f in the second after the start, most apart %.5f; gain %.3f, off %.5f\n",
+                theme.c_str(), n, level, worst, gain, off);
+    EXPECT_GT(level, 0.01) << "the theme plays";
+    EXPECT_LE(worst, 2.0 / 32768.0) << "the second round is not the first";
+    EXPECT_GT(gain, 0.1);
+    EXPECT_LE(off, 4.0 / 32768.0) << "what plays is not the file as the mixer decodes it";
+}
+
 // The music steps back under a short effect: the same stretch of a theme, just after a snip that
 // is over by then, is quieter than without the snip; and a muted theme stays muted when the
 // next one cross-fades in, until the music is switched on again.
