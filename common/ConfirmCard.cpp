@@ -7,7 +7,7 @@
 using namespace engine;
 
 namespace {
-const Colour4 kInk{106, 58, 138, 255};
+const Colour4 kInk = kTextInk;
 const Colour4 kWhite{255, 255, 255, 255};
 const Vec2 kCardAt{384, 512};
 constexpr float kAnswerY = 400, kYesX = 236, kNoX = 532;

@@ -5,6 +5,9 @@
 
 #include "engine/Engine.hpp"
 
+// The plum ink of the game's words on its pale cards (the gate, the corner, the wall).
+inline constexpr engine::Colour4 kTextInk{106, 58, 138, 255};
+
 // One pulse: +0.1 on each scale factor and back, 0.3 s each way, `times` times after `delay`.
 void scaleInOutEffect(engine::Node* node, float delay, int times);
 // Adds every frame of a sheet's frame list to the frame cache.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <new>
 
+#include "common/Helpers.hpp"
 #include "core/AssetNames.hpp"
 #include "core/GameConfig.hpp"
 #include "core/Random.hpp"
@@ -26,7 +27,7 @@ const Vec2 kPadCentre{384, 351};
 constexpr float kPadStep = 144;
 // The shade is a small picture stretched over the whole screen, banner squeeze included.
 constexpr float kShadeCover = 1400;
-const Colour4 kInk{106, 58, 138, 255};
+const Colour4 kInk = kTextInk;
 const Colour4 kTitleInk{255, 79, 154, 255};
 const Colour4 kWrongInk{224, 64, 96, 255};
 const Colour4 kWrongTint{255, 140, 150, 255};

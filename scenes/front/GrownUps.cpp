@@ -23,7 +23,7 @@ using namespace front;
 
 namespace {
 constexpr float kTouchDelay = 0.3f;
-const Colour4 kInk{106, 58, 138, 255};
+const Colour4 kInk = kTextInk;
 const Colour4 kTitleInk{255, 79, 154, 255};
 const Colour4 kWhite{255, 255, 255, 255};
 // The rows, top down: the switches, the photos' two buttons and what came of them, the rest.

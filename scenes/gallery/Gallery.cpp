@@ -27,7 +27,7 @@ const Vec2 kShareAt{692, 956};
 const Vec2 kDeleteAt{384, 956};
 const Vec2 kHintAt{384, 956};
 const Vec2 kNoteAt{384, 90};
-const Colour4 kInk{106, 58, 138, 255};
+const Colour4 kInk = kTextInk;
 const Colour4 kWhite{255, 255, 255, 255};
 const Vec2 kEmptyAt{384, 520};
 // A look shown large fits in this box.
