@@ -133,8 +133,8 @@ private:
 };
 
 // libmpg123, which SDL_mixer decodes MP3 with and so brings into the process: only looked up
-// there, never loaded on its own. A theme decoded with it comes out as the file has it (one
-// channel, the same samples SDL_mixer makes), so the two-channel copy is never made at all.
+// there, never loaded on its own. A theme played through it comes out as the file has it (one
+// channel, the same samples SDL_mixer makes), a little at a time as the mixer asks for it.
 struct Mpg123 {
     using Handle = void;
     Handle* (*newHandle)(const char*, int*) = nullptr;
@@ -240,6 +240,8 @@ public:
         mix_->HaltChannel(-1);
         mix_->SetPostMix(nullptr, nullptr);
         instance_ = nullptr;
+        // Before the mixer may let its decoder library go.
+        for (Voice& v : voices_) v.decoder.stop();
         for (auto& [k, c] : chunks_)
             if (c) mix_->FreeChunk(c);
         music_.clear();
@@ -269,12 +271,18 @@ public:
         v.theme = t;
         v.at = 0;
         v.loop = loop;
+        v.ended = false;
+        v.pcmFrames = v.pcmAt = 0;
+        if (!t->mp3.empty() && !v.decoder.start(t->mp3, rate_)) return;
         v.fade.set(0.0);
         v.fade.fadeTo(1.0, first ? kFirstFadeIn : kCrossFade, rate_);
         mix_->RegisterEffect(next, &MixerAudio::musicVoice, nullptr, &v);
         mix_->Volume(next, volume(music_volume_));
+        // A theme played from its file has no length known ahead: its channel goes round until
+        // the next change of theme, silent once a theme that does not loop is over.
         const size_t rounds = (t->frames + kSilenceFrames - 1) / kSilenceFrames;
-        if (mix_->PlayChannelTimed(next, silence_, loop ? -1 : int(std::max<size_t>(rounds, 1) - 1), -1) < 0) return;
+        const bool endless = loop || !t->mp3.empty();
+        if (mix_->PlayChannelTimed(next, silence_, endless ? -1 : int(std::max<size_t>(rounds, 1) - 1), -1) < 0) return;
         current_ = next;
         onChannel_[size_t(next)] = t;
         // Decoded themes take room: keep only the two of a cross-fade.
@@ -288,6 +296,7 @@ public:
         if (!onChannel_[size_t(old)] || v.fade.target.load() != 0.0 || v.fade.gain.load() != 0.0) return;
         mix_->HaltChannel(old);
         onChannel_[size_t(old)] = nullptr;
+        v.decoder.stop();
         dropThemesOffChannels();
     }
     void dropThemesOffChannels() {
@@ -334,6 +343,12 @@ public:
         owner_[size_t(ch)] = handle;
         return handle;
     }
+    size_t musicBytesHeld() const override {
+        size_t bytes = 0;
+        for (const auto& [file, t] : music_)
+            if (t) bytes += t->mp3.size() + t->frames * size_t(t->channels) * sampleBytes();
+        return bytes;
+    }
     void stopEffect(int handle) override {
         // Only a channel that still plays this very sound, not a later one that took it over.
         for (size_t ch = 0; ch < owner_.size(); ++ch)
@@ -359,9 +374,12 @@ private:
     };
     static int volume(float v) { return int(std::lround(unit(v) * kChannelShare * MIX_MAX_VOLUME)); }
 
-    // A decoded theme in the mixer's sample format, one channel when every frame has the same
-    // sample on each side (as a mono theme opened on a stereo device does): half the room.
+    // A theme: its MP3 file's bytes, decoded a little at a time as it plays (what libmpg123 can
+    // play, in the mixer's 16-bit format); or, where that cannot be, decoded whole by SDL_mixer
+    // in the mixer's sample format, one channel when every frame has the same sample on each side
+    // (as a mono theme opened on a stereo device does): half the room.
     struct Theme {
+        std::string mp3;
         unsigned char* samples = nullptr;  // SDL's allocation
         size_t frames = 0;
         int channels = 1;
@@ -369,12 +387,74 @@ private:
         Theme(const Theme&) = delete;
         ~Theme() { SDL_free(samples); }
     };
+    // A theme's file decoded as it plays: opened on the main thread while its channel is halted,
+    // read on the mixer's thread, and opened again there at each restart of a loop (the same
+    // decoder from the same first byte gives the same samples, so the loop is sample for sample).
+    struct Decoder {
+        Mpg123::Handle* h = nullptr;
+        const std::string* file = nullptr;
+        int channels = 1;
+        Decoder() = default;
+        Decoder(const Decoder&) = delete;
+        ~Decoder() { stop(); }
+        void stop() {
+            if (h) Mpg123::get()->deleteHandle(h);
+            h = nullptr;
+        }
+        bool start(const std::string& mp3, long rate) {
+            const Mpg123* mp = Mpg123::get();
+            if (!mp) return false;
+            if (!h) {
+                int err = 0;
+                h = mp->newHandle(nullptr, &err);
+                if (!h) return false;
+                if (mp->formatNone(h) != Mpg123::kOk ||
+                    mp->format(h, rate, Mpg123::kMono | Mpg123::kStereo, Mpg123::kSigned16) != Mpg123::kOk) {
+                    stop();
+                    return false;
+                }
+            }
+            file = &mp3;
+            return restart();
+        }
+        bool restart() {
+            const Mpg123* mp = Mpg123::get();
+            return h && file && mp->openFeed(h) == Mpg123::kOk &&
+                   mp->feed(h, reinterpret_cast<const unsigned char*>(file->data()), file->size()) == Mpg123::kOk;
+        }
+        // Up to `frames` frames into out (16-bit, `channels` a frame); how many came. Zero at the end
+        // of the file or on a fault.
+        size_t read(Sint16* out, size_t frames) {
+            const Mpg123* mp = Mpg123::get();
+            size_t got = 0;
+            while (h && got < frames) {
+                size_t done = 0;
+                const size_t fb = sizeof(Sint16) * size_t(channels);
+                const int r = mp->read(h, out + got * size_t(channels), (frames - got) * fb, &done);
+                got += done / fb;
+                if (r == Mpg123::kNewFormat) {
+                    long rate = 0;
+                    int ch = 0, encoding = 0;
+                    mp->getFormat(h, &rate, &ch, &encoding);
+                    if (encoding != Mpg123::kSigned16 || (ch != 1 && ch != 2)) return got;
+                    channels = ch;
+                } else if (r != Mpg123::kOk || done == 0) {
+                    break;  // every byte given is decoded, or the file is damaged past here
+                }
+            }
+            return got;
+        }
+    };
     // A theme channel: what it plays, where it is, its fade.
     struct Voice {
         Fade fade;
         const Theme* theme = nullptr;  // set only while the channel is halted
+        Decoder decoder;               // a theme played from its file
         size_t at = 0;                 // the mixer's thread
         bool loop = true;
+        bool ended = false;  // the mixer's thread: a file theme played out (or damaged past here)
+        Sint16 pcm[2 * 1024];
+        size_t pcmFrames = 0, pcmAt = 0;
     };
     static constexpr size_t kSilenceFrames = 4096;
 
@@ -389,7 +469,11 @@ private:
         const size_t c = size_t(me->channels_);
         auto* out = static_cast<unsigned char*>(stream);
         const Theme* t = v->theme;
-        for (size_t i = 0; i < frames; ++i) {
+        if (t && !t->mp3.empty()) {
+            me->streamInto(*v, out, frames);
+            t = nullptr;  // already written
+        }
+        for (size_t i = 0; i < frames && t; ++i) {
             if (t && v->at >= t->frames && v->loop) v->at = 0;
             if (!t || v->at >= t->frames) {
                 std::memset(out + i * c * sb, 0, c * sb);
@@ -406,6 +490,33 @@ private:
             me->scaleFrame(stream, i, g * me->duckAt(*f, i));
         }
         f->gain = g;
+    }
+    // A file theme's next frames, decoded now: round again from the first byte at its end when it
+    // loops, silence once it is over.
+    void streamInto(Voice& v, unsigned char* out, size_t frames) {
+        const size_t c = size_t(channels_);
+        auto* o = reinterpret_cast<Sint16*>(out);
+        const size_t room = sizeof(v.pcm) / sizeof(v.pcm[0]) / 2;
+        for (size_t i = 0; i < frames; ++i) {
+            if (v.pcmAt == v.pcmFrames && !v.ended) {
+                v.pcmAt = 0;
+                v.pcmFrames = v.decoder.read(v.pcm, room);
+                // A file that gives nothing from its first byte on would spin here for ever.
+                if (v.pcmFrames == 0 && v.loop && v.at > 0 && v.decoder.restart()) {
+                    v.at = 0;
+                    v.pcmFrames = v.decoder.read(v.pcm, room);
+                }
+                if (v.pcmFrames == 0) v.ended = true;
+            }
+            if (v.ended) {
+                std::memset(o + i * c, 0, c * sizeof(Sint16));
+                continue;
+            }
+            const int dc = v.decoder.channels;
+            for (size_t k = 0; k < c; ++k) o[i * c + k] = v.pcm[v.pcmAt * size_t(dc) + (dc == 1 ? 0 : k)];
+            ++v.pcmAt;
+            ++v.at;
+        }
     }
     // The duck's gain at frame i of this buffer (worked out once a buffer, at its first frame).
     double duckAt(Fade& f, size_t i) {
@@ -512,56 +623,25 @@ private:
         mix_->FreeChunk(c);
         return t;
     }
-    // A theme straight from its MP3 bytes in the mixer's own rate and 16-bit samples, one channel
-    // or the device's two; null when that is not how the mixer plays (it decodes it then).
-    std::unique_ptr<Theme> decodeMp3(const std::string& bytes) const {
-        const Mpg123* mp = Mpg123::get();
-        if (!mp || float_ || bytes.empty()) return nullptr;
-        int err = 0;
-        Mpg123::Handle* h = mp->newHandle(nullptr, &err);
-        if (!h) return nullptr;
+    // A theme libmpg123 plays from its bytes in the mixer's own rate and 16-bit samples, one
+    // channel or two: its first frames are decoded once here, to know that it does; null when it
+    // does not, or when that is not how the mixer plays (SDL_mixer decodes it whole then).
+    std::unique_ptr<Theme> streamable(std::string& bytes) const {
+        if (!Mpg123::get() || float_ || bytes.empty()) return nullptr;
+        Decoder probe;
         auto t = std::make_unique<Theme>();
-        size_t used = 0, room = 0;
-        bool ok = mp->formatNone(h) == Mpg123::kOk &&
-                  mp->format(h, long(rate_), Mpg123::kMono | Mpg123::kStereo, Mpg123::kSigned16) == Mpg123::kOk &&
-                  mp->openFeed(h) == Mpg123::kOk &&
-                  mp->feed(h, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()) == Mpg123::kOk;
-        while (ok) {
-            if (room - used < (size_t(64) << 10)) {
-                // Grows in place where it can (a big block is its own mapping): no copy waits beside it.
-                room = std::max<size_t>(room * 2, size_t(1) << 20);
-                auto* more = static_cast<unsigned char*>(SDL_realloc(t->samples, room));
-                if (!more) {
-                    ok = false;
-                    break;
-                }
-                t->samples = more;
-            }
-            size_t done = 0;
-            const int r = mp->read(h, t->samples + used, room - used, &done);
-            used += done;
-            if (r == Mpg123::kNewFormat) {
-                long rate = 0;
-                int channels = 0, encoding = 0;
-                mp->getFormat(h, &rate, &channels, &encoding);
-                ok = rate == rate_ && encoding == Mpg123::kSigned16 && (channels == 1 || channels == channels_);
-                t->channels = channels;
-            } else if (r == Mpg123::kNeedMore || r == Mpg123::kDone) {
-                break;  // every byte given is decoded
-            } else if (r != Mpg123::kOk) {
-                ok = false;
-            }
+        t->mp3 = std::move(bytes);
+        Sint16 first[2 * 1024];
+        if (!probe.start(t->mp3, rate_) || probe.read(first, 1024) == 0) {
+            bytes = std::move(t->mp3);
+            return nullptr;
         }
-        mp->deleteHandle(h);
-        const size_t frameBytes = sizeof(Sint16) * size_t(t->channels);
-        t->frames = used / frameBytes;
-        if (!ok || t->frames == 0) return nullptr;
-        if (void* fit = SDL_realloc(t->samples, t->frames * frameBytes)) t->samples = static_cast<unsigned char*>(fit);
+        t->channels = probe.channels;
         return t;
     }
 
-    // A theme, decoded whole: a cross-fade needs two at once, which one music stream cannot play,
-    // and a decoded loop restarts on the very sample.
+    // A theme, played from its file or decoded whole: a cross-fade needs two at once, which one
+    // music stream cannot play, and either restarts a loop on the very sample.
     Theme* loadMusic(const std::string& file) {
         if (!open_) return nullptr;
         auto it = music_.find(file);
@@ -570,12 +650,12 @@ private:
             silenceBytes_.assign(kSilenceFrames * frameBytes(), 0);
             silence_ = mix_->QuickLoad_RAW(silenceBytes_.data(), Uint32(silenceBytes_.size()));
         }
-        // A theme is decoded whole, from the bytes read as every asset is read.
+        // A theme's bytes are read as every asset is read.
         std::string bytes, why;
         Mix_Chunk* c = nullptr;
         const bool read = readSound(file, bytes, why);
         if (read)
-            if (std::unique_ptr<Theme> t = decodeMp3(bytes)) {
+            if (std::unique_ptr<Theme> t = streamable(bytes)) {
                 Theme* got = t.get();
                 music_[file] = std::move(t);
                 return got;

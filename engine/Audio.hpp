@@ -21,6 +21,8 @@ public:
     virtual int playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) = 0;
     // Whether the channel still plays the sound started as `handle`.
     virtual void stopEffect(int handle) = 0;
+    // What the themes kept for playing take in memory, in bytes.
+    virtual size_t musicBytesHeld() const { return 0; }
 };
 
 // No device: silence.

@@ -719,6 +719,28 @@ TEST(Mix, AThemePlaysRoundItsLoopSampleForSample) {
     EXPECT_LE(off, 4.0 / 32768.0) << "what plays is not the file as the mixer decodes it";
 }
 
+// A theme is kept as its file and decoded as it plays: a cross-fade holds the two files, not two
+// whole decoded themes (some 4 MiB each).
+TEST(Mix, ACrossFadeHoldsTheTwoThemesFilesNotTheirSamples) {
+    const WholeGame& g = wholeGame();
+    Solo solo(g);
+    ASSERT_TRUE(solo.open());
+    size_t held = 0;
+    const Pcm p = solo.play(
+        [&](AudioBackend& m) {
+            m.playMusic("Music_spa.mp3", true);
+            m.playMusic("Music_makeup.mp3", true);
+            held = m.musicBytesHeld();
+        },
+        0.5);
+    const auto files =
+        fs::file_size(Files::assetPath("Music_spa.mp3")) + fs::file_size(Files::assetPath("Music_makeup.mp3"));
+    std::printf("a cross-fade holds %zu bytes for themes whose files are %zu bytes\n", held, size_t(files));
+    EXPECT_GT(rmsDb(p, 0, p.frames()), -60.0) << "the cross-fade plays";
+    EXPECT_GT(held, 0u);
+    EXPECT_LE(held, files);
+}
+
 // The music steps back under a short effect: the same stretch of a theme, just after a snip that
 // is over by then, is quieter than without the snip; and a muted theme stays muted when the
 // next one cross-fades in, until the music is switched on again.
