@@ -68,7 +68,32 @@ void Node::setIgnoreAnchorPointForPosition(bool ignore) {
     markDirty();
 }
 
+void Node::setKeepShape(float drawnFor) {
+    keepShape_ = drawnFor > 0 ? drawnFor : 0;
+    markDirty();
+}
+
+float Node::shapeCorrection() const {
+    if (keepShape_ <= 0) return 1;
+    if (!parent_) return 1 / keepShape_;
+    // How long the parents make a unit along each of their axes on the screen.
+    const Affine t = parent_->nodeToWorldTransform();
+    const float wide = std::hypot(t.a, t.b), tall = std::hypot(t.c, t.d);
+    // Under parents squeezed flat there is no shape to keep: take the picture as drawn.
+    if (!(wide > 0) || !(tall > 0) || !std::isfinite(wide) || !std::isfinite(tall)) return 1;
+    return tall / wide / keepShape_;
+}
+
 const Affine& Node::nodeToParentTransform() const {
+    // A node that keeps its shape depends on its parents too: the cached transform holds while
+    // their squeeze does.
+    if (keepShape_ > 0 || correction_ != 1) {
+        const float c = shapeCorrection();
+        if (c != correction_) {
+            correction_ = c;
+            dirty_ = true;
+        }
+    }
     if (!dirty_) return transform_;
     Vec2 ap(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height);
     float x = position_.x, y = position_.y;
@@ -101,7 +126,7 @@ const Affine& Node::nodeToParentTransform() const {
     }
     Affine rot{a, b, c, d, 0, 0};
     Affine skew{1, std::tan(degToRad(skewY_)), std::tan(degToRad(skewX_)), 1, 0, 0};
-    Affine scale{scaleX_, 0, 0, scaleY_, 0, 0};
+    Affine scale{scaleX_ * correction_, 0, 0, scaleY_, 0, 0};
     transform_ = Affine::translation(x, y) * rot * skew * scale * Affine::translation(-ap.x, -ap.y);
     dirty_ = false;
     return transform_;
