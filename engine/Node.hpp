@@ -58,14 +58,15 @@ public:
     // When true the position is where the bottom-left corner sits (scenes and layers), while scale
     // and rotation still act around the anchor.
     void setIgnoreAnchorPointForPosition(bool ignore);
-    // Keeps the node's shape on the screen whatever its parents squeeze: its x scale is corrected
-    // by its parents' world y scale over their x scale, divided by `drawnFor`, the squeeze (height
-    // over width) its picture is already drawn for. 1 keeps a picture drawn true to its shape; 0.8
-    // one drawn 0.8 as wide as it should look. The correction follows every change of a parent,
-    // an animated one too, and what is drawn, touched and boxed all follow it. 0 turns it off.
+    // Keeps the node's shape on the screen whatever its parents squeeze: the squeeze of its parents
+    // (their world y scale over their x scale) is undone along x before the node's own rotation and
+    // scale, and its picture, drawn `drawnFor` as wide as it should look (1: drawn true to shape),
+    // is widened back. A circle so drawn shows round, turned or not. The correction follows every
+    // change of a parent, an animated one too, and what is drawn, touched and boxed all follow it.
+    // 0 turns it off.
     void setKeepShape(float drawnFor);
     float getKeepShape() const { return keepShape_; }
-    // The factor on the x scale that keeps the shape now (1 when the shape is not kept).
+    // For a node not turned, the factor on its x scale that keeps its shape now (1 when not kept).
     float shapeCorrection() const;
 
     // Local to parent transform (cached; recomputed when a transform property changes).
@@ -151,6 +152,7 @@ private:
     void insertChild(Node* child, int z);
     void sortChildren();
     void markDirty() { dirty_ = true; }
+    float parentSqueeze() const;
 
     Vec2 position_;
     Vec2 anchor_;
@@ -160,7 +162,7 @@ private:
     float skewX_ = 0, skewY_ = 0;
     bool ignoreAnchor_ = false;
     float keepShape_ = 0;
-    mutable float correction_ = 1;  // the x scale factor the cached transform was made with
+    mutable float parentSqueeze_ = 1;  // the parents' squeeze the cached transform undoes
     mutable Affine transform_;
     mutable bool dirty_ = true;
 

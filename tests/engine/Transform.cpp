@@ -161,10 +161,21 @@ TEST_F(TransformTest, AKeptShapeShowsAsDrawnUnderEverySqueeze) {
     button->setScale(1);
     button->setKeepShape(0);
     EXPECT_NEAR(screenAspect(button), 1 / (1.2f * 0.5f), 1e-4);
-    // Under a parent squeezed flat there is no shape to keep: the picture is taken as drawn.
+    // Turned as a swaying button is, under both squeezes, a circle drawn 0.8 wide is still a circle:
+    // the drawing's two axes come out as long as each other and square to each other.
     button->setKeepShape(0.8f);
+    scene->setScaleY(0.9f);
+    layer->setScaleY(0.85f);
+    for (float turn : {0.0f, 20.0f, -40.0f, 90.0f}) {
+        button->setRotation(turn);
+        const Affine t = button->nodeToWorldTransform() * Affine{0.8f, 0, 0, 1, 0, 0};
+        EXPECT_NEAR(std::hypot(t.a, t.b) / std::hypot(t.c, t.d), 1, 1e-4) << turn << " degrees";
+        EXPECT_NEAR(t.a * t.c + t.b * t.d, 0, 1e-4) << turn << " degrees";
+    }
+    // Under a parent squeezed flat there is no squeeze to undo, and nothing to divide by.
+    button->setRotation(0);
     layer->setScale(0, 0.85f);
-    EXPECT_FLOAT_EQ(button->shapeCorrection(), 1);
+    EXPECT_FLOAT_EQ(button->shapeCorrection(), 1 / 0.8f);
 }
 
 // The squeeze animated on the scene: the kept shape follows it frame by frame, and so do the box
