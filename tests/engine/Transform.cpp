@@ -210,5 +210,25 @@ TEST_F(TransformTest, AKeptShapeFollowsAnAnimatedSqueezeAndItsTouches) {
     EXPECT_EQ(hits, 1);
 }
 
+class KeptShapePixels : public PixelTest {};
+
+// What reaches the pixels keeps the shape too: a 64-unit square under a scene squeezed to half its
+// height is drawn 32 x 32.
+TEST_F(KeptShapePixels, TheDrawnPictureKeepsItsShape) {
+    Scene* scene = runScene();
+    scene->setAnchorPoint({0.5f, 1});
+    scene->setScaleY(0.5f);
+    Sprite* button = Sprite::create("red16.png");
+    button->setPosition(400, 500);
+    button->setScale(4);
+    button->setKeepShape(1);
+    scene->addChild(button);
+    const Vec2 middle = button->convertToWorldSpace({8, 8});
+    for (Vec2 inside : {Vec2(14, 0), Vec2(-14, 0), Vec2(0, 14), Vec2(0, -14)})
+        EXPECT_GT(screenAt(middle + inside).r, 200) << inside.x << "," << inside.y;
+    for (Vec2 outside : {Vec2(18, 0), Vec2(-18, 0), Vec2(0, 18), Vec2(0, -18)})
+        EXPECT_LT(screenAt(middle + outside).r, 50) << outside.x << "," << outside.y;
+}
+
 }  // namespace
 }  // namespace enginetest
