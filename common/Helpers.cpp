@@ -1,6 +1,16 @@
 #include "common/Helpers.hpp"
 
+#include "core/Look.hpp"
+
 using namespace engine;
+
+void keepRound(Node* button) {
+    if (button) button->setKeepShape(float(look::kRoundWidth));
+}
+
+void keepRoundAsDrawn(Node* button) {
+    if (button) button->setKeepShape(1);
+}
 
 void scaleInOutEffect(Node* node, float delay, int times) {
     if (!node) return;

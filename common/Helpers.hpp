@@ -8,6 +8,13 @@
 // The plum ink of the game's words on its pale cards (the gate, the corner, the wall).
 inline constexpr engine::Colour4 kTextInk{106, 58, 138, 255};
 
+// Keeps a round button round on the screen whatever squeezes it now, a banner's animated squeeze
+// too. Its picture is drawn narrower for the tall screen's squeezes (a round button of the art's
+// list); the button corrects the little that is left, and its touch area follows what is drawn.
+void keepRound(engine::Node* button);
+// The same for a button drawn truly round, for a place the screen's layer does not squeeze (over
+// the scene itself).
+void keepRoundAsDrawn(engine::Node* button);
 // One pulse: +0.1 on each scale factor and back, 0.3 s each way, `times` times after `delay`.
 void scaleInOutEffect(engine::Node* node, float delay, int times);
 // Adds every frame of a sheet's frame list to the frame cache.

@@ -91,6 +91,7 @@ bool ParentGate::init() {
     message->setMaxHeight(36);
     for (int d = 1; d <= 9; ++d) digits[size_t(d)] = addPicture(this, digitPicture(d), padSlot(d - 1));
     closeButton = addPicture(this, kGateClose, kCloseAt);
+    keepRoundAsDrawn(closeButton);
     // The card pops up.
     card->setScale(0.6f);
     card->runAction(EaseBackOut::create(ScaleTo::create(0.3, 1.0f)));

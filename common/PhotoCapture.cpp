@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 
+#include "common/Helpers.hpp"
 #include "core/AssetNames.hpp"
 #include "core/GameConfig.hpp"
 #include "platform/Bridge.hpp"
@@ -149,6 +150,7 @@ void SaveLookPicture(const std::vector<Node*>& keep) {
 Sprite* addLookCamera(Node* screen, Vec2 at, int z, std::vector<Node*> keep) {
     Sprite* camera = Sprite::create(kCameraButton);
     camera->setPosition(at);
+    keepRound(camera);
     screen->addChild(camera, z);
     auto* listener = EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);

@@ -36,8 +36,8 @@ constexpr int girlOrFirst(int n) { return n >= 1 && n <= kGirls ? n : 1; }
 // On the tall screen every scene squeezes its layer to kLayerSqueeze of its height, and a banner
 // squeezes the scene by kBannerSqueeze more. The girls are drawn for it; a picture that must look
 // round on the screen (a round button) is drawn kRoundWidth as wide as it is tall, the squeeze
-// halfway (geometrically) between the two: no one shape is round under both, so it is as nearly
-// round with the banner as without, about 5 % taller than wide without it and as much wider with it.
+// halfway (geometrically) between the two, so it needs only a little widening or narrowing either
+// way, and the button corrects that little for the squeeze it is under at the moment (keepRound).
 inline constexpr double kLayerSqueeze = 0.85, kBannerSqueeze = 0.9;
 inline constexpr double kRoundWidth = 0.806381;  // kLayerSqueeze * sqrt(kBannerSqueeze)
 

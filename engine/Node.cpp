@@ -68,7 +68,33 @@ void Node::setIgnoreAnchorPointForPosition(bool ignore) {
     markDirty();
 }
 
+void Node::setKeepShape(float drawnFor) {
+    keepShape_ = drawnFor > 0 ? drawnFor : 0;
+    markDirty();
+}
+
+float Node::parentSqueeze() const {
+    if (!parent_) return 1;
+    // How long the parents make a unit along each of their axes on the screen.
+    const Affine t = parent_->nodeToWorldTransform();
+    const float wide = std::hypot(t.a, t.b), tall = std::hypot(t.c, t.d);
+    // Under parents squeezed flat there is no shape to keep: nothing is undone.
+    if (!(wide > 0) || !(tall > 0) || !std::isfinite(wide) || !std::isfinite(tall)) return 1;
+    return tall / wide;
+}
+
+float Node::shapeCorrection() const { return keepShape_ > 0 ? parentSqueeze() / keepShape_ : 1; }
+
 const Affine& Node::nodeToParentTransform() const {
+    // A node that keeps its shape depends on its parents too: the cached transform holds while
+    // their squeeze does.
+    if (keepShape_ > 0) {
+        const float squeeze = parentSqueeze();
+        if (squeeze != parentSqueeze_) {
+            parentSqueeze_ = squeeze;
+            dirty_ = true;
+        }
+    }
     if (!dirty_) return transform_;
     Vec2 ap(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height);
     float x = position_.x, y = position_.y;
@@ -102,7 +128,13 @@ const Affine& Node::nodeToParentTransform() const {
     Affine rot{a, b, c, d, 0, 0};
     Affine skew{1, std::tan(degToRad(skewY_)), std::tan(degToRad(skewX_)), 1, 0, 0};
     Affine scale{scaleX_, 0, 0, scaleY_, 0, 0};
-    transform_ = Affine::translation(x, y) * rot * skew * scale * Affine::translation(-ap.x, -ap.y);
+    if (keepShape_ > 0) {
+        // The parents' squeeze undone outside the node's own turn, the picture's narrowing inside it.
+        Affine undo{parentSqueeze_, 0, 0, 1, 0, 0}, widen{1 / keepShape_, 0, 0, 1, 0, 0};
+        transform_ = Affine::translation(x, y) * undo * rot * skew * scale * widen * Affine::translation(-ap.x, -ap.y);
+    } else {
+        transform_ = Affine::translation(x, y) * rot * skew * scale * Affine::translation(-ap.x, -ap.y);
+    }
     dirty_ = false;
     return transform_;
 }

@@ -58,6 +58,16 @@ public:
     // When true the position is where the bottom-left corner sits (scenes and layers), while scale
     // and rotation still act around the anchor.
     void setIgnoreAnchorPointForPosition(bool ignore);
+    // Keeps the node's shape on the screen whatever its parents squeeze: the squeeze of its parents
+    // (their world y scale over their x scale) is undone along x before the node's own rotation and
+    // scale, and its picture, drawn `drawnFor` as wide as it should look (1: drawn true to shape),
+    // is widened back. A circle so drawn shows round, turned or not. The correction follows every
+    // change of a parent, an animated one too, and what is drawn, touched and boxed all follow it.
+    // 0 turns it off.
+    void setKeepShape(float drawnFor);
+    float getKeepShape() const { return keepShape_; }
+    // For a node not turned, the factor on its x scale that keeps its shape now (1 when not kept).
+    float shapeCorrection() const;
 
     // Local to parent transform (cached; recomputed when a transform property changes).
     const Affine& nodeToParentTransform() const;
@@ -142,6 +152,7 @@ private:
     void insertChild(Node* child, int z);
     void sortChildren();
     void markDirty() { dirty_ = true; }
+    float parentSqueeze() const;
 
     Vec2 position_;
     Vec2 anchor_;
@@ -150,6 +161,8 @@ private:
     Vec3 rotation3D_;
     float skewX_ = 0, skewY_ = 0;
     bool ignoreAnchor_ = false;
+    float keepShape_ = 0;
+    mutable float parentSqueeze_ = 1;  // the parents' squeeze the cached transform undoes
     mutable Affine transform_;
     mutable bool dirty_ = true;
 

@@ -85,6 +85,7 @@ void Dressup::charecter_setup() {
 void Dressup::makePanel() {
     for (int c = 0; c < kCategoryCount; ++c) {
         categoryThumbs[c] = Sprite::create(numbered(kButtonPicture, c + 1));
+        keepRound(categoryThumbs[c]);  // drawn narrower for the squeeze as the round buttons are
         addChild(categoryThumbs[c]);
     }
     for (int c = 0; c < kCategoryCount; ++c) categoryThumbs[c]->setPosition(kCategories[c].button);
@@ -119,6 +120,7 @@ void Dressup::makeTopButtons() {
     menuButton = Sprite::create(kMenuPicture);
     menuButton->setScale(1);
     menuButton->setPosition(71.51f, 967.28f + shift);
+    keepRound(menuButton);
     addChild(menuButton, 3);
 
     // An invisible carrier turning on the menu button, so its sparkle circles it; a moment after
@@ -139,6 +141,7 @@ void Dressup::makeTopButtons() {
     nextButton = Sprite::create(kNextPicture);
     nextButton->setScale(0);
     nextButton->setPosition(700, 970.26f + shift);
+    keepRound(nextButton);
     addChild(nextButton, 3);
 }
 

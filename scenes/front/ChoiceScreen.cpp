@@ -29,6 +29,7 @@ void ChoiceScreen::buildChoiceScreen(const char* pictureFormat, const char* word
     Vec2 backAt(kChoiceBackAt.x, kChoiceBackAt.y + screenShift);
     backBtn = Sprite::create(backFile);
     backBtn->setPosition(backAt);
+    keepRound(backBtn);
     addChild(backBtn);
     ring = Sprite::create(kHomeButton);
     ring->setPosition(backAt);

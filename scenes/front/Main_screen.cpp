@@ -57,10 +57,12 @@ bool Main_screen::init() {
     addTitle();
     grownUpsBtn = Sprite::create(kMenuGrownUps);
     grownUpsBtn->setPosition(kMenuGrownUpsX, kMenuGrownUpsY);
+    keepRound(grownUpsBtn);
     addChild(grownUpsBtn, 1);
     // The photo wall, on the left across from the side buttons, clear of the corners.
     galleryBtn = Sprite::create(look::kGalleryButton);
     galleryBtn->setPosition(kGalleryAt);
+    keepRound(galleryBtn);
     addChild(galleryBtn, 1);
     galleryBtn->runAction(sway(-20, 20, 1.0));
 
@@ -79,6 +81,7 @@ void Main_screen::addPlayButton() {
     playBtn = Sprite::create(kMenuPlay);
     playBtn->setScale(1.0f);
     playBtn->setPosition(kPlayStart);
+    keepRound(playBtn);
     addChild(playBtn, 1);
     // In place from the first frame, then three little hops.
     playBtn->runAction(Sequence::create(DelayTime::create(0), EaseBackInOut::create(MoveTo::create(0, kPlayAt)),
@@ -90,6 +93,7 @@ Sprite* Main_screen::addSideButton(const SideButton& button) {
     Sprite* s = Sprite::create(button.file);
     s->setScale(1.0f);
     s->setPosition(kSideButtonStartX, button.target.y);
+    keepRound(s);
     addChild(s, button.z);
     s->runAction(
         Sequence::create(DelayTime::create(button.delay), EaseBackOut::create(MoveTo::create(0.7, button.target))));

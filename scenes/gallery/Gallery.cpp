@@ -105,8 +105,10 @@ bool Gallery::init() {
     nextBtn = addPicture(this, look::kGalleryArrow, kNextAt, kButtonZ);
     shareBtn = addPicture(this, look::kGalleryShare, kShareAt, kButtonZ);
     shareBtn->setScale(0);
+    for (Sprite* button : {backBtn, prevBtn, nextBtn, shareBtn}) keepRound(button);
     if (grownUp) {
         deleteBtn = addPicture(this, look::kGalleryDelete, kDeleteAt, kButtonZ);
+        keepRound(deleteBtn);
         deleteBtn->setScale(0);
         hint = Label::create(text("photos.pick"), kTextFont, 30, 420);
         hint->setMaxHeight(110);

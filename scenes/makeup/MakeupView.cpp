@@ -45,11 +45,13 @@ bool MakeupView::init() {
     nextButton->setScale(1);
     Vec2 nextAt = isIphone5 ? kNextAtTall : kNextAtWide;
     nextButton->setPosition(nextAt.x, nextAt.y + topShift);
+    keepRound(nextButton);
     addChild(nextButton, 3);
 
     menuButton = Sprite::create(kMenuButton);
     menuButton->setScale(1);
     menuButton->setPosition(kMenuAt.x, kMenuAt.y + topShift);
+    keepRound(menuButton);
     addChild(menuButton, 3);
 
     // An invisible twin of the menu button carries the sparkle that circles it.

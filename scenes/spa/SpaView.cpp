@@ -60,9 +60,11 @@ bool SpaView::init() {
 void SpaView::buildButtons() {
     nextButton = Sprite::create(kNextPicture);
     nextButton->setPosition(kNextButtonPos + Vec2(0, screenShift));
+    keepRound(nextButton);
     addChild(nextButton, kButtonZ);
     menuButton = Sprite::create(kMenuPicture);
     menuButton->setPosition(kMenuButtonPos + Vec2(0, screenShift));
+    keepRound(menuButton);
     addChild(menuButton, kButtonZ);
 
     // An invisible twin under the menu button carries the sparkle that circles it.

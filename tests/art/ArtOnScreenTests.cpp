@@ -1,23 +1,30 @@
 // The built pictures as a child sees them on the screens: round buttons look round under the
 // screens' squeezes, every item stands out on every skin, the hair items show the girl playing.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
 
 #include "app/GameApp.hpp"
+#include "common/CommonLook.hpp"
+#include "common/ParentGate.hpp"
+#include "core/GameConfig.hpp"
 #include "core/GameState.hpp"
 #include "core/SceneFactories.hpp"
 #include "engine/Image.hpp"
 #include "scenes/dressup/Dressup.hpp"
 #include "scenes/dressup/DressupLook.hpp"
 #include "scenes/front/FrontLook.hpp"
+#include "scenes/front/Main_screen.hpp"
+#include "scenes/gallery/Gallery.hpp"
 #include "scenes/makeup/MakeupLook.hpp"
 #include "scenes/makeup/MakeupView.hpp"
 #include "scenes/spa/SpaLook.hpp"
@@ -54,81 +61,146 @@ Ink inkOf(const Image& image) {
     return x1 < 0 ? Ink{} : Ink{x1 - x0 + 1, y1 - y0 + 1};
 }
 
-// Every sprite of the tree that shows a round button, with its on-screen scale.
+// Every sprite a child sees that shows a round button or keeps its shape, with the scale the
+// screen shows it at along each of its own axes.
 struct Shown {
     Sprite* sprite;
     std::string picture;
     float scaleX, scaleY;
 };
 void roundSprites(Node* node, std::vector<Shown>& out) {
-    if (node->getLocalZOrder() < 0) return;  // behind the background: the spa's hidden boxes
-    if (auto* sprite = dynamic_cast<Sprite*>(node); sprite && sprite->getTexture()) {
+    if (node->getLocalZOrder() < 0 || !node->isVisible()) return;  // the spa's hidden boxes behind its background
+    if (auto* sprite = dynamic_cast<Sprite*>(node); sprite && sprite->getTexture() && sprite->getOpacity() > 0) {
         const std::string name = fs::path(sprite->getTexture()->name()).filename().string();
-        if (art::roundOnScreen(name)) {
-            float sx = 1, sy = 1;
-            for (Node* n = node; n; n = n->getParent()) sx *= n->getScaleX(), sy *= n->getScaleY();
+        if (art::roundOnScreen(name) || sprite->getKeepShape() > 0) {
+            const Affine t = sprite->nodeToWorldTransform();
+            const float sx = std::hypot(t.a, t.b), sy = std::hypot(t.c, t.d);
             if (sx > 0 && sy > 0) out.push_back({sprite, name, sx, sy});
         }
     }
     for (Node* child : node->getChildren()) roundSprites(child, out);
 }
 
-// The dress-up's category buttons are rounded tiles, a little wider than tall as drawn: they are
-// narrowed for the squeeze as the round buttons are, but they are not round.
+// The dress-up's category buttons are rounded tiles, a little wider than tall as laid out: they are
+// narrowed for the squeeze as the round buttons are, and show as laid out, not round.
 bool isCategoryTile(const std::string& picture) {
     for (int c = 1; c <= dressup::kCategoryCount; ++c)
         if (picture == art::ui::numbered(dressup::kButtonPicture, c)) return true;
     return false;
 }
 
+// Kept looks for the photo wall, in a pictures folder of its own.
+struct WallFolder {
+    fs::path root = fs::temp_directory_path() / ("pomelune-round-" + std::to_string(::getpid()));
+    WallFolder() {
+        fs::create_directories(root / "pictures/Pomelune");
+        Image look(60, 80);
+        for (size_t i = 0; i < look.pixels.size(); ++i) look.pixels[i] = i % 4 == 3 ? 255 : 120;
+        std::string png, why;
+        EXPECT_TRUE(pictureCodec().encodePng(look, png, why)) << why;
+        // more than a page of them, so the wall shows its page arrows
+        for (int minute = 0; minute < 12; ++minute)
+            std::ofstream(root / ("pictures/Pomelune/Pomelune-20260101-09" + std::to_string(10 + minute) + "00.png"),
+                          std::ios::binary)
+                << png;
+        gameConfig().picturesFolder = (root / "pictures").string();
+    }
+    ~WallFolder() {
+        gameConfig().picturesFolder.clear();
+        galleryForGrownUps = false;
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+};
+
 }  // namespace
 
-// On every screen, with the banner's squeeze and without, each round button's ink is about as tall
-// as it is wide. One shape cannot be round under two squeezes 10 % apart: drawn for the squeeze
-// between them, a button is 5.4 % off either way, and the pixels' rounding adds a little.
+// On every screen, without the banner, halfway through its squeeze and under it, each round button's
+// ink is as tall as it is wide, and a fingertip big to touch.
 TEST(ArtOnScreen, RoundButtonsLookRoundOnEveryScreenWithAndWithoutTheBanner) {
-    constexpr double kTolerance = 0.06;
+    constexpr double kTolerance = 0.05;
+    WallFolder wall;
     struct Screen {
         const char* name;
         Scene* (*make)();
-    } screens[] = {{"menu", makeMainMenuScene}, {"girls", makeCharacterChoiceScene}, {"levels", makeLevelChoiceScene},
-                   {"spa", makeSpaScene},       {"make-up", makeMakeupScene},        {"dress-up", makeDressupScene}};
+        void (*ready)(GameHarness&);  // what shows the rest of the screen's buttons
+    } screens[] = {
+        {"menu", makeMainMenuScene, nullptr},
+        {"menu, the sound off,", makeMainMenuScene,
+         [](GameHarness& game) {
+             game.tap(game.screen<Main_screen>()->soundBtn);
+             game.advance(0.7);
+         }},
+        {"girls", makeCharacterChoiceScene, nullptr},
+        {"levels", makeLevelChoiceScene, nullptr},
+        {"spa", makeSpaScene, nullptr},
+        {"make-up", makeMakeupScene, nullptr},
+        {"dress-up", makeDressupScene, nullptr},
+        {"grown-ups' corner", makeGrownUpsScene, nullptr},
+        {"grown-ups' gate", makeMainMenuScene,
+         [](GameHarness& game) {
+             askGrownUp([] {});
+             game.advance(0.5);
+         }},
+        {"grown-ups' photo wall, a look shown large,",
+         []() -> Scene* {
+             galleryForGrownUps = true;  // the wall a grown-up opens shows its delete too
+             return makeGalleryScene();
+         },
+         [](GameHarness& game) {
+             game.screen<Gallery>()->showLarge(0);
+             for (int i = 0; i < 3; ++i) {
+                 Director::instance().textures().prefetcher().waitIdle();
+                 game.frame();
+             }
+             game.advance(1.0);
+         }},
+    };
+    struct Banner {
+        const char* name;
+        bool shown;
+        double after;  // seconds after it was asked for
+    } banners[] = {{"without the banner", false, 0},
+                   {"halfway through the banner's squeeze", true, 0.25},
+                   {"under the banner", true, 1.5}};
     std::map<std::string, Ink> inks;
     std::set<std::string> seen;
-    for (bool banner : {false, true})
+    double worst = 0;
+    std::string worstButton;
+    for (const Banner& banner : banners)
         for (const Screen& screen : screens) {
             GameHarness game(GameHarness::Options{});
             game.show(screen.make());
-            if (banner) scaleUpView(nullptr, nullptr, float(look::kBannerSqueeze));
-            game.advance(3.0);  // the squeeze, and the buttons grown into view
+            game.advance(3.0);  // the buttons grown into view
+            if (screen.ready) screen.ready(game);
+            if (banner.shown) {
+                scaleUpView(nullptr, nullptr, float(look::kBannerSqueeze));
+                game.advance(banner.after);
+            }
             std::vector<Shown> shown;
             roundSprites(game.scene(), shown);
-            // the sound button shows its other face once touched
-            for (const Shown& s : std::vector<Shown>(shown))
-                if (s.picture == front::kMenuSoundOn) {
-                    game.tap(s.sprite);
-                    game.advance(0.7);
-                    roundSprites(game.scene(), shown);
-                }
             for (const Shown& s : shown) {
-                if (isCategoryTile(s.picture)) continue;
                 if (!inks.count(s.picture)) inks[s.picture] = inkOf(builtPicture(s.picture));
                 const Ink ink = inks[s.picture];
                 ASSERT_GT(ink.w, 0) << s.picture;
                 const double w = ink.w * s.scaleX, h = ink.h * s.scaleY;
-                EXPECT_NEAR(h / w, 1.0, kTolerance) << s.picture << " on the " << screen.name << " screen"
-                                                    << (banner ? " under the banner: " : ": ") << w << " x " << h;
-                const double boxW = builtPicture(s.picture).width * s.scaleX;
-                const double boxH = builtPicture(s.picture).height * s.scaleY;
-                EXPECT_GE(std::min(boxW, boxH), 99.5) << s.picture << " is no longer a fingertip to touch";
+                const double laidOut = isCategoryTile(s.picture) ? ink.h * look::kRoundWidth / ink.w : 1.0;
+                if (std::abs(h / w / laidOut - 1) > worst)
+                    worst = std::abs(h / w / laidOut - 1),
+                    worstButton = s.picture + " on the " + screen.name + " screen";
+                EXPECT_NEAR(h / w / laidOut, 1.0, kTolerance)
+                    << s.picture << " on the " << screen.name << " screen " << banner.name << ": " << w << " x " << h;
+                const Image& picture = builtPicture(s.picture);
+                EXPECT_GE(std::min(picture.width * s.scaleX, picture.height * s.scaleY), 99.5)
+                    << s.picture << " on the " << screen.name << " screen " << banner.name
+                    << " is no longer a fingertip to touch";
                 seen.insert(s.picture);
             }
         }
-    for (const std::string& name : art::roundPictures()) {
-        if (!isCategoryTile(name)) {
-            EXPECT_TRUE(seen.count(name)) << name << " is on no screen";
-        }
-    }
+    for (const std::string& name : art::roundPictures()) EXPECT_TRUE(seen.count(name)) << name << " is on no screen";
+    EXPECT_TRUE(seen.count(look::kGateClose)) << "the gate's close button is not measured";
+    std::printf("%zu round pictures measured; the least round: %s, %.1f %% off\n", seen.size(), worstButton.c_str(),
+                worst * 100);
 }
 
 namespace {

@@ -125,5 +125,110 @@ TEST_F(TransformTest, RotationIsClockwiseAndSkewLeans) {
     expectNear(n->convertToWorldSpace({10, 5}), {10, 0});
 }
 
+// On-screen width over height of a node's content rectangle.
+float screenAspect(const Node* n) {
+    const Size s = n->getContentSize();
+    const Vec2 o = n->convertToWorldSpace({0, 0});
+    const Vec2 right = n->convertToWorldSpace({s.width, 0}), up = n->convertToWorldSpace({0, s.height});
+    return std::hypot(right.x - o.x, right.y - o.y) / std::hypot(up.x - o.x, up.y - o.y);
+}
+
+// A picture drawn 0.8 as wide as it should look, under a top-anchored scene and a squeezed layer:
+// whatever the two squeeze, it shows 1 / 0.8 wider than its pixels, its own scale on top.
+TEST_F(TransformTest, AKeptShapeShowsAsDrawnUnderEverySqueeze) {
+    Scene* scene = runScene();
+    scene->setAnchorPoint({0.5f, 1});
+    Layer* layer = Layer::create();
+    scene->addChild(layer);
+    Sprite* button = Sprite::create("red16.png");
+    button->setPosition(300, 700);
+    button->setKeepShape(0.8f);
+    layer->addChild(button);
+    struct Case {
+        float scene, layer, ownX, ownY;
+    } cases[] = {{1, 1, 1, 1},    {1, 0.85f, 1, 1},  {0.9f, 0.85f, 1, 1}, {0.75f, 0.85f, 1.1f, 1.1f},
+                 {0.9f, 1, 2, 1}, {1.2f, 0.5f, 1, 1}};
+    for (const Case& c : cases) {
+        scene->setScaleY(c.scene);
+        layer->setScaleY(c.layer);
+        button->setScale(c.ownX, c.ownY);
+        EXPECT_NEAR(screenAspect(button), c.ownX / c.ownY / 0.8f, 1e-4)
+            << "scene " << c.scene << ", layer " << c.layer << ", own " << c.ownX << " x " << c.ownY;
+        // it widens around its anchor: the middle stays where it was put
+        expectNear(layer->convertToNodeSpace(button->convertToWorldSpace({8, 8})), {300, 700}, 1e-3f);
+    }
+    // Turned off, the picture shows its pixels as they are squeezed.
+    button->setScale(1);
+    button->setKeepShape(0);
+    EXPECT_NEAR(screenAspect(button), 1 / (1.2f * 0.5f), 1e-4);
+    // Turned as a swaying button is, under both squeezes, a circle drawn 0.8 wide is still a circle:
+    // the drawing's two axes come out as long as each other and square to each other.
+    button->setKeepShape(0.8f);
+    scene->setScaleY(0.9f);
+    layer->setScaleY(0.85f);
+    for (float turn : {0.0f, 20.0f, -40.0f, 90.0f}) {
+        button->setRotation(turn);
+        const Affine t = button->nodeToWorldTransform() * Affine{0.8f, 0, 0, 1, 0, 0};
+        EXPECT_NEAR(std::hypot(t.a, t.b) / std::hypot(t.c, t.d), 1, 1e-4) << turn << " degrees";
+        EXPECT_NEAR(t.a * t.c + t.b * t.d, 0, 1e-4) << turn << " degrees";
+    }
+    // Under a parent squeezed flat there is no squeeze to undo, and nothing to divide by.
+    button->setRotation(0);
+    layer->setScale(0, 0.85f);
+    EXPECT_FLOAT_EQ(button->shapeCorrection(), 1 / 0.8f);
+}
+
+// The squeeze animated on the scene: the kept shape follows it frame by frame, and so do the box
+// and the touches, which land on what is drawn.
+TEST_F(TransformTest, AKeptShapeFollowsAnAnimatedSqueezeAndItsTouches) {
+    Scene* scene = runScene();
+    scene->setAnchorPoint({0.5f, 1});
+    Sprite* button = Sprite::create("red16.png");
+    button->setPosition(400, 500);
+    button->setScale(4);  // 64 x 64 as laid out
+    button->setKeepShape(1);
+    scene->addChild(button);
+    scene->runAction(ScaleTo::create(1.0, 1.0f, 0.5f));
+    for (int f = 0; f < 60; f += 15) {
+        frames(15);
+        EXPECT_NEAR(screenAspect(button), 1, 1e-4) << "frame " << f + 15;
+    }
+    ASSERT_NEAR(scene->getScaleY(), 0.5f, 1e-4);
+    // Squeezed to half its height, it is half as wide too: 32 x 32 on the screen.
+    const Rect box = button->getBoundingBox();
+    EXPECT_NEAR(box.size.width, 32, 1e-3);
+    int hits = 0;
+    auto* l = EventListenerTouchOneByOne::create();
+    l->onTouchBegan = [&](Touch* t, Event*) {
+        if (button->getBoundingBox().containsPoint(scene->convertToNodeSpace(t->getLocation()))) ++hits;
+        return false;
+    };
+    d.events().addEventListenerWithSceneGraphPriority(l, button);
+    const Vec2 middle = button->convertToWorldSpace({8, 8});
+    tap(middle + Vec2(15, 0));  // inside the drawn circle's width
+    tap(middle + Vec2(20, 0));  // inside the width it had as laid out, outside what is drawn
+    EXPECT_EQ(hits, 1);
+}
+
+class KeptShapePixels : public PixelTest {};
+
+// What reaches the pixels keeps the shape too: a 64-unit square under a scene squeezed to half its
+// height is drawn 32 x 32.
+TEST_F(KeptShapePixels, TheDrawnPictureKeepsItsShape) {
+    Scene* scene = runScene();
+    scene->setAnchorPoint({0.5f, 1});
+    scene->setScaleY(0.5f);
+    Sprite* button = Sprite::create("red16.png");
+    button->setPosition(400, 500);
+    button->setScale(4);
+    button->setKeepShape(1);
+    scene->addChild(button);
+    const Vec2 middle = button->convertToWorldSpace({8, 8});
+    for (Vec2 inside : {Vec2(14, 0), Vec2(-14, 0), Vec2(0, 14), Vec2(0, -14)})
+        EXPECT_GT(screenAt(middle + inside).r, 200) << inside.x << "," << inside.y;
+    for (Vec2 outside : {Vec2(18, 0), Vec2(-18, 0), Vec2(0, 18), Vec2(0, -18)})
+        EXPECT_LT(screenAt(middle + outside).r, 50) << outside.x << "," << outside.y;
+}
+
 }  // namespace
 }  // namespace enginetest

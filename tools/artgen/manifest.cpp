@@ -353,9 +353,10 @@ const std::vector<SvgPicture>& manifest() {
 const std::vector<std::string>& roundPictures() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n = {
-            front::kMenuPlay,  front::kMenuSoundOn, front::kMenuSoundOff, front::kMenuMoreGames, front::kMenuShare,
-            look::kHomeButton, look::kBackButton,   look::kMenuButton,    look::kNextButton,     look::kCameraButton,
-            look::kGalleryButton, front::kMenuGrownUps};
+            front::kMenuPlay,   front::kMenuSoundOn, front::kMenuSoundOff, front::kMenuMoreGames,
+            front::kMenuShare,  look::kHomeButton,   look::kBackButton,    look::kMenuButton,
+            look::kNextButton,  look::kCameraButton, look::kGalleryButton, front::kMenuGrownUps,
+            look::kGalleryBack, look::kGalleryArrow, look::kGalleryShare,  look::kGalleryDelete};
         for (int c = 1; c <= dressup::kCategoryCount; ++c) n.push_back(ui::numbered(dressup::kButtonPicture, c));
         return n;
     }();
