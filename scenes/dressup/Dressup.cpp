@@ -84,7 +84,7 @@ void Dressup::charecter_setup() {
 
 void Dressup::makePanel() {
     for (int c = 0; c < kCategoryCount; ++c) {
-        categoryThumbs[c] = Sprite::create(numbered(kButtonPicture, c + 1));
+        categoryThumbs[c] = Sprite::create(buttonPicture(c, whichCharecter));
         addChild(categoryThumbs[c]);
     }
     for (int c = 0; c < kCategoryCount; ++c) categoryThumbs[c]->setPosition(kCategories[c].button);

@@ -219,9 +219,9 @@ TEST(ArtOnScreen, EveryItemStandsOutOnEveryGirlsSkin) {
     std::printf("the item nearest a skin: %s, %.0f %% of it\n", worstItem.c_str(), worst * 100);
 }
 
-// The hair items of the make-up's and the dress-up's panels show the girl playing, her own face
-// under each hair and her own hair in the first: each girl's item k is her own picture, and it
-// looks unlike every other girl's.
+// The hair items of the make-up's and the dress-up's panels and the dress-up's hair button show
+// the girl playing, her own face under each hair and her own hair in the first: each girl's item k
+// is her own picture, and it looks unlike every other girl's.
 TEST(ArtOnScreen, HairThumbnailsShowTheGirlPlaying) {
     struct Panel {
         const char* name;
@@ -233,6 +233,9 @@ TEST(ArtOnScreen, HairThumbnailsShowTheGirlPlaying) {
          [](GameHarness& game, int k) { return game.screen<MakeupView>()->hairItems[k]; }},
         {"dress-up", makeDressupScene, dressup::kItemCount,
          [](GameHarness& game, int k) { return game.screen<Dressup>()->hairItems[k - 1]; }},
+        // the hair category's button is one more hair item on her face
+        {"dress-up button", makeDressupScene, 1,
+         [](GameHarness& game, int) { return game.screen<Dressup>()->categoryThumbs[0]; }},
     };
     for (const Panel& panel : panels) {
         std::vector<std::vector<std::string>> shown(look::kGirls + 1);
