@@ -104,6 +104,33 @@ void domePath(cairo_t* cr, double grow) {
     ellipsePath(cr, X, 612, 184 + grow, 206 + grow);
 }
 
+// Fine strands combed from the crown over the round of the head out to the cap's edge, a few
+// deeper and a few lighter, so that a smooth cap reads as hair. The window cut after them ends
+// each strand at the hairline.
+void domeStrands(cairo_t* cr, const Paint& h, double grow) {
+    const double rx = 184 + grow, ry = 206 + grow, top = 612 + ry;
+    cairo_save(cr);
+    domePath(cr, grow - 2);
+    cairo_clip(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < 15; ++i) {
+        // from the crown's middle out to the sides, the outer ones running down past the ears
+        const double t = (i + 0.5) / 15 * 2 - 1;  // -1 left to 1 right
+        const double e = M_PI / 2 - t * M_PI * 0.62;
+        const double ex = X + rx * 1.02 * std::cos(e), ey = 612 + ry * 1.02 * std::sin(e);
+        const double sx = X + t * 26, sy = top - 10 - std::abs(t) * 4;
+        cairo_new_path(cr);
+        cairo_move_to(cr, sx, sy);
+        cairo_curve_to(cr, sx + (ex - sx) * 0.6 + t * 40, sy - (sy - ey) * 0.05, ex + t * 18, ey + (sy - ey) * 0.4, ex,
+                       ey);
+        const bool light = i % 3 == 1;
+        colour(cr, light ? lighter(h.c, 0.35) : darker(h.c, 0.28), light ? 0.45 : 0.4);
+        cairo_set_line_width(cr, light ? 2.5 : 2);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
 // The cap of hair over the skull, with the window cut out and the fringe edge outlined.
 void cap(cairo_t* cr, const Paint& h, Window w, double grow = 0, bool bumpy = false) {
     inGroup(cr, [&] {
@@ -112,6 +139,7 @@ void cap(cairo_t* cr, const Paint& h, Window w, double grow = 0, bool bumpy = fa
         cairo_clip(cr);
         domePath(cr, grow);
         h.fill(cr);
+        if (!bumpy) domeStrands(cr, h, grow);
         if (bumpy) {  // curls round the edge
             for (int i = 0; i < 22; ++i) {
                 double a = M_PI * (-0.05 + 1.1 * i / 21.0);
