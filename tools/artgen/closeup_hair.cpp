@@ -134,8 +134,18 @@ void domeStrands(cairo_t* cr, const Paint& h, double grow) {
 // The cap of hair over the skull, with the window cut out and the fringe edge outlined.
 void cap(cairo_t* cr, const Paint& h, Window w, double grow = 0, bool bumpy = false) {
     inGroup(cr, [&] {
+        // the sides end in tips tapering down to the face, not cut straight across
         cairo_save(cr);
-        cairo_rectangle(cr, 0, 530, 800, 600);
+        cairo_new_path(cr);
+        cairo_move_to(cr, 0, 1130);
+        cairo_line_to(cr, 800, 1130);
+        cairo_line_to(cr, 800, 600);
+        cairo_line_to(cr, X + 192, 584);
+        cairo_curve_to(cr, X + 180, 560, X + 168, 538, X + 160, 526);
+        cairo_line_to(cr, X - 160, 526);
+        cairo_curve_to(cr, X - 168, 538, X - 180, 560, X - 192, 584);
+        cairo_line_to(cr, 0, 600);
+        cairo_close_path(cr);
         cairo_clip(cr);
         domePath(cr, grow);
         h.fill(cr);
@@ -421,8 +431,8 @@ void drawCut(cairo_t* cr, const HairLook& look) {
             frontLock(cr, h, -1, 200, 58, 150, true);
             frontLock(cr, h, +1, 200, 58, 150, true);
             cap(cr, h, Window::Side);
-            h.strand(cr, {X - 60, 805, X - 10, 790, X + 60, 770, X + 120, 715});
-            h.strand(cr, {X - 110, 785, X - 40, 790, X + 40, 790, X + 150, 690});
+            h.strand(cr, {X - 60, 798, X - 10, 790, X + 60, 770, X + 120, 715});
+            h.strand(cr, {X - 104, 770, X - 40, 788, X + 40, 790, X + 150, 690});
             shine(cr);
             cairo_new_path(cr);
             cairo_move_to(cr, X - 128, 730);
@@ -492,7 +502,7 @@ void drawCut(cairo_t* cr, const HairLook& look) {
             h.strand(cr, {X + 140, 815, X + 235, 770, X + 250, 600, X + 228, 380});
             h.strand(cr, {X + 170, 790, X + 215, 740, X + 222, 600, X + 212, 420});
             cap(cr, h, Window::Side);
-            h.strand(cr, {X - 100, 800, X - 20, 790, X + 80, 760, X + 140, 690});
+            h.strand(cr, {X - 92, 782, X - 20, 788, X + 80, 760, X + 140, 690});
             shine(cr);
             band(cr, X + 120, 800, 22, 32, accent, -0.9);
             break;
@@ -558,12 +568,16 @@ void drawCut(cairo_t* cr, const HairLook& look) {
         case HairCut::SideBraid:  // side braid over the shoulder
             behind(cr, [&] {
                 cairo_new_path(cr);
+                // the hair not in the braid ends in soft tips behind her shoulders
                 cairo_move_to(cr, X - 170, 700);
-                cairo_curve_to(cr, X - 206, 600, X - 200, 520, X - 186, 470);
-                cairo_line_to(cr, X + 186, 470);
-                cairo_curve_to(cr, X + 200, 520, X + 206, 600, X + 170, 700);
+                cairo_curve_to(cr, X - 206, 600, X - 202, 500, X - 192, 440);
+                cairo_curve_to(cr, X - 186, 456, X - 178, 464, X - 168, 468);
+                cairo_line_to(cr, X + 168, 468);
+                cairo_curve_to(cr, X + 178, 464, X + 186, 456, X + 192, 440);
+                cairo_curve_to(cr, X + 202, 500, X + 206, 600, X + 170, 700);
                 cairo_close_path(cr);
                 h.fill(cr);
+                h.strand(cr, {X - 176, 640, X - 192, 580, X - 194, 520, X - 190, 462});
             });
             braid(cr, h, X + 178, 560, X + 150, 190, 9);
             band(cr, X + 150, 195, 16, 9, accent);
@@ -574,7 +588,7 @@ void drawCut(cairo_t* cr, const HairLook& look) {
             cairo_close_path(cr);
             h.fill(cr);
             cap(cr, h, Window::Side);
-            h.strand(cr, {X - 100, 800, X - 20, 790, X + 80, 760, X + 140, 690});
+            h.strand(cr, {X - 92, 782, X - 20, 788, X + 80, 760, X + 140, 690});
             shine(cr);
             break;
         case HairCut::Pixie:  // pixie cut with a big bow
@@ -588,8 +602,8 @@ void drawCut(cairo_t* cr, const HairLook& look) {
                 h.fill(cr);
             }
             cap(cr, h, Window::SideLow, 4);
-            h.strand(cr, {X - 120, 780, X - 40, 770, X + 40, 740, X + 110, 690});
-            h.strand(cr, {X - 60, 810, X, 790, X + 70, 760, X + 140, 650});
+            h.strand(cr, {X - 110, 762, X - 40, 770, X + 40, 740, X + 110, 690});
+            h.strand(cr, {X - 60, 800, X, 790, X + 70, 760, X + 140, 650});
             shine(cr);
             ribbon(cr, X - 120, 790, 1.4, accent, 0.35);
             break;
