@@ -2,6 +2,7 @@
 // head and shoulders is drawn and then cut away where her body is; the cap, fringe and locks in front
 // are drawn over that. Own hair (styles 1 to 3) keeps the forehead free down to the brows' upper
 // reach, where the spa's pimples and drops sit.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -465,11 +466,14 @@ void drawCut(cairo_t* cr, const HairLook& look) {
                 cairo_curve_to(cr, P(160), 530, P(152), 600, P(146), 650);
                 cairo_close_path(cr);
                 h.fill(cr);
+                h.strand(cr, {P(160), 670, P(176), 630, P(176), 570, P(170), 520});
             }
             cap(cr, h, Window::Bangs);
             for (int i = 0; i < 6; ++i) {
-                double x = X - 95 + i * 38;
-                h.strand(cr, {x, 800, x - 2, 780, x + 2, 765, x, 748});
+                // each from inside the cap's edge down to the bangs
+                const double x = X - 95 + i * 38, dx = (x - X) / 184;
+                const double top = std::min(800.0, 612 + 206 * std::sqrt(1 - dx * dx) - 8);
+                h.strand(cr, {x, top, x - 2, top - (top - 748) * 0.4, x + 2, top - (top - 748) * 0.7, x, 748});
             }
             shine(cr);
             band(cr, X + 138, 790, 22, 30, accent, -0.7);
@@ -600,6 +604,7 @@ void drawCut(cairo_t* cr, const HairLook& look) {
                 cairo_curve_to(cr, P(160), 570, P(152), 620, P(146), 650);
                 cairo_close_path(cr);
                 h.fill(cr);
+                h.strand(cr, {P(160), 672, P(174), 640, P(174), 600, P(169), 562});
             }
             cap(cr, h, Window::SideLow, 4);
             h.strand(cr, {X - 110, 762, X - 40, 770, X + 40, 740, X + 110, 690});

@@ -336,6 +336,7 @@ void drawHair(cairo_t* cr, const HairLook& look) {
                 cairo_curve_to(c, kCx + 72, 842, kCx + 68, 864, kCx + 62, 884);
                 cairo_close_path(c);
                 paint(c, h, 828, 902);
+                strands(c, h, {{kCx + 70, 894, kCx + 78, 878, kCx + 79, 856, kCx + 77, 838}});
             });
             cap(cr, h, Fringe::Blunt, 9);
             strands(cr, h,
@@ -482,6 +483,7 @@ void drawHair(cairo_t* cr, const HairLook& look) {
                 cairo_curve_to(c, kCx + 66, 874, kCx + 62, 890, kCx + 58, 906);
                 cairo_close_path(c);
                 paint(c, h, 842, 906);
+                strands(c, h, {{kCx + 66, 900, kCx + 74, 888, kCx + 76, 870, kCx + 75, 852}});
             });
             cairo_new_path(cr);
             for (int i = 0; i < 4; ++i) {
