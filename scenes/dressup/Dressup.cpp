@@ -84,7 +84,7 @@ void Dressup::charecter_setup() {
 
 void Dressup::makePanel() {
     for (int c = 0; c < kCategoryCount; ++c) {
-        categoryThumbs[c] = Sprite::create(numbered(kButtonPicture, c + 1));
+        categoryThumbs[c] = Sprite::create(buttonPicture(c, whichCharecter));
         keepRound(categoryThumbs[c]);  // drawn narrower for the squeeze as the round buttons are
         addChild(categoryThumbs[c]);
     }

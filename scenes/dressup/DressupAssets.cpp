@@ -22,7 +22,7 @@ void appendDressupAssetNames(std::vector<std::string>& out) {
         appendNumbered(out, layer.picture, std::max(0, lowest + layer.offset),
                        std::max(0, layer.highest + layer.offset));
     }
-    appendNumbered(out, kButtonPicture, 1, kCategoryCount);
+    for (int c = 0; c < kCategoryCount; ++c) look::appendPanelItems(out, kCategoryLooks[c].buttonPicture, c + 1, c + 1);
     for (const Category& category : kCategories) look::appendPanelItems(out, category.itemPicture, 1, kItemCount);
     for (const char* name :
          {kSidePanelPicture, kArrowPicture, kBackground, kMenuPicture, kMenuSparklePicture, kNextPicture, kStarlight,
@@ -34,7 +34,7 @@ void appendDressupAssetNames(std::vector<std::string>& out) {
 // What the level shows as it is made: the girl as she was left, the panel and its items.
 void appendDressupShownNames(std::vector<std::string>& out) {
     for (const GirlPicture& layer : kLayers) out.push_back(lookFor(layer, layer.selection ? *layer.selection : 0).file);
-    appendNumbered(out, kButtonPicture, 1, kCategoryCount);
+    for (int c = 0; c < kCategoryCount; ++c) out.push_back(buttonPicture(c, whichCharecter));
     for (const Category& category : kCategories)
         for (int k = 1; k <= kItemCount; ++k) out.push_back(look::panelItem(category.itemPicture, k, whichCharecter));
     for (const char* name :

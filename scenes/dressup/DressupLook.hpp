@@ -4,6 +4,7 @@
 // without the game.
 #pragma once
 #include <iterator>
+#include <string>
 
 #include "core/Look.hpp"
 
@@ -47,18 +48,27 @@ inline constexpr LayerLook kNecklaceLayer{"Dressup_Necklesh%d.png", {392.98, 758
 inline constexpr int kItemCount = look::kDressupItems;  // items 1 to 10 in every category's panel
 inline constexpr int kCategoryCount = 5;
 inline constexpr const char* kButtonPicture = "Dressup_Thumb_Panel_%d.png";  // with category + 1
+// The hair's button shows the girl playing under a salon hair, as the hair items do: with
+// category + 1, then the girl.
+inline constexpr const char* kHairButtonPicture = "Dressup_Thumb_Panel_%d_%d.png";
 
-// How a category looks: its name and its items' pictures in the panel.
+// How a category looks: its name, its button and its items' pictures in the panel.
 struct CategoryLook {
     const char* name;
-    const char* itemPicture;  // items 1 to kItemCount
+    const char* itemPicture;    // items 1 to kItemCount
+    const char* buttonPicture;  // filled with the category's place + 1 (and the girl, if by girl)
 };
 // Top to bottom down the left edge.
 inline constexpr CategoryLook kCategoryLooks[kCategoryCount] = {
-    {"hair", look::kHairItemFormat},           {"dress", "Makeup_Panel_Dress_%d.png"},
-    {"glasses", "Dressup_Glass_Panel_%d.png"}, {"bag", "Dressup_Bag_Panel_%d.png"},
-    {"shoes", "Dressup_Shoes_Panel_%d.png"},
+    {"hair", look::kHairItemFormat, kHairButtonPicture},       {"dress", "Makeup_Panel_Dress_%d.png", kButtonPicture},
+    {"glasses", "Dressup_Glass_Panel_%d.png", kButtonPicture}, {"bag", "Dressup_Bag_Panel_%d.png", kButtonPicture},
+    {"shoes", "Dressup_Shoes_Panel_%d.png", kButtonPicture},
 };
+
+// The button of category c (0 at the top) for girl `girl`.
+inline std::string buttonPicture(int c, int girl) {
+    return look::panelItem(kCategoryLooks[c].buttonPicture, c + 1, girl);
+}
 
 // --- scene pictures ------------------------------------------------------------------------------------
 inline constexpr const char* kBackground = "Dressup_Bg.png";

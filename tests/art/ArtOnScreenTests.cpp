@@ -1,5 +1,6 @@
 // The built pictures as a child sees them on the screens: round buttons look round under the
-// screens' squeezes, every item stands out on every skin, the hair items show the girl playing.
+// screens' squeezes, every item stands out on every skin, the hair items show the girl playing,
+// the dress-up's earrings hang from ears that show.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -84,8 +85,9 @@ void roundSprites(Node* node, std::vector<Shown>& out) {
 // The dress-up's category buttons are rounded tiles, a little wider than tall as laid out: they are
 // narrowed for the squeeze as the round buttons are, and show as laid out, not round.
 bool isCategoryTile(const std::string& picture) {
-    for (int c = 1; c <= dressup::kCategoryCount; ++c)
-        if (picture == art::ui::numbered(dressup::kButtonPicture, c)) return true;
+    for (int c = 0; c < dressup::kCategoryCount; ++c)
+        for (int g = 1; g <= look::kGirls; ++g)
+            if (picture == dressup::buttonPicture(c, g)) return true;
     return false;
 }
 
@@ -136,6 +138,19 @@ TEST(ArtOnScreen, RoundButtonsLookRoundOnEveryScreenWithAndWithoutTheBanner) {
         {"spa", makeSpaScene, nullptr},
         {"make-up", makeMakeupScene, nullptr},
         {"dress-up", makeDressupScene, nullptr},
+        // the hair's button shows the girl playing
+        {"dress-up, the second girl,",
+         []() -> Scene* {
+             whichCharecter = 2;
+             return makeDressupScene();
+         },
+         [](GameHarness&) { whichCharecter = 1; }},
+        {"dress-up, the third girl,",
+         []() -> Scene* {
+             whichCharecter = 3;
+             return makeDressupScene();
+         },
+         [](GameHarness&) { whichCharecter = 1; }},
         {"grown-ups' corner", makeGrownUpsScene, nullptr},
         {"grown-ups' gate", makeMainMenuScene,
          [](GameHarness& game) {
@@ -291,9 +306,9 @@ TEST(ArtOnScreen, EveryItemStandsOutOnEveryGirlsSkin) {
     std::printf("the item nearest a skin: %s, %.0f %% of it\n", worstItem.c_str(), worst * 100);
 }
 
-// The hair items of the make-up's and the dress-up's panels show the girl playing, her own face
-// under each hair and her own hair in the first: each girl's item k is her own picture, and it
-// looks unlike every other girl's.
+// The hair items of the make-up's and the dress-up's panels and the dress-up's hair button show
+// the girl playing, her own face under each hair and her own hair in the first: each girl's item k
+// is her own picture, and it looks unlike every other girl's.
 TEST(ArtOnScreen, HairThumbnailsShowTheGirlPlaying) {
     struct Panel {
         const char* name;
@@ -305,6 +320,9 @@ TEST(ArtOnScreen, HairThumbnailsShowTheGirlPlaying) {
          [](GameHarness& game, int k) { return game.screen<MakeupView>()->hairItems[k]; }},
         {"dress-up", makeDressupScene, dressup::kItemCount,
          [](GameHarness& game, int k) { return game.screen<Dressup>()->hairItems[k - 1]; }},
+        // the hair category's button is one more hair item on her face
+        {"dress-up button", makeDressupScene, 1,
+         [](GameHarness& game, int) { return game.screen<Dressup>()->categoryThumbs[0]; }},
     };
     for (const Panel& panel : panels) {
         std::vector<std::vector<std::string>> shown(look::kGirls + 1);
@@ -335,4 +353,64 @@ TEST(ArtOnScreen, HairThumbnailsShowTheGirlPlaying) {
                         << a << " and " << b << " look alike: the same face for two girls";
                 }
     }
+}
+
+namespace {
+
+// The alpha of the sprite's picture at a point of its parent's space (0 outside the picture).
+int alphaAt(Sprite* sprite, Vec2 at) {
+    const Image picture = builtPicture(fs::path(sprite->getTexture()->name()).filename().string());
+    const Vec2 p = sprite->getPosition();
+    const int x = int(std::floor(at.x - (p.x - picture.width / 2.0f)));
+    const int y = int(std::floor((p.y + picture.height / 2.0f) - at.y));
+    if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) return 0;
+    return picture.at(x, y)[3];
+}
+
+// Where a pair of earrings hangs: the top of its ink on each side of the picture, in its parent's
+// space.
+std::vector<Vec2> hooksOf(Sprite* earrings) {
+    const Image picture = builtPicture(fs::path(earrings->getTexture()->name()).filename().string());
+    const Vec2 p = earrings->getPosition();
+    std::vector<Vec2> hooks;
+    for (int side = 0; side < 2; ++side) {
+        const int x0 = side ? picture.width / 2 : 0, x1 = side ? picture.width : picture.width / 2;
+        for (int y = 0; y < picture.height && int(hooks.size()) == side; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (picture.at(x, y)[3] >= 128) {
+                    hooks.push_back({p.x - picture.width / 2.0f + x + 0.5f, p.y + picture.height / 2.0f - y - 0.5f});
+                    break;
+                }
+    }
+    return hooks;
+}
+
+}  // namespace
+
+// In the dress-up the earrings hang from her ears: whichever hair she wears, her own or any of the
+// salon's, where each earring's hook meets her the body shows skin (the ear's lobe) and the hair
+// leaves it free.
+TEST(ArtOnScreen, TheDressupEarringsHangFromEarsThatShowUnderEveryHair) {
+    for (int girl = 1; girl <= look::kGirls; ++girl)
+        for (int hair = 1; hair <= dressup::kItemCount; ++hair) {
+            GameHarness game(GameHarness::Options{});
+            resetLookForCharacterChoice();
+            whichCharecter = girl;
+            Hair_var = hair;
+            Earing_var = 2;
+            game.show(makeDressupScene());
+            Dressup* d = game.screen<Dressup>();
+            ASSERT_TRUE(d->earrings->isVisible());
+            const std::vector<Vec2> hooks = hooksOf(d->earrings);
+            ASSERT_EQ(hooks.size(), 2u);
+            for (Vec2 hook : hooks) {
+                // just below the hook's top, where it passes through the lobe
+                const Vec2 lobe{hook.x, hook.y - 1.5f};
+                EXPECT_EQ(alphaAt(d->characterBody, lobe), 255)
+                    << "girl " << girl << ": no ear where the earring hangs at " << lobe.x << ", " << lobe.y;
+                EXPECT_LT(alphaAt(d->hair, lobe), 128) << "girl " << girl << ", hair item " << hair << " ("
+                                                       << fs::path(d->hair->getTexture()->name()).filename().string()
+                                                       << ") covers the ear the earring hangs from";
+            }
+        }
 }

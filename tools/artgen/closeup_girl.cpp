@@ -332,13 +332,15 @@ void drawBody(cairo_t* cr, int n) {
         drawBrows(cr, g);
         drawNose(cr, g);
         drawMouth(cr, g);
-        // lid shade round the eyes
-        for (Pt c : {kEyeL, kEyeR}) {
-            cairo_new_path(cr);
-            eyePath(cr, c, 10);
-            colour(cr, g.skinShade, 0.5);
-            cairo_fill(cr);
-        }
+        // a soft lid shade round the eyes in her skin's own darker tone, fading outwards in three
+        // light steps so that it never reads as a dark ring on a deep skin
+        for (Pt c : {kEyeL, kEyeR})
+            for (double grow : {12.0, 8.0, 4.5}) {
+                cairo_new_path(cr);
+                eyePath(cr, c, grow);
+                colour(cr, g.skinShade, 0.14);
+                cairo_fill(cr);
+            }
         // the eyes are separate pictures behind this one: cut them out
         cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
         colour(cr, kWhite);

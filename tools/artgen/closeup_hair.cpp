@@ -2,6 +2,7 @@
 // head and shoulders is drawn and then cut away where her body is; the cap, fringe and locks in front
 // are drawn over that. Own hair (styles 1 to 3) keeps the forehead free down to the brows' upper
 // reach, where the spa's pimples and drops sit.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -104,14 +105,52 @@ void domePath(cairo_t* cr, double grow) {
     ellipsePath(cr, X, 612, 184 + grow, 206 + grow);
 }
 
+// Fine strands combed from the crown over the round of the head out to the cap's edge, a few
+// deeper and a few lighter, so that a smooth cap reads as hair. The window cut after them ends
+// each strand at the hairline.
+void domeStrands(cairo_t* cr, const Paint& h, double grow) {
+    const double rx = 184 + grow, ry = 206 + grow, top = 612 + ry;
+    cairo_save(cr);
+    domePath(cr, grow - 2);
+    cairo_clip(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < 15; ++i) {
+        // from the crown's middle out to the sides, the outer ones running down past the ears
+        const double t = (i + 0.5) / 15 * 2 - 1;  // -1 left to 1 right
+        const double e = M_PI / 2 - t * M_PI * 0.62;
+        const double ex = X + rx * 1.02 * std::cos(e), ey = 612 + ry * 1.02 * std::sin(e);
+        const double sx = X + t * 26, sy = top - 10 - std::abs(t) * 4;
+        cairo_new_path(cr);
+        cairo_move_to(cr, sx, sy);
+        cairo_curve_to(cr, sx + (ex - sx) * 0.6 + t * 40, sy - (sy - ey) * 0.05, ex + t * 18, ey + (sy - ey) * 0.4, ex,
+                       ey);
+        const bool light = i % 3 == 1;
+        colour(cr, light ? lighter(h.c, 0.35) : darker(h.c, 0.28), light ? 0.45 : 0.4);
+        cairo_set_line_width(cr, light ? 2.5 : 2);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
 // The cap of hair over the skull, with the window cut out and the fringe edge outlined.
 void cap(cairo_t* cr, const Paint& h, Window w, double grow = 0, bool bumpy = false) {
     inGroup(cr, [&] {
+        // the sides end in tips tapering down to the face, not cut straight across
         cairo_save(cr);
-        cairo_rectangle(cr, 0, 530, 800, 600);
+        cairo_new_path(cr);
+        cairo_move_to(cr, 0, 1130);
+        cairo_line_to(cr, 800, 1130);
+        cairo_line_to(cr, 800, 600);
+        cairo_line_to(cr, X + 192, 584);
+        cairo_curve_to(cr, X + 180, 560, X + 168, 538, X + 160, 526);
+        cairo_line_to(cr, X - 160, 526);
+        cairo_curve_to(cr, X - 168, 538, X - 180, 560, X - 192, 584);
+        cairo_line_to(cr, 0, 600);
+        cairo_close_path(cr);
         cairo_clip(cr);
         domePath(cr, grow);
         h.fill(cr);
+        if (!bumpy) domeStrands(cr, h, grow);
         if (bumpy) {  // curls round the edge
             for (int i = 0; i < 22; ++i) {
                 double a = M_PI * (-0.05 + 1.1 * i / 21.0);
@@ -393,8 +432,8 @@ void drawCut(cairo_t* cr, const HairLook& look) {
             frontLock(cr, h, -1, 200, 58, 150, true);
             frontLock(cr, h, +1, 200, 58, 150, true);
             cap(cr, h, Window::Side);
-            h.strand(cr, {X - 60, 805, X - 10, 790, X + 60, 770, X + 120, 715});
-            h.strand(cr, {X - 110, 785, X - 40, 790, X + 40, 790, X + 150, 690});
+            h.strand(cr, {X - 60, 798, X - 10, 790, X + 60, 770, X + 120, 715});
+            h.strand(cr, {X - 104, 770, X - 40, 788, X + 40, 790, X + 150, 690});
             shine(cr);
             cairo_new_path(cr);
             cairo_move_to(cr, X - 128, 730);
@@ -427,11 +466,14 @@ void drawCut(cairo_t* cr, const HairLook& look) {
                 cairo_curve_to(cr, P(160), 530, P(152), 600, P(146), 650);
                 cairo_close_path(cr);
                 h.fill(cr);
+                h.strand(cr, {P(160), 670, P(176), 630, P(176), 570, P(170), 520});
             }
             cap(cr, h, Window::Bangs);
             for (int i = 0; i < 6; ++i) {
-                double x = X - 95 + i * 38;
-                h.strand(cr, {x, 800, x - 2, 780, x + 2, 765, x, 748});
+                // each from inside the cap's edge down to the bangs
+                const double x = X - 95 + i * 38, dx = (x - X) / 184;
+                const double top = std::min(800.0, 612 + 206 * std::sqrt(1 - dx * dx) - 8);
+                h.strand(cr, {x, top, x - 2, top - (top - 748) * 0.4, x + 2, top - (top - 748) * 0.7, x, 748});
             }
             shine(cr);
             band(cr, X + 138, 790, 22, 30, accent, -0.7);
@@ -464,7 +506,7 @@ void drawCut(cairo_t* cr, const HairLook& look) {
             h.strand(cr, {X + 140, 815, X + 235, 770, X + 250, 600, X + 228, 380});
             h.strand(cr, {X + 170, 790, X + 215, 740, X + 222, 600, X + 212, 420});
             cap(cr, h, Window::Side);
-            h.strand(cr, {X - 100, 800, X - 20, 790, X + 80, 760, X + 140, 690});
+            h.strand(cr, {X - 92, 782, X - 20, 788, X + 80, 760, X + 140, 690});
             shine(cr);
             band(cr, X + 120, 800, 22, 32, accent, -0.9);
             break;
@@ -530,12 +572,16 @@ void drawCut(cairo_t* cr, const HairLook& look) {
         case HairCut::SideBraid:  // side braid over the shoulder
             behind(cr, [&] {
                 cairo_new_path(cr);
+                // the hair not in the braid ends in soft tips behind her shoulders
                 cairo_move_to(cr, X - 170, 700);
-                cairo_curve_to(cr, X - 206, 600, X - 200, 520, X - 186, 470);
-                cairo_line_to(cr, X + 186, 470);
-                cairo_curve_to(cr, X + 200, 520, X + 206, 600, X + 170, 700);
+                cairo_curve_to(cr, X - 206, 600, X - 202, 500, X - 192, 440);
+                cairo_curve_to(cr, X - 186, 456, X - 178, 464, X - 168, 468);
+                cairo_line_to(cr, X + 168, 468);
+                cairo_curve_to(cr, X + 178, 464, X + 186, 456, X + 192, 440);
+                cairo_curve_to(cr, X + 202, 500, X + 206, 600, X + 170, 700);
                 cairo_close_path(cr);
                 h.fill(cr);
+                h.strand(cr, {X - 176, 640, X - 192, 580, X - 194, 520, X - 190, 462});
             });
             braid(cr, h, X + 178, 560, X + 150, 190, 9);
             band(cr, X + 150, 195, 16, 9, accent);
@@ -546,7 +592,7 @@ void drawCut(cairo_t* cr, const HairLook& look) {
             cairo_close_path(cr);
             h.fill(cr);
             cap(cr, h, Window::Side);
-            h.strand(cr, {X - 100, 800, X - 20, 790, X + 80, 760, X + 140, 690});
+            h.strand(cr, {X - 92, 782, X - 20, 788, X + 80, 760, X + 140, 690});
             shine(cr);
             break;
         case HairCut::Pixie:  // pixie cut with a big bow
@@ -558,10 +604,11 @@ void drawCut(cairo_t* cr, const HairLook& look) {
                 cairo_curve_to(cr, P(160), 570, P(152), 620, P(146), 650);
                 cairo_close_path(cr);
                 h.fill(cr);
+                h.strand(cr, {P(160), 672, P(174), 640, P(174), 600, P(169), 562});
             }
             cap(cr, h, Window::SideLow, 4);
-            h.strand(cr, {X - 120, 780, X - 40, 770, X + 40, 740, X + 110, 690});
-            h.strand(cr, {X - 60, 810, X, 790, X + 70, 760, X + 140, 650});
+            h.strand(cr, {X - 110, 762, X - 40, 770, X + 40, 740, X + 110, 690});
+            h.strand(cr, {X - 60, 800, X, 790, X + 70, 760, X + 140, 650});
             shine(cr);
             ribbon(cr, X - 120, 790, 1.4, accent, 0.35);
             break;

@@ -201,7 +201,10 @@ void drawEyeshadow(cairo_t* cr, int p) {
         for (Pt e : {kEyeL, kEyeR}) {
             const bool left = e.x < kFaceX;
             const double s = left ? -1 : 1;  // towards the outer corner
-            double h = p == 4 ? 50 : p == 0 ? 30 : 38;
+            // the tall teal shadow is a soft one: deep on the lid, fading out below the brow, so that
+            // it never lies on a deep skin as a heavy slab
+            const bool soft = p == 4;
+            double h = soft ? 46 : p == 0 ? 30 : 38;
             cairo_new_path(cr);
             cairo_move_to(cr, e.x - s * (kEyeA + 2), e.y + 2);
             cairo_curve_to(cr, e.x - s * (kEyeA + 4), e.y + kEyeTop + h, e.x + s * (kEyeA + 4), e.y + kEyeTop + h,
@@ -213,9 +216,9 @@ void drawEyeshadow(cairo_t* cr, int p) {
             cairo_close_path(cr);
             cairo_pattern_t* g = cairo_pattern_create_linear(0, e.y + 8, 0, e.y + kEyeTop + h * 0.8);
             Rgb top = p == 2 ? worn((p + 4) % 10) : c;
-            cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0.95);
-            cairo_pattern_add_color_stop_rgba(g, 0.55, c.r, c.g, c.b, 0.85);
-            cairo_pattern_add_color_stop_rgba(g, 1, top.r, top.g, top.b, p == 2 ? 0.85 : 0.3);
+            cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, soft ? 0.9 : 0.95);
+            cairo_pattern_add_color_stop_rgba(g, 0.55, c.r, c.g, c.b, soft ? 0.7 : 0.85);
+            cairo_pattern_add_color_stop_rgba(g, 1, top.r, top.g, top.b, p == 2 ? 0.85 : soft ? 0.08 : 0.3);
             cairo_set_source(cr, g);
             cairo_fill(cr);
             cairo_pattern_destroy(g);

@@ -61,14 +61,25 @@ void armPath(cairo_t* cr) {
     cairo_close_path(cr);
 }
 
-// Her hand in the hand's own frame: the palm, four fingers hanging softly and the thumb in front.
+// One finger of the hand's frame: a slim rounded capsule from its knuckle (x, y) hanging `len`
+// long, turned by `turn` so the fingers fan out a little and curl softly inwards.
+void finger(cairo_t* cr, double x, double y, double len, double w, double turn) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, turn);
+    ellipse(cr, 0, -len / 2, w, len / 2 + w * 0.4);
+    cairo_restore(cr);
+}
+
+// Her hand in the hand's own frame: the back of the hand, four fingers hanging relaxed (the middle
+// ones longest, each a little apart at the tip) and the thumb in front.
 void handShape(cairo_t* cr) {
-    ellipse(cr, 0, 3, 9, 10);
-    ellipse(cr, -5.4, -7.5, 2.7, 6.5);
-    ellipse(cr, -1.8, -9.5, 2.9, 7.5);
-    ellipse(cr, 1.9, -9, 2.8, 7.2);
-    ellipse(cr, 5.4, -6.5, 2.5, 6);
-    ellipse(cr, -8.8, 0, 2.9, 6.2);
+    ellipse(cr, 0, 3.5, 8.2, 9);
+    finger(cr, -5.2, -1.5, 10.5, 2.2, -0.16);
+    finger(cr, -1.8, -2.5, 13.5, 2.3, -0.05);
+    finger(cr, 1.8, -2.5, 13, 2.3, 0.05);
+    finger(cr, 5.2, -1, 10, 2.1, 0.18);
+    finger(cr, -8, 3, 9, 2.6, -0.5);  // the thumb
 }
 
 void handPath(cairo_t* cr) {
@@ -143,12 +154,15 @@ void drawBody(cairo_t* cr, int n) {
         cairo_save(c);
         cairo_translate(c, kCx + kHandDx, kHandY);
         cairo_rotate(c, 0.35);
-        for (double x : {-3.6, 0.1, 3.7}) {
-            cairo_move_to(c, x, -4);
-            cairo_line_to(c, x + 0.2, -12);
+        for (double x : {-3.5, 0.0, 3.5}) {
+            cairo_move_to(c, x, -2);
+            cairo_line_to(c, x + x * 0.04, -10);
         }
+        // the knuckles' soft line across the back of the hand
+        cairo_move_to(c, -6, -0.5);
+        cairo_curve_to(c, -2, -2, 2, -2, 6, 0);
         cairo_restore(c);
-        strokeLine(c, line, 1.0, 0.6);
+        strokeLine(c, line, 0.9, 0.65);
         cairo_move_to(c, kCx + 71, 652);
         cairo_curve_to(c, kCx + 74, 650, kCx + 77, 651, kCx + 79, 654);
         strokeLine(c, g.skinShade, 1.4, 0.8);

@@ -121,6 +121,35 @@ void capPath(cairo_t* cr, Fringe f, double volume = 10) {
     cairo_close_path(cr);
 }
 
+// Fine strands combed from the crown over the round of the head, kept inside the cap of fringe
+// f: a few deeper, a few lighter, so that a smooth cap reads as hair.
+void capStrands(cairo_t* cr, const Hair& h, Fringe f, double volume) {
+    const double rx = kHeadRx + volume, ry = kHeadRy + volume * 0.8, cy = kHeadCy + 4, top = cy + ry;
+    cairo_save(cr);
+    capPath(cr, f, volume);
+    cairo_clip(cr);
+    for (int i = 0; i < 11; ++i) {
+        const double t = (i + 0.5) / 11 * 2 - 1;  // -1 left to 1 right
+        const double e = kPi / 2 - t * kPi * 0.62;
+        const double ex = kCx + rx * std::cos(e), ey = cy + ry * std::sin(e);
+        const double sx = kCx + t * 10, sy = top - 4 - std::abs(t) * 2;
+        cairo_new_path(cr);
+        cairo_move_to(cr, sx, sy);
+        cairo_curve_to(cr, sx + (ex - sx) * 0.6 + t * 16, sy - (sy - ey) * 0.05, ex + t * 7, ey + (sy - ey) * 0.4, ex,
+                       ey);
+        const bool light = i % 3 == 1;
+        strokeLine(cr, light ? lighter(h.base, 0.4) : h.shade, light ? 1.4 : 1.2, light ? 0.6 : 0.7);
+    }
+    cairo_restore(cr);
+}
+
+// The cap of fringe f painted as hair, with its strands.
+void cap(cairo_t* cr, const Hair& h, Fringe f, double volume) {
+    capPath(cr, f, volume);
+    paint(cr, h, 880, 960);
+    capStrands(cr, h, f, volume);
+}
+
 // A lock falling from the side of the head over the shoulder on the right of the picture, down
 // to `bottom`. `wave` makes it wavy.
 void lockPath(cairo_t* cr, double bottom, double outer = 90, double inner = 60, double wave = 0) {
@@ -200,6 +229,17 @@ void braid(cairo_t* cr, const Hair& h, double x0, double y0, double x1, double y
         ellipse(cr, 0, 0, step * 1.25, half * 0.62);
         cairo_restore(cr);
         paint(cr, h, y - 10, y + 10);
+        // a strand along the lobe, where the hair bends over into the middle
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, along);
+        cairo_translate(cr, 0, side * half * 0.3);
+        cairo_rotate(cr, -side * 0.62);
+        cairo_move_to(cr, -step * 0.8, -side * half * 0.12);
+        cairo_curve_to(cr, -step * 0.3, side * half * 0.2, step * 0.3, side * half * 0.2, step * 0.8,
+                       side * half * 0.05);
+        cairo_restore(cr);
+        strokeLine(cr, h.shade, 1.1, 0.75);
     }
 }
 
@@ -277,8 +317,7 @@ void drawHair(cairo_t* cr, const HairLook& look) {
                 paint(c, h, 706, 900);
                 strands(c, h, {{kCx + 76, 860, kCx + 84, 800, kCx + 72, 760, kCx + 80, 716}});
             });
-            capPath(cr, Fringe::Swept, 10);
-            paint(cr, h, 880, 960);
+            cap(cr, h, Fringe::Swept, 10);
             strands(cr, h,
                     {{kCx - 26, 952, kCx - 4, 944, kCx + 26, 934, kCx + 54, 906},
                      {kCx - 50, 944, kCx - 18, 946, kCx + 18, 946, kCx + 66, 890}});
@@ -297,9 +336,9 @@ void drawHair(cairo_t* cr, const HairLook& look) {
                 cairo_curve_to(c, kCx + 72, 842, kCx + 68, 864, kCx + 62, 884);
                 cairo_close_path(c);
                 paint(c, h, 828, 902);
+                strands(c, h, {{kCx + 70, 894, kCx + 78, 878, kCx + 79, 856, kCx + 77, 838}});
             });
-            capPath(cr, Fringe::Blunt, 9);
-            paint(cr, h, 880, 960);
+            cap(cr, h, Fringe::Blunt, 9);
             strands(cr, h,
                     {{kCx - 40, 946, kCx - 41, 930, kCx - 40, 910, kCx - 41, 896},
                      {kCx, 952, kCx + 1, 930, kCx, 910, kCx + 1, 896},
@@ -327,16 +366,14 @@ void drawHair(cairo_t* cr, const HairLook& look) {
                 paint(c, h, 682, 900);
                 strands(c, h, {{kCx + 76, 860, kCx + 78, 800, kCx + 76, 740, kCx + 78, 690}});
             });
-            capPath(cr, Fringe::Parted, 10);
-            paint(cr, h, 880, 960);
+            cap(cr, h, Fringe::Parted, 10);
             partingLine(cr, h);
             break;
         }
         case HairCut::HighPonytail: {  // a long high ponytail on her left, a side-swept fringe
             ponytail(cr, h, 744, 132);
             clearFace(cr);
-            capPath(cr, Fringe::Swept, 9);
-            paint(cr, h, 880, 960);
+            cap(cr, h, Fringe::Swept, 9);
             strands(cr, h, {{kCx - 44, 946, kCx - 10, 946, kCx + 30, 934, kCx + 62, 900}});
             tie(cr, kCx + 54, 950, 13, trim, -0.9);
             break;
@@ -372,10 +409,10 @@ void drawHair(cairo_t* cr, const HairLook& look) {
                 strands(c, h, {{kCx + 86, 858, kCx + 108, 840, kCx + 110, 800, kCx + 102, 756}});
             });
             clearFace(cr);
-            capPath(cr, Fringe::Parted, 8);
-            paint(cr, h, 880, 960);
+            cap(cr, h, Fringe::Parted, 8);
             partingLine(cr, h);
-            bothSides(cr, [&](cairo_t* c) { hairBow(c, kCx + 82, 858, 9, trim); });
+            // the ribbons tie the bunches just below the ears, clear of the lobes
+            bothSides(cr, [&](cairo_t* c) { hairBow(c, kCx + 92, 828, 9, trim); });
             break;
         }
         case HairCut::BalletBun: {  // combed up into a bun on top, curls framing the face
@@ -389,8 +426,7 @@ void drawHair(cairo_t* cr, const HairLook& look) {
             }
             strokeLine(cr, h.shade, 1.6, 0.8);
             clearFace(cr);
-            capPath(cr, Fringe::Arch, 6);
-            paint(cr, h, 880, 960);
+            cap(cr, h, Fringe::Arch, 6);
             strands(cr, h,
                     {{kCx - 50, 920, kCx - 44, 936, kCx - 30, 944, kCx - 14, 946},
                      {kCx, 934, kCx - 1, 940, kCx, 944, kCx, 946},
@@ -433,14 +469,12 @@ void drawHair(cairo_t* cr, const HairLook& look) {
             cairo_new_path(cr);
             ellipse(cr, kCx + 70, 714, 8, 4.5);
             fillOutlined(cr, trim, outlineOf(trim), 1.2);
-            capPath(cr, Fringe::Swept, 9);
-            paint(cr, h, 880, 960);
+            cap(cr, h, Fringe::Swept, 9);
             strands(cr, h, {{kCx - 44, 946, kCx - 10, 946, kCx + 30, 934, kCx + 62, 900}});
             break;
         }
         case HairCut::Pixie: {  // a short pixie cut with a big bow
-            capPath(cr, Fringe::Short, 6);
-            paint(cr, h, 880, 960);
+            cap(cr, h, Fringe::Short, 6);
             bothSides(cr, [&](cairo_t* c) {
                 cairo_new_path(c);
                 cairo_move_to(c, kCx + 58, 906);
@@ -449,6 +483,7 @@ void drawHair(cairo_t* cr, const HairLook& look) {
                 cairo_curve_to(c, kCx + 66, 874, kCx + 62, 890, kCx + 58, 906);
                 cairo_close_path(c);
                 paint(c, h, 842, 906);
+                strands(c, h, {{kCx + 66, 900, kCx + 74, 888, kCx + 76, 870, kCx + 75, 852}});
             });
             cairo_new_path(cr);
             for (int i = 0; i < 4; ++i) {
@@ -476,6 +511,7 @@ void drawHair(cairo_t* cr, const HairLook& look) {
             });
             capPath(cr, Fringe::Parted, 12);
             paint(cr, h, 880, 970);
+            capStrands(cr, h, Fringe::Parted, 12);
             partingLine(cr, h);
             for (int i = 0; i <= 8; ++i) {
                 double a = kPi * (0.12 + 0.76 * i / 8.0);
@@ -499,11 +535,32 @@ void drawHair(cairo_t* cr, const HairLook& look) {
             capCurls(cr, h, 8);
             capPath(cr, Fringe::Parted, 7);
             paint(cr, h, 880, 970);
+            capStrands(cr, h, Fringe::Parted, 7);
             partingLine(cr, h);
             bothSides(cr, [&](cairo_t* c) { tie(c, kCx + 50, 936, 10, trim, 0.6); });
             break;
         }
     }
+}
+
+// Every cut is tucked behind her ears, so that the lobes the earrings hang from always show: a
+// hole the ear's size in the hair, outlined where the hair meets it.
+void tuckBehindEars(cairo_t* cr, const HairLook& look) {
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_new_path(cr);
+        ellipse(cr, kCx + side * kEarDx, kEarY, 11, 15);
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_fill_preserve(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+        strokeLine(cr, outlineOf(look.shade), 2.6);
+        cairo_restore(cr);
+    }
+}
+
+void drawWholeHair(cairo_t* cr, const HairLook& look) {
+    drawHair(cr, look);
+    tuckBehindEars(cr, look);
 }
 
 }  // namespace
@@ -513,13 +570,14 @@ void drawHairLayers() {
     const dressup::LayerLook& hair = dressup::kHairLayer;
     for (int n = 1; n <= kGirls; ++n) {
         const look::Place at = hair.ownPositions[n];
-        layer(numbered(hair.ownPicture, n), kW, kH, at.x, at.y, [n](cairo_t* cr) { drawHair(cr, girl(n).ownHair()); });
+        layer(numbered(hair.ownPicture, n), kW, kH, at.x, at.y,
+              [n](cairo_t* cr) { drawWholeHair(cr, girl(n).ownHair()); });
     }
     // Hair picture m is the salon's hair picture m, the one the close-up girl wears for the same
     // hair item, in the same cut and colour.
     for (int m = 1; m <= kSalonHairs; ++m)
         layer(numbered(hair.picture, m), kW, kH, hair.position.x, hair.position.y,
-              [m](cairo_t* cr) { drawHair(cr, salonHair(m)); });
+              [m](cairo_t* cr) { drawWholeHair(cr, salonHair(m)); });
 }
 
 }  // namespace art::dress

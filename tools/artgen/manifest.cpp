@@ -7,8 +7,8 @@
 
 #include "closeup_model.hpp"
 #include "common/CommonLook.hpp"
-#include "common/WallLook.hpp"
 #include "common/HintLook.hpp"
+#include "common/WallLook.hpp"
 #include "dressup_common.hpp"
 #include "scenes/dressup/DressupLook.hpp"
 #include "scenes/front/FrontLook.hpp"
@@ -357,7 +357,9 @@ const std::vector<std::string>& roundPictures() {
             front::kMenuShare,  look::kHomeButton,   look::kBackButton,    look::kMenuButton,
             look::kNextButton,  look::kCameraButton, look::kGalleryButton, front::kMenuGrownUps,
             look::kGalleryBack, look::kGalleryArrow, look::kGalleryShare,  look::kGalleryDelete};
-        for (int c = 1; c <= dressup::kCategoryCount; ++c) n.push_back(ui::numbered(dressup::kButtonPicture, c));
+        // the category buttons, the hair's one for each girl
+        for (int c = 0; c < dressup::kCategoryCount; ++c)
+            for (int g = 1; g <= (c == 0 ? kGirls : 1); ++g) n.push_back(dressup::buttonPicture(c, g));
         return n;
     }();
     return names;

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "art.hpp"
 #include "svg_source.hpp"
@@ -45,16 +46,23 @@ void shine(cairo_t* cr, double x, double y, double r, double alpha = 0.55);
 // shadow below. The icon is drawn over it by the caller.
 void roundButton(cairo_t* cr, double r, Rgb c);
 
-// Draws one picture of w x h with the origin at its centre (y up) and saves it under name.
-// A round button is drawn narrower for the squeezed screen (roundOnScreen).
+// Draws one picture of w x h with the origin at its centre (y up) and saves it under name,
+// narrowed for the squeezed screen as the picture `like` is (roundOnScreen): a button of a family
+// is drawn as its sisters are.
 template <class Draw>
-void picture(int w, int h, const std::string& name, Draw&& draw) {
-    const bool round = roundOnScreen(name);
+void pictureLike(int w, int h, const std::string& name, const std::string& like, Draw&& draw) {
+    const bool round = roundOnScreen(like);
     Canvas c(round ? roundWidth(w) : w, h);
     centred(c);
     if (round) cairo_scale(c.cr, look::kRoundWidth, 1);
     draw(c.cr);
     save(c, name);
+}
+// Draws one picture of w x h with the origin at its centre (y up) and saves it under name.
+// A round button is drawn narrower for the squeezed screen (roundOnScreen).
+template <class Draw>
+void picture(int w, int h, const std::string& name, Draw&& draw) {
+    pictureLike(w, h, name, name, std::forward<Draw>(draw));
 }
 
 // A numbered file name such as "Spa_BottomTool%d.png" with n.
