@@ -148,6 +148,10 @@ double wavPeakDb(const std::filesystem::path& path) {
     return 999.0;
 }
 
+// lame's variable-bitrate quality (0 best, 9 smallest) and the encoded sample rate.
+constexpr const char* kLameQuality = "7";
+constexpr const char* kLameRateKhz = "22.05";
+
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -195,8 +199,10 @@ int main(int argc, char** argv) {
             }
             const std::filesystem::path mp3File = out / snd.name;
             // VBR, with the gapless information in its header so loops stay seamless in decoders
-            // that honour it.
-            if (!run({lame, "--silent", "-V", "2", wav.string(), mp3File.string()}) ||
+            // that honour it. A tablet's speaker gives little above 10 kHz: 22.05 kHz mono at
+            // about 30 kbit/s sounds the same through it as the 80 of a hi-fi encode, at a third
+            // of the download.
+            if (!run({lame, "--silent", "-V", kLameQuality, "--resample", kLameRateKhz, wav.string(), mp3File.string()}) ||
                 !run({lame, "--silent", "--decode", mp3File.string(), decoded.string()})) {
                 std::fprintf(stderr, "soundgen: %s could not encode or decode %s\n", lame.c_str(), snd.name.c_str());
                 ++failures;
