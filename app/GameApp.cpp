@@ -83,7 +83,8 @@ bool GameApp::applicationDidFinishLaunching() {
     view->setBarColour(kBarColour);
     // Looking at every asset file takes a while: do it once the splash is on screen, at the start
     // of the second frame, so the game shows at once.
-    director.queueAfterRender([] { Director::instance().runOnMainThread([] { checkGameAssets(); }); });
+    if (!gameConfig().assetsArriveLater)
+        director.queueAfterRender([] { Director::instance().runOnMainThread([] { checkGameAssets(); }); });
     director.audio().preloadBackgroundMusic(kMusic);
     // A squeeze left by an earlier run never survives a new launch; the file is written at the
     // start of the second frame, once the splash shows.
