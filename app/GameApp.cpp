@@ -63,11 +63,10 @@ void GameApp::initGLContextAttrs() {
 }
 
 void GameApp::prepareFirstScreen() {
-#ifndef __EMSCRIPTEN__  // a page has one thread: the splash decodes its picture itself
-    // Decoded while the display is reached and the window opened, which takes longer.
+    // Decoded while the display is reached and the window opened, which takes longer (a page,
+    // with one thread, decodes it in a task of its own before the launch).
     const std::string first = front::kSplashPicture;
     Director::instance().textures().prefetcher().request({{first, Files::assetPath(first)}});
-#endif
 }
 
 bool GameApp::applicationDidFinishLaunching() {

@@ -101,6 +101,7 @@ constexpr int kMouseId = 0;
 
 struct Page {
     View* view = nullptr;
+    GameApp* app = nullptr;
     host::HostInput input;
     std::unique_ptr<host::ReplayPlayer> player;
     int framesPerPaint = 1;  // replay frames played per browser paint
@@ -236,6 +237,8 @@ bool followCanvasSize() {
     return true;
 }
 
+void keepPrefetching();
+
 void paint() {
     Page& p = g_page;
     Director& d = Director::instance();
@@ -284,6 +287,7 @@ void paint() {
         d.mainLoop(std::min(kLongestFrame, std::max(0.0, now - p.last)));
     }
     p.last = now;
+    keepPrefetching();
     if (p.firstFrame) {
         p.firstFrame = false;
         pomelune_first_frame();
@@ -329,6 +333,23 @@ std::string boxOf(const Node* n, const std::string& label) {
         if (!b.empty()) return b;
     }
     return "";
+}
+
+// The next screen's pictures, decoded ahead one at a time, each in a task of its own between the
+// browser's paints: no task holds the page for a whole screen's worth. Not while the game waits
+// for files still on their way (they are decoded once they are in).
+bool g_stepping = false;
+void stepPrefetch(void*) {
+    g_stepping = false;
+    PicturePrefetch& ahead = Director::instance().textures().prefetcher();
+    if (g_page.waiting || !ahead.step() || !ahead.waiting()) return;
+    g_stepping = true;
+    emscripten_async_call(stepPrefetch, nullptr, 0);
+}
+void keepPrefetching() {
+    if (g_stepping || g_page.waiting || !Director::instance().textures().prefetcher().waiting()) return;
+    g_stepping = true;
+    emscripten_async_call(stepPrefetch, nullptr, 0);
 }
 
 // A screen on its way: if it shows a file the page does not have yet, the game waits for the rest.
@@ -388,6 +409,10 @@ EMSCRIPTEN_KEEPALIVE double pomelune_time_frames(int n) {
     log("pomelune: %d frames, %.3f ms each, %d draw calls in the last", n, ms, d.renderer().drawCalls());
     return ms;
 }
+}
+
+namespace {
+void launch(void*);
 }
 
 int main(int argc, char** argv) {
@@ -493,6 +518,25 @@ int main(int argc, char** argv) {
     setBridge(std::move(b));
     if (!o.replay.empty()) p.player = std::make_unique<host::ReplayPlayer>(script.commands, p.input, stdout);
 
+    // The splash's picture is decoded in a task of its own, then the game launches in another:
+    // no one task holds the page for all of the start.
+    p.app = app;
+    app->prepareFirstScreen();
+    emscripten_async_call(
+        [](void*) {
+            Director::instance().textures().prefetcher().step();
+            emscripten_async_call(launch, nullptr, 0);
+        },
+        nullptr, 0);
+    return 0;
+}
+
+namespace {
+
+// The launch, once the splash's picture is decoded: input, the game's start, the first frame.
+void launch(void*) {
+    Page& p = g_page;
+    GameApp* app = p.app;
     emscripten_set_mousedown_callback(kCanvas, nullptr, EM_TRUE, onMouse);
     // Moves and the release count off the canvas too: a drag that leaves it still ends.
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onMouse);
@@ -519,5 +563,6 @@ int main(int argc, char** argv) {
     p.last = emscripten_get_now() / 1000.0;
     paint();
     emscripten_set_main_loop(paint, 0, false);
-    return 0;
 }
+
+}  // namespace
