@@ -279,7 +279,7 @@ void paint() {
                 log("pomelune: the replay is over%s; the game goes on", failed ? " (a command failed)" : "");
                 break;
             }
-            d.setScreenDrawing(i + 1 == p.framesPerPaint);  // (a wait shows the frame it stopped on)
+            d.setScreenDrawing(i + 1 == p.framesPerPaint);
             d.mainLoop(kReplayFrame);
         }
         d.setScreenDrawing(true);

@@ -126,7 +126,6 @@
     },
     // A screen that needs what has not come yet waits for it, with the bar over the game.
     onWaiting: function (on) {
-      window.pomeluneWaited = (window.pomeluneWaited || 0) + (on ? 1 : 0);
       loading.style.display = on ? "block" : "none";
       showButton();
     },
@@ -138,7 +137,6 @@
         if (left > 0) waiting = true;
         if (left !== 0 || !waiting) return;
         Module.pomeluneAssetsIn = true;
-        window.pomeluneAssetsInAt = performance.now();
         delete Module.setStatus;
         app.settled();
       };
