@@ -66,6 +66,21 @@ bool mp3Whole(const std::string& data) {
         at = 10 + tag + ((d[5] & 0x10) ? 10 : 0);
     }
     if (end >= at + 128 && std::memcmp(d + end - 128, "TAG", 3) == 0) end -= 128;
+    // An encoder's tag in the first frame ("Xing", or "Info" for a constant rate) may say how many
+    // frames and bytes follow it: a file cut short on a frame's edge is caught by those.
+    long taggedFrames = -1, taggedBytes = -1;
+    if (at + 4 <= end && (be32(d + at) & 0xFFE00000u) == 0xFFE00000u) {
+        uint32_t h = be32(d + at);
+        bool mpeg1 = ((h >> 19) & 3) == 3, mono = ((h >> 6) & 3) == 3;
+        size_t tag = at + 4 + (mpeg1 ? (mono ? 17 : 32) : (mono ? 9 : 17));
+        if (tag + 16 <= end && (std::memcmp(d + tag, "Xing", 4) == 0 || std::memcmp(d + tag, "Info", 4) == 0)) {
+            uint32_t flags = be32(d + tag + 4);
+            size_t field = tag + 8;
+            if (flags & 1) taggedFrames = long(be32(d + field)), field += 4;
+            if (flags & 2) taggedBytes = long(be32(d + field));
+        }
+    }
+    const size_t first = at;
     int frames = 0;
     while (at + 4 <= end) {
         uint32_t h = be32(d + at);
@@ -81,6 +96,8 @@ bool mp3Whole(const std::string& data) {
         at += length;
         ++frames;
     }
+    if (taggedFrames >= 0 && taggedFrames != frames - 1 && taggedFrames != frames) return false;
+    if (taggedBytes >= 0 && size_t(taggedBytes) != end - first && size_t(taggedBytes) != data.size()) return false;
     return frames > 0 && at == end;
 }
 

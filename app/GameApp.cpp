@@ -63,11 +63,10 @@ void GameApp::initGLContextAttrs() {
 }
 
 void GameApp::prepareFirstScreen() {
-#ifndef __EMSCRIPTEN__  // a page has one thread: the splash decodes its picture itself
-    // Decoded while the display is reached and the window opened, which takes longer.
+    // Decoded while the display is reached and the window opened, which takes longer (a page,
+    // with one thread, decodes it in a task of its own before the launch).
     const std::string first = front::kSplashPicture;
     Director::instance().textures().prefetcher().request({{first, Files::assetPath(first)}});
-#endif
 }
 
 bool GameApp::applicationDidFinishLaunching() {
@@ -83,7 +82,8 @@ bool GameApp::applicationDidFinishLaunching() {
     view->setBarColour(kBarColour);
     // Looking at every asset file takes a while: do it once the splash is on screen, at the start
     // of the second frame, so the game shows at once.
-    director.queueAfterRender([] { Director::instance().runOnMainThread([] { checkGameAssets(); }); });
+    if (!gameConfig().assetsArriveLater)
+        director.queueAfterRender([] { Director::instance().runOnMainThread([] { checkGameAssets(); }); });
     director.audio().preloadBackgroundMusic(kMusic);
     // A squeeze left by an earlier run never survives a new launch; the file is written at the
     // start of the second frame, once the splash shows.

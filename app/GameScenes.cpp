@@ -3,6 +3,7 @@
 #include "app/PictureSizes.hpp"
 #include "common/CommonLook.hpp"
 #include "core/AssetNames.hpp"
+#include "core/GameConfig.hpp"
 #include "core/SceneFactories.hpp"
 #include "engine/PngCheck.hpp"
 #include "scenes/dressup/Dressup.hpp"
@@ -72,7 +73,7 @@ void appendIconAssetNames(std::vector<std::string>& out) {
 }
 
 void appendGameAssetNames(std::vector<std::string>& out) {
-    appendIconAssetNames(out);
+    if (gameConfig().windowIcons) appendIconAssetNames(out);
     appendCommonAssetNames(out);
     appendFrontAssetNames(out);
     appendSpaAssetNames(out);

@@ -22,6 +22,13 @@ struct GameConfig {
     std::string language;
     // Where the camera button saves looks (a "Pomelune" folder is made inside); empty: nowhere.
     std::string picturesFolder;
+    // The asset folder fills while the game plays (a web page downloading the levels' files in the
+    // background): the launch does not look at every file; the host calls checkGameAssets() once
+    // they are all in.
+    bool assetsArriveLater = false;
+    // Whether the host shows the game's own window icons ("Icon_48.png"...), so that they are
+    // among the assets the game needs; a web page has the site's icons instead.
+    bool windowIcons = true;
 };
 
 // The one configuration of the process.

@@ -7,6 +7,7 @@ namespace {
 
 SceneFactories factories;
 SceneAssetNames assetNames = nullptr;
+SceneComing sceneComing = nullptr;
 
 engine::Scene* make(engine::Scene* (*factory)(), const char* screen) {
     if (factory) return factory();
@@ -34,4 +35,10 @@ std::vector<std::string> sceneAssetNames(SceneFactory factory) {
     return assetNames ? assetNames(factory) : std::vector<std::string>();
 }
 
-void prefetchScene(SceneFactory factory) { engine::Director::instance().textures().prefetch(sceneAssetNames(factory)); }
+void setSceneComing(SceneComing coming) { sceneComing = coming; }
+
+void prefetchScene(SceneFactory factory) {
+    std::vector<std::string> files = sceneAssetNames(factory);
+    if (sceneComing) sceneComing(files);
+    engine::Director::instance().textures().prefetch(files);
+}

@@ -40,5 +40,10 @@ std::vector<std::string> sceneAssetNames(SceneFactory factory);
 using SceneAssetNames = std::vector<std::string> (*)(SceneFactory factory);
 void setSceneAssetNames(SceneAssetNames names);
 // Starts decoding that screen's pictures ahead, on the engine's worker, so that the scene change
-// to it, when it comes, only uploads them. Screens call it where they schedule a change.
+// to it, when it comes, only uploads them. Screens call it where they schedule a change. The host
+// hears of it first (see setSceneComing).
 void prefetchScene(SceneFactory factory);
+// Called by prefetchScene with the files the coming screen shows, before anything is decoded: a
+// host whose files are still on their way (a web page) holds the game until they are in.
+using SceneComing = void (*)(const std::vector<std::string>& files);
+void setSceneComing(SceneComing coming);

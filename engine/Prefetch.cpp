@@ -42,6 +42,9 @@ void PicturePrefetch::request(const std::vector<Request>& files) {
     {
         std::lock_guard<std::mutex> hold(lock_);
         for (const Request& r : files) queued |= queueLocked(r.name, r.path);
+#ifdef __EMSCRIPTEN__
+        return;  // a page has one thread: its host calls step() between frames
+#endif
         if (queued && !worker_.joinable()) {
             try {
                 worker_ = std::thread([this] { run(); });
@@ -54,6 +57,74 @@ void PicturePrefetch::request(const std::vector<Request>& files) {
         }
     }
     if (queued) wake_.notify_one();
+}
+
+bool PicturePrefetch::decodeNext(std::unique_lock<std::mutex>& hold) {
+    if (queue_.empty()) return false;
+    std::string name = std::move(queue_.front());
+    queue_.pop_front();
+    auto it = entries_.find(name);
+    // Taken or dropped since it was queued.
+    if (it == entries_.end() || it->second.state != State::Queued) return false;
+    it->second.state = State::Decoding;
+    const unsigned long serial = it->second.serial;
+    const std::string path = it->second.path;
+    busy_ = true;
+    hold.unlock();
+
+    // The same looks as a picture decoded on the main thread gets: the file's structure first,
+    // then the codec.
+    Image picture;
+    std::string why, named;
+    const bool particles = isParticleFile(path);
+    if (particles) {
+        named = particlePicture(path);
+    } else {
+        std::string bytes;
+        PngInfo info;
+        why = checkPngFile(path, &info, &bytes);
+        if (why.empty()) why = checkPictureSize(name, info);
+        if (why.empty() &&
+            !pictureCodec().decodeBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), picture,
+                                        why) &&
+            why.empty())
+            why = "cannot decode";
+    }
+
+    hold.lock();
+    busy_ = false;
+    ++worked_;
+    it = entries_.find(name);
+    if (it != entries_.end() && it->second.serial == serial) {
+        if (particles) {
+            entries_.erase(it);
+            // The picture sits in the same folder as the definition.
+            if (!named.empty()) queueLocked(named, path.substr(0, path.find_last_of('/') + 1) + named);
+        } else if (why.empty() && held_ + picture.pixels.size() > limit_) {
+            entries_.erase(it);  // over the limit: the main thread decodes it when asked
+        } else {
+            held_ += picture.pixels.size();
+            it->second.picture = std::move(picture);
+            it->second.why = std::move(why);
+            it->second.state = State::Ready;
+        }
+    }
+    done_.notify_all();
+    return true;
+}
+
+bool PicturePrefetch::step() {
+    std::unique_lock<std::mutex> hold(lock_);
+    if (worker_.joinable()) return false;  // the worker's to do
+    // Names taken or dropped since they were queued are passed over.
+    while (!queue_.empty())
+        if (decodeNext(hold)) return true;
+    return false;
+}
+
+bool PicturePrefetch::waiting() const {
+    std::lock_guard<std::mutex> hold(lock_);
+    return !queue_.empty();
 }
 
 void PicturePrefetch::run() {
@@ -82,54 +153,7 @@ void PicturePrefetch::run() {
             done_.notify_all();
             continue;
         }
-        std::string name = std::move(queue_.front());
-        queue_.pop_front();
-        auto it = entries_.find(name);
-        // Taken or dropped since it was queued.
-        if (it == entries_.end() || it->second.state != State::Queued) continue;
-        it->second.state = State::Decoding;
-        const unsigned long serial = it->second.serial;
-        const std::string path = it->second.path;
-        busy_ = true;
-        hold.unlock();
-
-        // The same looks as a picture decoded on the main thread gets: the file's structure first,
-        // then the codec.
-        Image picture;
-        std::string why, named;
-        const bool particles = isParticleFile(path);
-        if (particles) {
-            named = particlePicture(path);
-        } else {
-            std::string bytes;
-            PngInfo info;
-            why = checkPngFile(path, &info, &bytes);
-            if (why.empty()) why = checkPictureSize(name, info);
-            if (why.empty() &&
-                !pictureCodec().decodeBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), picture,
-                                            why) &&
-                why.empty())
-                why = "cannot decode";
-        }
-
-        hold.lock();
-        busy_ = false;
-        ++worked_;
-        it = entries_.find(name);
-        if (it != entries_.end() && it->second.serial == serial) {
-            if (particles) {
-                entries_.erase(it);
-                // The picture sits in the same folder as the definition.
-                if (!named.empty()) queueLocked(named, path.substr(0, path.find_last_of('/') + 1) + named);
-            } else if (why.empty() && held_ + picture.pixels.size() > limit_) {
-                entries_.erase(it);  // over the limit: the main thread decodes it when asked
-            } else {
-                held_ += picture.pixels.size();
-                it->second.picture = std::move(picture);
-                it->second.why = std::move(why);
-                it->second.state = State::Ready;
-            }
-        }
+        decodeNext(hold);
         done_.notify_all();
     }
 }
@@ -205,6 +229,9 @@ void PicturePrefetch::dropAll() {
 }
 
 void PicturePrefetch::waitIdle() {
+    if (!worker_.joinable())
+        while (step()) {
+        }
     std::unique_lock<std::mutex> hold(lock_);
     done_.wait(hold, [this] {
         if (busy_ || !jobs_.empty()) return false;

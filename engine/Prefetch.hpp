@@ -57,7 +57,14 @@ public:
     // Lets go of every picture held (the worker frees them) and empties the queue (a picture in
     // the middle of decoding is thrown away when it is done). The worker stays for the next request.
     void dropAll();
-    // Waits until the queue is empty and nothing is being decoded (tests, benchmarks).
+    // Without a worker (a page has one thread, and its host starts none): decodes the next queued
+    // file here and now, one at a time, so that a host can spread a screen's pictures over many
+    // short tasks between frames. False when nothing waited (or a worker does the work).
+    bool step();
+    // Whether files wait in the queue.
+    bool waiting() const;
+    // Waits until the queue is empty and nothing is being decoded (tests, benchmarks); without a
+    // worker, decodes what waits first.
     void waitIdle();
     // dropAll, then the worker ends and is joined; a later request starts a new one.
     void stop();
@@ -81,6 +88,9 @@ private:
         unsigned long serial = 0;
     };
     void run();
+    // Decodes the queue's first file, the lock held on entry and on return (let go meanwhile);
+    // false when the queue was empty or its first name no longer wanted.
+    bool decodeNext(std::unique_lock<std::mutex>& hold);
     // Queues under the lock; false when the name is already known.
     bool queueLocked(const std::string& name, const std::string& path);
 

@@ -748,9 +748,7 @@ Texture* TextureCache::addPicture(const std::string& name, const Image& picture)
 
 void TextureCache::prefetch(const std::vector<std::string>& files) {
     if (!renderer_ || !renderer_->drawsPixels()) return;  // sizes only: nothing to decode
-#ifdef __EMSCRIPTEN__
-    return;  // a page has one thread: its pictures are decoded when first asked for
-#endif
+    // (A page has one thread: there the queue is decoded a picture at a time between frames.)
     // The next screen is on its way: pictures kept only in case a screen came back go now, unless
     // it shows them, so that they never wait beside both screens' pictures at the change.
     for (auto it = textures_.begin(); it != textures_.end();)

@@ -13,7 +13,7 @@ SETUP_FOR="${SETUP_FOR:-all}"
 
 # What building and running the game takes.
 GAME_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libcairo2-dev librsvg2-dev
-               libfreetype-dev fonts-sil-andika librapidxml-dev lame optipng libgles-dev libegl-mesa0 libgl1-mesa-dri)
+               libfreetype-dev fonts-sil-andika librapidxml-dev lame zopfli pngquant libgles-dev libegl-mesa0 libgl1-mesa-dri)
 # What the tests, benchmarks, sanitizers and fuzzers take besides (appstreamcli checks the
 # AppStream file of the install; stb is the browser's picture codec, built and tested here too;
 # lintian, desktop-file-validate and python3-debian check the Debian package).

@@ -16,6 +16,7 @@
 #include "common/PhotoWall.hpp"
 #include "core/GameConfig.hpp"
 #include "core/Random.hpp"
+#include "core/SceneFactories.hpp"
 #include "engine/Engine.hpp"
 #include "engine/web/BrowserFolder.hpp"
 #include "engine/web/WebAudio.hpp"
@@ -67,8 +68,14 @@ EM_JS(int, pomelune_storage_keep, (const char* name, const char* data, int size)
     try { localStorage.setItem("pomelune:" + UTF8ToString(name), text); return 1; } catch (e) { return 0; }
 });
 
-// Whether the page has the second asset package in (everything but what the splash needs).
+// Whether the page has the second asset package in (the levels' pictures and sounds: everything
+// but what the splash, the menu and the grown-ups' screens need).
 EM_JS(int, pomelune_assets_in, (), { return Module.pomeluneAssetsIn ? 1 : 0; });
+
+// The page shows its bar while the game waits for the rest of the assets, and hides it again.
+EM_JS(void, pomelune_waiting, (int on), {
+    if (Module.onWaiting) Module.onWaiting(!!on);
+});
 
 // The page shows why the game did not start (a bad replay script, say), instead of a blank canvas.
 EM_JS(void, pomelune_start_failed, (const char* why), {
@@ -94,11 +101,15 @@ constexpr int kMouseId = 0;
 
 struct Page {
     View* view = nullptr;
+    GameApp* app = nullptr;
     host::HostInput input;
     std::unique_ptr<host::ReplayPlayer> player;
     int framesPerPaint = 1;  // replay frames played per browser paint
     double last = 0;
     bool background = false, firstFrame = true, assetsIn = false;
+    // A screen on its way needs files of the second package, which is not in yet: the game is
+    // held (no frames, no input) until it is.
+    bool waiting = false;
     bool mouseDown = false;
     Vec2 lastPoint;
     std::map<long, int> fingers;  // the browser's touch identifiers to ours
@@ -126,6 +137,7 @@ void cancelTouches() {
 // The mouse is one finger; only the main button.
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
     Page& p = g_page;
+    if (p.waiting) return EM_TRUE;  // nothing plays while the game waits: taps are not saved up
     if (e->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;
     Vec2 at = toView(e->clientX, e->clientY);
     switch (type) {
@@ -154,6 +166,7 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
 // scrolls or zooms.
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
     Page& p = g_page;
+    if (p.waiting) return EM_TRUE;
     for (int i = 0; i < e->numTouches; ++i) {
         const EmscriptenTouchPoint& t = e->touches[i];
         if (!t.isChanged) continue;
@@ -184,7 +197,7 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
 // Escape is the back key; other keys only an ad would hear (the page shows none).
 EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void*) {
     if (std::string(e->key) != "Escape" && std::string(e->code) != "BrowserBack") return EM_FALSE;
-    if (e->repeat) return EM_TRUE;
+    if (e->repeat || g_page.waiting) return EM_TRUE;
     g_page.input.key(kKeyBack, type == EMSCRIPTEN_EVENT_KEYDOWN);
     return EM_TRUE;
 }
@@ -224,6 +237,8 @@ bool followCanvasSize() {
     return true;
 }
 
+void keepPrefetching();
+
 void paint() {
     Page& p = g_page;
     Director& d = Director::instance();
@@ -237,20 +252,27 @@ void paint() {
     }
     bool resized = followCanvasSize();
     double now = emscripten_get_now() / 1000.0;
-    // After the first frame the splash stays as it is until the rest of the assets are in (the
-    // game's second frame looks at all of them); a resized canvas gets the same picture again.
-    if (!p.firstFrame && !p.assetsIn) {
-        p.assetsIn = pomelune_assets_in() != 0;
+    if (!p.assetsIn && pomelune_assets_in()) {
+        p.assetsIn = true;
+        // Every file is there now: the look at each that the launch leaves to the host.
+        d.runOnMainThread([] { checkGameAssets(); });
+    }
+    if (p.waiting) {
+        // The game stands still, its clock too, until the rest is in; a resized canvas gets the
+        // same picture again.
         if (!p.assetsIn) {
             if (resized) d.drawFrame(true);
             p.last = now;
             return;
         }
+        p.waiting = false;
+        pomelune_waiting(0);
+        log("pomelune: the rest of the pictures is in; the game goes on");
     }
     if (p.player) {
         // A replay plays 1/60 s of game time a frame, whatever the browser's pace; the screen shows
         // the last of the frames played for this paint.
-        for (int i = 0; i < p.framesPerPaint && p.player; ++i) {
+        for (int i = 0; i < p.framesPerPaint && p.player && !p.waiting; ++i) {
             if (!p.player->beforeFrame()) {
                 bool failed = p.player->failed();
                 p.player.reset();
@@ -265,6 +287,7 @@ void paint() {
         d.mainLoop(std::min(kLongestFrame, std::max(0.0, now - p.last)));
     }
     p.last = now;
+    keepPrefetching();
     if (p.firstFrame) {
         p.firstFrame = false;
         pomelune_first_frame();
@@ -312,6 +335,38 @@ std::string boxOf(const Node* n, const std::string& label) {
     return "";
 }
 
+// The next screen's pictures, decoded ahead one at a time, each in a task of its own between the
+// browser's paints: no task holds the page for a whole screen's worth. Not while the game waits
+// for files still on their way (they are decoded once they are in).
+bool g_stepping = false;
+void stepPrefetch(void*) {
+    g_stepping = false;
+    PicturePrefetch& ahead = Director::instance().textures().prefetcher();
+    if (g_page.waiting || !ahead.step() || !ahead.waiting()) return;
+    g_stepping = true;
+    emscripten_async_call(stepPrefetch, nullptr, 0);
+}
+void keepPrefetching() {
+    if (g_stepping || g_page.waiting || !Director::instance().textures().prefetcher().waiting()) return;
+    g_stepping = true;
+    emscripten_async_call(stepPrefetch, nullptr, 0);
+}
+
+// A screen on its way: if it shows a file the page does not have yet, the game waits for the rest.
+void onSceneComing(const std::vector<std::string>& files) {
+    Page& p = g_page;
+    if (p.assetsIn || p.waiting) return;
+    if (pomelune_assets_in()) return;  // in since the last paint: paint() takes note
+    for (const std::string& f : files) {
+        if (Files::exists(Files::assetPath(f))) continue;
+        p.waiting = true;
+        cancelTouches();  // a finger down now is let go of, not left hanging through the wait
+        pomelune_waiting(1);
+        log("pomelune: the next screen waits for the rest of the pictures (\"%s\" is still on its way)", f.c_str());
+        return;
+    }
+}
+
 }  // namespace
 
 extern "C" {
@@ -354,6 +409,10 @@ EMSCRIPTEN_KEEPALIVE double pomelune_time_frames(int n) {
     log("pomelune: %d frames, %.3f ms each, %d draw calls in the last", n, ms, d.renderer().drawCalls());
     return ms;
 }
+}
+
+namespace {
+void launch(void*);
 }
 
 int main(int argc, char** argv) {
@@ -405,6 +464,10 @@ int main(int argc, char** argv) {
     gameConfig().parentGate = o.parentGate;
     gameConfig().seed = o.seedGiven ? o.seed : freshRandomSeed();
     gameConfig().language = browserLanguage();
+    // The levels' files come in a second package while the menu plays.
+    gameConfig().assetsArriveLater = true;
+    gameConfig().windowIcons = false;  // the site's icons are the page's; the package has no others
+    setSceneComing(onSceneComing);
 
     GameApp* app = pomeluneStartup(nullptr);
     app->initGLContextAttrs();
@@ -455,6 +518,25 @@ int main(int argc, char** argv) {
     setBridge(std::move(b));
     if (!o.replay.empty()) p.player = std::make_unique<host::ReplayPlayer>(script.commands, p.input, stdout);
 
+    // The splash's picture is decoded in a task of its own, then the game launches in another:
+    // no one task holds the page for all of the start.
+    p.app = app;
+    app->prepareFirstScreen();
+    emscripten_async_call(
+        [](void*) {
+            Director::instance().textures().prefetcher().step();
+            emscripten_async_call(launch, nullptr, 0);
+        },
+        nullptr, 0);
+    return 0;
+}
+
+namespace {
+
+// The launch, once the splash's picture is decoded: input, the game's start, the first frame.
+void launch(void*) {
+    Page& p = g_page;
+    GameApp* app = p.app;
     emscripten_set_mousedown_callback(kCanvas, nullptr, EM_TRUE, onMouse);
     // Moves and the release count off the canvas too: a drag that leaves it still ends.
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onMouse);
@@ -481,5 +563,6 @@ int main(int argc, char** argv) {
     p.last = emscripten_get_now() / 1000.0;
     paint();
     emscripten_set_main_loop(paint, 0, false);
-    return 0;
 }
+
+}  // namespace

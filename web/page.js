@@ -107,25 +107,37 @@
     preRun: [function () { delete Module.setStatus; }],
     canvas: canvas,
     arguments: args,
+    // The game decodes its own pictures and sounds, each when a screen first needs it: the packages'
+    // files are only stored on arrival, not also decoded by the page (a picture element and a canvas
+    // for every picture, all at once, on the main thread).
+    noImageDecoding: true,
+    noAudioDecoding: true,
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
-    // "Downloading data... (loaded/total)" while the first package comes: the first tenth of the bar.
-    setStatus: function (text) { progress(text, 0, 0.1); },
-    // The splash is up: the bar stays over it while the rest of the assets come, then goes.
+    // "Downloading data... (loaded/total)" while the first package comes: the whole bar.
+    setStatus: function (text) { progress(text, 0, 1); },
+    // The splash is up: the bar goes; the levels' pictures and sounds come in the background
+    // while the menu plays.
     onFirstFrame: function () {
       window.pomeluneFirstFrameAt = performance.now();
       loading.className = "over";
+      loading.style.display = "none";
+      showButton();
+    },
+    // A screen that needs what has not come yet waits for it, with the bar over the game.
+    onWaiting: function (on) {
+      loading.style.display = on ? "block" : "none";
+      showButton();
     },
     postRun: [function () {
-      Module.setStatus = function (text) { progress(text, 0.1, 0.9); };
+      // The second package's bar, seen only while a screen waits for it.
+      Module.setStatus = function (text) { progress(text, 0, 1); };
       var waiting = false;
       Module.monitorRunDependencies = function (left) {
         if (left > 0) waiting = true;
         if (left !== 0 || !waiting) return;
         Module.pomeluneAssetsIn = true;
         delete Module.setStatus;
-        loading.style.display = "none";
-        showButton();
         app.settled();
       };
       var rest = document.createElement("script");

@@ -41,7 +41,8 @@ TEST(Assets, EveryNameTheGameCanBuildExistsAndReads) {
         } else if (endsWith(name, ".txt")) {
             EXPECT_GT(std::filesystem::file_size(path), 5u) << name << " is empty";
         } else {
-            EXPECT_GT(std::filesystem::file_size(path), 1000u) << name << " is too short to be a sound";
+            // The shortest, a click of a fifth of a second, is under a kilobyte at a tablet's rate.
+            EXPECT_GT(std::filesystem::file_size(path), 400u) << name << " is too short to be a sound";
         }
     }
 }

@@ -689,10 +689,15 @@ TEST(Mix, AThemePlaysRoundItsLoopSampleForSample) {
     ASSERT_TRUE(solo.open());
     const std::string theme = "Music_spa.mp3";
     const Pcm once = solo.decoded(theme);
-    const size_t n = once.frames();
-    ASSERT_GT(n, 0u);
+    ASSERT_GT(once.frames(), 0u);
     const Pcm p = solo.play([&](AudioBackend& m) { m.playMusic(theme, true); }, once.seconds() + 1.2);
     ASSERT_GT(p.rate, 0);
+    // Once round is the file's own length (gapless), at the device's rate.
+    Mix_Music* music = Mix_LoadMUS(Files::assetPath(theme).c_str());
+    ASSERT_NE(music, nullptr);
+    const double round = Mix_MusicDuration(music);
+    Mix_FreeMusic(music);
+    const size_t n = size_t(std::lround(round * p.rate));
     ASSERT_GT(p.frames(), n + size_t(p.rate));
     const size_t c = size_t(p.channels), from = size_t(p.rate / 10), to = size_t(p.rate);
     double worst = 0, level = 0;
@@ -701,22 +706,32 @@ TEST(Mix, AThemePlaysRoundItsLoopSampleForSample) {
         level = std::max(level, double(std::fabs(p.s[i])));
     }
     // And it is the file's own samples at the music's level: the mixer's decoding of the file,
-    // scaled by one gain, is what was heard (a sample off, or a decoder of its own, is not).
-    double pd = 0, dd = 0;
+    // scaled by one gain, is what was heard (a sample off, or a decoder of its own, is not). A
+    // theme at a lower rate than the device's (a tablet's speaker needs no more) is converted
+    // twice, as a stream and as a whole chunk, by converters of different filters: then the two
+    // must be alike as a whole, not sample for sample.
+    double pd = 0, dd = 0, pp = 0;
     for (size_t i = from * c; i < to * c; ++i) {
         pd += double(p.s[i]) * double(once.s[i]);
         dd += double(once.s[i]) * double(once.s[i]);
+        pp += double(p.s[i]) * double(p.s[i]);
     }
-    const double gain = dd > 0 ? pd / dd : 0;
+    const double gain = dd > 0 ? pd / dd : 0, alike = dd > 0 && pp > 0 ? pd / std::sqrt(dd * pp) : 0;
     double off = 0;
     for (size_t i = from * c; i < to * c; ++i)
         off = std::max(off, std::fabs(double(p.s[i]) - gain * double(once.s[i])));
-    std::printf("%s: %zu frames round, peak %.4f in the second after the start, most apart %.5f; gain %.3f, off %.5f\n",
-                theme.c_str(), n, level, worst, gain, off);
+    const bool converted = once.frames() != n;  // the chunk's converter ends a little short
+    std::printf(
+        "%s: %zu frames round, peak %.4f in the second after the start, most apart %.5f; gain %.3f, off %.5f, "
+        "alike %.5f%s\n",
+        theme.c_str(), n, level, worst, gain, off, alike, converted ? " (converted from its own rate)" : "");
     EXPECT_GT(level, 0.01) << "the theme plays";
     EXPECT_LE(worst, 2.0 / 32768.0) << "the second round is not the first";
     EXPECT_GT(gain, 0.1);
-    EXPECT_LE(off, 4.0 / 32768.0) << "what plays is not the file as the mixer decodes it";
+    if (converted)
+        EXPECT_GE(alike, 0.99) << "what plays is not the file as the mixer decodes it";
+    else
+        EXPECT_LE(off, 4.0 / 32768.0) << "what plays is not the file as the mixer decodes it";
 }
 
 // A theme is kept as its file and decoded as it plays: a cross-fade holds the two files, not two

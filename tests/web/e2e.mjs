@@ -1,7 +1,8 @@
 // The browser build, end to end, in headless Chromium: a player's way to the spa by real mouse
 // and touch events at the places the pictures are drawn, the shampoo finished by a drag, the scene
 // changes and the state read from the console, no console error, and the page's pictures at three
-// moments against the desktop's headless shots at the same game times; looks from the camera are on
+// moments against the desktop's headless shots at the same game times; the menu playing before the
+// levels' package is in, and a level waiting for it; looks from the camera are on
 // the photo wall after a reload, and a grown-up's delete through the corner stays deleted. Then
 // replay scripts play in the browser and on the desktop, and must change scenes, dump the trees and
 // end in the state alike.
@@ -68,6 +69,7 @@ function check(ok, what, detail = "") {
 // --- a static server for the page, the work folder at /work/ -----------------------------------
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".png": "image/png",
                 ".txt": "text/plain", ".data": "application/octet-stream" };
+let heldBack = null;  // the asks for the levels' package waiting to be answered, or null
 const server = http.createServer((req, res) => {
   const url = new URL(req.url, "http://x");
   if (url.pathname === "/blank") {
@@ -78,6 +80,11 @@ const server = http.createServer((req, res) => {
   let file = url.pathname.startsWith("/work/") ? path.join(WORK, url.pathname.slice(6)) : path.join(PAGE, url.pathname);
   if (url.pathname === "/") file = path.join(PAGE, "index.html");
   if (!file.startsWith(PAGE) && !file.startsWith(WORK)) file = "/nonexistent";
+  // While the levels' package is held back, asks for it wait here until it is let go.
+  if (url.pathname === "/pomelune-assets.data" && heldBack) {
+    heldBack.push(() => server.emit("request", req, res));
+    return;
+  }
   fs.readFile(file, (err, data) => {
     if (err) {
       res.writeHead(404);
@@ -851,7 +858,63 @@ async function thePhotoWall() {
   await game.page.close();
 }
 
+// The levels' pictures come in the background: with their package held back the menu comes and
+// plays, drawn whole; a tap on play then holds the game (its clock too) with the bar over it until
+// the package is let go, and the girls' choice follows with every asset in.
+async function theRestComesLater() {
+  heldBack = [];
+  // A context of its own: no worker or cache of the other pages answers for the server.
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 768, height: 1024, deviceScaleFactor: 1 });
+  const game = { page, lines: [], errors: [] };
+  page.on("console", (m) => {
+    for (const line of m.text().split("\n")) game.lines.push(line);
+    if (m.type() === "error") game.errors.push(m.text());
+  });
+  await page.goto(`${ORIGIN}/?trace=1&seed=${SEED}`);
+  try {
+    await waitFor(game, (l) => l.startsWith("[scene] replace Main_screen"), "the menu with the levels held back", 60);
+    await sleep(2.6);  // the menu takes touches 2 s after it shows
+    const asked = heldBack.length;
+    const bad = () => game.lines.filter((l) => /cannot load picture|asset\(s\) missing|waits for the rest/.test(l));
+    check(asked === 1 && !(await page.evaluate(() => window.Module.pomeluneAssetsIn)) && bad().length === 0,
+          "the menu shows whole before the levels' package is in", `${asked} held, ${bad().join(" | ")}`);
+    // The menu plays: the sound switch answers at once.
+    const soundFrom = game.lines.length;
+    const sound = await where(game, "MS_sound-on.png");
+    await page.mouse.click(sound.x, sound.y);
+    await waitFor(game, (l) => l.startsWith("[audio] music volume 0"), "the music switched off", 10, soundFrom);
+    await page.mouse.click(sound.x, sound.y);
+    await waitFor(game, (l) => /^\[audio\] music volume (1|0\.[1-9])/.test(l), "the music switched on", 10, soundFrom);
+    const playFrom = game.lines.length;
+    const play = await where(game, "MS_play.png");
+    await page.mouse.click(play.x, play.y);
+    await waitFor(game, (l) => l.startsWith("pomelune: the next screen waits for the rest"), "the wait", 10, playFrom);
+    const t0 = await gameTime(game);
+    await sleep(1.5);  // the menu would have gone 1 s after the tap
+    const t1 = await gameTime(game);
+    const bar = await page.evaluate(() => getComputedStyle(document.getElementById("loading")).display);
+    check(t1 === t0 && bar === "block" && !sceneLines(game.lines.slice(playFrom)).length,
+          "a level's way waits for its pictures: the game stands, the bar shows", `${t0} -> ${t1}, bar ${bar}`);
+    // Let go: the choice of girls comes, and nothing is missing.
+    const waiting = heldBack;
+    heldBack = null;
+    for (const answer of waiting) answer();
+    await waitFor(game, (l) => l.startsWith("[scene] replace Charecter_Selection"), "the girls' choice after the wait", 30,
+                  playFrom);
+    await sleep(0.5);
+    const after = await page.evaluate(() => getComputedStyle(document.getElementById("loading")).display);
+    check(after === "none" && bad().filter((l) => !/waits for the rest/.test(l)).length === 0 && game.errors.length === 0,
+          "once the package is in the game goes on, every asset there", `bar ${after}, ${bad().join(" | ")} ${game.errors.join(" | ")}`);
+  } finally {
+    heldBack = null;
+    await context.close();
+  }
+}
+
 try {
+  if (CDP) await theRestComesLater();
   await playToTheSpa();
   await thePage();
   await theBrowsersLanguage();

@@ -34,7 +34,31 @@ void put32(std::ofstream& f, uint32_t v) {
     }
 }
 
-bool writeWav(const std::filesystem::path& path, const std::vector<float>& s) {
+// Every second sample, after a half-band low-pass (a Hann-windowed sinc, 31 taps) takes away what
+// the lower rate cannot hold. A loop is filtered round its seam, as it plays.
+std::vector<float> halfRate(const std::vector<float>& s, bool loop) {
+    constexpr int kHalf = 15;
+    double taps[2 * kHalf + 1], sum = 0;
+    for (int n = -kHalf; n <= kHalf; ++n) {
+        const double x = 0.5 * n, sinc = n == 0 ? 1.0 : std::sin(snd::kPi * x) / (snd::kPi * x);
+        const double hann = 0.5 + 0.5 * std::cos(snd::kPi * n / (kHalf + 1));
+        sum += taps[n + kHalf] = sinc * hann;
+    }
+    std::vector<float> out(s.size() / 2);
+    for (size_t i = 0; i < out.size(); ++i) {
+        double acc = 0;
+        for (int n = -kHalf; n <= kHalf; ++n) {
+            long at = long(2 * i) + n;
+            if (loop) at = (at + long(s.size())) % long(s.size());
+            if (at >= 0 && size_t(at) < s.size()) acc += taps[n + kHalf] * s[size_t(at)];
+        }
+        out[i] = float(acc / sum);
+    }
+    return out;
+}
+
+// A 16-bit mono WAV at `rate`.
+bool writeWav(const std::filesystem::path& path, const std::vector<float>& s, uint32_t rate = snd::kRate) {
     std::ofstream f(path, std::ios::binary);
     if (!f) return false;
     const uint32_t dataBytes = static_cast<uint32_t>(s.size() * 2);
@@ -44,8 +68,8 @@ bool writeWav(const std::filesystem::path& path, const std::vector<float>& s) {
     put32(f, 16);
     put16(f, 1);  // PCM
     put16(f, 1);  // mono
-    put32(f, snd::kRate);
-    put32(f, snd::kRate * 2);
+    put32(f, rate);
+    put32(f, rate * 2);
     put16(f, 2);
     put16(f, 16);
     f.write("data", 4);
@@ -148,6 +172,10 @@ double wavPeakDb(const std::filesystem::path& path) {
     return 999.0;
 }
 
+// lame's variable-bitrate quality (0 best, 9 smallest) and the encoded sample rate.
+constexpr const char* kLameQuality = "8";
+constexpr const char* kLameRateKhz = "22.05";
+
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -184,7 +212,9 @@ int main(int argc, char** argv) {
         for (int attempt = 0; attempt < 8; ++attempt) {
             snd.buffer = raw;
             master(snd.buffer, snd.role, ceiling);
-            if (!writeWav(wav, snd.buffer.s)) {
+            // A sound kept as WAV is written at half the rate, as the MP3s are encoded.
+            if (!(mp3 ? writeWav(wav, snd.buffer.s)
+                      : writeWav(wav, halfRate(snd.buffer.s, snd.buffer.loop), snd::kRate / 2))) {
                 std::fprintf(stderr, "soundgen: cannot write %s\n", wav.c_str());
                 ++failures;
                 break;
@@ -195,8 +225,11 @@ int main(int argc, char** argv) {
             }
             const std::filesystem::path mp3File = out / snd.name;
             // VBR, with the gapless information in its header so loops stay seamless in decoders
-            // that honour it.
-            if (!run({lame, "--silent", "-V", "2", wav.string(), mp3File.string()}) ||
+            // that honour it. A tablet's speaker gives little above 10 kHz: 22.05 kHz mono at
+            // about 30 kbit/s sounds the same through it as the 80 of a hi-fi encode, at a third
+            // of the download.
+            if (!run({lame, "--silent", "-V", kLameQuality, "--resample", kLameRateKhz, wav.string(),
+                      mp3File.string()}) ||
                 !run({lame, "--silent", "--decode", mp3File.string(), decoded.string()})) {
                 std::fprintf(stderr, "soundgen: %s could not encode or decode %s\n", lame.c_str(), snd.name.c_str());
                 ++failures;
