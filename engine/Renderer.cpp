@@ -186,7 +186,8 @@ void Renderer::composeHeld() {
     Rect design = targetArea();
     // Past about half the screen, or in many pieces, one whole redraw costs less.
     constexpr size_t kMostAreas = 128;
-    if (double(changed) > 0.5 * double(design.size.width) * double(design.size.height) || areas.size() > kMostAreas) {
+    if (redraws_ != Redraws::Parts &&
+        (double(changed) > 0.5 * double(design.size.width) * double(design.size.height) || areas.size() > kMostAreas)) {
         composeWhole(false);
         return;
     }

@@ -131,21 +131,25 @@ void fill(const Pixels& target, const Clip& clip, const Pixels& picture, Corner 
     }
     int64_t minX = std::min({c0.x, c1.x, c2.x}), maxX = std::max({c0.x, c1.x, c2.x});
     int64_t minY = std::min({c0.y, c1.y, c2.y}), maxY = std::max({c0.y, c1.y, c2.y});
-    // Pixels whose centre may be inside, within the clip.
-    int x0 = int(std::max<int64_t>(clip.x0, (minX - kSub / 2 + kSub - 1) / kSub - 1));
-    int x1 = int(std::min<int64_t>(clip.x1, (maxX + kSub / 2) / kSub + 1));
-    int y0 = int(std::max<int64_t>(clip.y0, (minY - kSub / 2 + kSub - 1) / kSub - 1));
-    int y1 = int(std::min<int64_t>(clip.y1, (maxY + kSub / 2) / kSub + 1));
+    // Pixels whose centre may be inside; rows are clipped, but each row's pixels are stepped from
+    // its first pixel inside the triangle wherever the clip starts, so that a pixel takes the same
+    // picture pixel under any clip (an area redrawn alone matches the whole screen drawn).
+    const int xs = int((minX - kSub / 2 + kSub - 1) / kSub - 1);
+    const int xe = int((maxX + kSub / 2) / kSub + 1);
+    const int x0 = std::max(clip.x0, xs), x1 = std::min(clip.x1, xe);
+    const int y0 = int(std::max<int64_t>(clip.y0, (minY - kSub / 2 + kSub - 1) / kSub - 1));
+    const int y1 = int(std::min<int64_t>(clip.y1, (maxY + kSub / 2) / kSub + 1));
     if (x0 >= x1 || y0 >= y1) return;
 
-    // Edge functions (positive inside); a pixel centre exactly on an edge belongs to the triangle
-    // whose edge is a top or a left one, so it is drawn once.
+    // Edge functions (positive inside), from the first column the triangle may reach; a pixel
+    // centre exactly on an edge belongs to the triangle whose edge is a top or a left one, so it
+    // is drawn once.
     struct Edge {
         int64_t stepX, stepY, start;
     };
     auto edge = [&](const Corner& a, const Corner& b) {
         int64_t dx = b.x - a.x, dy = b.y - a.y;
-        int64_t px = int64_t(x0) * kSub + kSub / 2, py = int64_t(y0) * kSub + kSub / 2;
+        int64_t px = int64_t(xs) * kSub + kSub / 2, py = int64_t(y0) * kSub + kSub / 2;
         int64_t e = dx * (py - a.y) - dy * (px - a.x);
         bool topLeft = dy < 0 || (dy == 0 && dx > 0);
         return Edge{-dy * kSub, dx * kSub, topLeft ? e : e - 1};
@@ -163,17 +167,19 @@ void fill(const Pixels& target, const Clip& clip, const Pixels& picture, Corner 
     // Picture positions in 1/65536 of a pixel, stepped along each row.
     constexpr double kFix = 65536.0;
     const int64_t du = roundHalfAway(dudx * kFix), dv = roundHalfAway(dvdx * kFix);
+    const int64_t step[3] = {e0.stepX, e1.stepX, e2.stepX};
     for (int y = y0; y < y1; ++y) {
         int64_t w[3] = {e0.start + e0.stepY * (y - y0), e1.start + e1.stepY * (y - y0), e2.start + e2.stepY * (y - y0)};
-        const int64_t step[3] = {e0.stepX, e1.stepX, e2.stepX};
         // The row's pixels inside all three edges: w + step * k >= 0 for k from `from` to `to`.
-        int64_t from = 0, to = int64_t(x1 - x0) - 1;
+        int64_t from = 0, to = int64_t(xe - xs) - 1;
         for (int k = 0; k < 3 && from <= to; ++k) {
             if (step[k] > 0) {
                 if (w[k] < 0) from = std::max(from, (-w[k] + step[k] - 1) / step[k]);
             } else if (step[k] < 0) {
-                if (w[k] < 0) to = -1;
-                else to = std::min(to, w[k] / -step[k]);
+                if (w[k] < 0)
+                    to = -1;
+                else
+                    to = std::min(to, w[k] / -step[k]);
             } else if (w[k] < 0) {
                 to = -1;
             }
@@ -183,15 +189,20 @@ void fill(const Pixels& target, const Clip& clip, const Pixels& picture, Corner 
             along(w[0] + step[0] * from, w[1] + step[1] * from, w[2] + step[2] * from, &Corner::u, pw) * kFix);
         int64_t v = roundHalfAway(
             along(w[0] + step[0] * from, w[1] + step[1] * from, w[2] + step[2] * from, &Corner::v, ph) * kFix);
-        uint32_t* out = target.data + size_t(y) * size_t(target.stride) + size_t(x0 + from);
+        // Then the part of the row within the clip.
+        const int64_t first = std::max<int64_t>(from, x0 - xs), last = std::min<int64_t>(to, x1 - 1 - xs);
+        if (first > last) continue;
+        u += du * (first - from);
+        v += dv * (first - from);
+        uint32_t* out = target.data + size_t(y) * size_t(target.stride) + size_t(xs + first);
         // Where the whole span samples inside the picture (nearly always), no pixel needs clamping.
-        const int64_t lastU = u + du * (to - from), lastV = v + dv * (to - from);
-        const bool inside = std::min(u, lastU) >= 0 && (std::max(u, lastU) >> 16) <= maxU &&
-                            std::min(v, lastV) >= 0 && (std::max(v, lastV) >> 16) <= maxV;
+        const int64_t lastU = u + du * (last - first), lastV = v + dv * (last - first);
+        const bool inside = std::min(u, lastU) >= 0 && (std::max(u, lastU) >> 16) <= maxU && std::min(v, lastV) >= 0 &&
+                            (std::max(v, lastV) >> 16) <= maxV;
         if (inside)
-            span<B, false>(out, to - from + 1, u, v, du, dv, picture, colour, target.alpha);
+            span<B, false>(out, last - first + 1, u, v, du, dv, picture, colour, target.alpha);
         else
-            span<B, true>(out, to - from + 1, u, v, du, dv, picture, colour, target.alpha);
+            span<B, true>(out, last - first + 1, u, v, du, dv, picture, colour, target.alpha);
     }
 }
 

@@ -1,11 +1,11 @@
 // The software screen's own triangle rasteriser: which pixels a triangle takes, and how each
 // blend mixes a picture into them.
+#include "engine/sdl/SoftRaster.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
-
-#include "engine/sdl/SoftRaster.hpp"
 
 namespace enginetest {
 namespace {
@@ -102,8 +102,50 @@ TEST(SoftRaster, ColourClipAndMixedCorners) {
     auto mixed = red;
     mixed[3].colour = Colour4{0, 255, 0, 255};
     Buffer untouched(8, 8, 0xff000000);
-    EXPECT_FALSE(drawTriangles(untouched.view, Clip{0, 0, 8, 8}, white.view, mixed.data(), 4, idx, 6, Blend::Alpha, true));
+    EXPECT_FALSE(
+        drawTriangles(untouched.view, Clip{0, 0, 8, 8}, white.view, mixed.data(), 4, idx, 6, Blend::Alpha, true));
     for (uint32_t c : untouched.px) EXPECT_EQ(c, 0xff000000u);
+}
+
+// A turned, magnified picture of noise drawn whole, then again under clips that start anywhere
+// (as an area of the screen is redrawn alone): inside each clip every pixel takes the same picture
+// pixel as in the whole draw, outside it none is touched.
+TEST(SoftRaster, APixelTakesTheSamePicturePixelUnderAnyClip) {
+    Buffer noise(97, 89, 0);
+    uint32_t seed = 7;
+    for (uint32_t& p : noise.px) {
+        seed = seed * 1664525u + 1013904223u;
+        p = 0xff000000u | (seed >> 8);
+    }
+    const float angle = 0.31f;
+    Vec2 centre(81.4f, 77.9f);
+    auto at = [&](float dx, float dy) {
+        return Vec2(centre.x + dx * std::cos(angle) - dy * std::sin(angle),
+                    centre.y + dx * std::sin(angle) + dy * std::cos(angle));
+    };
+    const std::vector<Vertex> v{corner(at(-61, 52).x, at(-61, 52).y, 0, 1), corner(at(63, 52).x, at(63, 52).y, 1, 1),
+                                corner(at(-61, -57).x, at(-61, -57).y, 0, 0),
+                                corner(at(63, -57).x, at(63, -57).y, 1, 0)};
+    const int idx[6] = {0, 1, 2, 1, 3, 2};
+    Buffer whole(160, 160, 0xff000000);
+    ASSERT_TRUE(drawTriangles(whole.view, Clip{0, 0, 160, 160}, noise.view, v.data(), 4, idx, 6, Blend::None, true));
+    std::vector<Clip> clips;
+    for (int x = 1; x < 150; x += 3) clips.push_back(Clip{x, 0, 160, 160});  // cut on the left
+    for (int y = 1; y < 150; y += 7) clips.push_back(Clip{0, y, 160, 160});  // and from the top
+    for (int k = 0; k < 40; ++k)
+        clips.push_back(
+            Clip{(k * 37) % 130, (k * 53) % 130, (k * 37) % 130 + 9 + k, (k * 53) % 130 + 30});  // small areas
+    for (const Clip& c : clips) {
+        Buffer part(160, 160, 0xff000000);
+        ASSERT_TRUE(drawTriangles(part.view, c, noise.view, v.data(), 4, idx, 6, Blend::None, true));
+        int differ = 0;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 160; ++x) {
+                bool in = x >= c.x0 && x < c.x1 && y >= c.y0 && y < c.y1;
+                differ += part.at(x, y) != (in ? whole.at(x, y) : 0xff000000u);
+            }
+        EXPECT_EQ(differ, 0) << "clip " << c.x0 << "," << c.y0 << " to " << c.x1 << "," << c.y1;
+    }
 }
 
 }  // namespace
