@@ -4,6 +4,13 @@
 #include <cmath>
 #include <cstring>
 
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define POMELUNE_RASTER_AVX2 1
+// The vector helpers below are this file's own, called only from code built for the same vectors.
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+
 namespace engine::raster {
 
 namespace {
@@ -104,6 +111,80 @@ inline void span(uint32_t* out, int64_t count, int64_t u, int64_t v, int64_t du,
     }
 }
 
+#if POMELUNE_RASTER_AVX2
+// The picture over the target as span<Alpha> draws it, eight pixels at a time, for a span that
+// samples only inside the picture: the same integer sums on each pixel, all of them worked out and
+// then the one that applies kept (nothing there: the target as it was; wholly there: the picture
+// pixel; else the two mixed). Returns how many of the count it drew, from the start.
+// a * b / 255, rounded, as mul() does, in each lane.
+__attribute__((target("avx2"))) inline __m256i mul8(__m256i a, __m256i b) {
+    const __m256i x = _mm256_add_epi32(_mm256_mullo_epi32(a, b), _mm256_set1_epi32(128));
+    return _mm256_srli_epi32(_mm256_add_epi32(x, _mm256_srli_epi32(x, 8)), 8);
+}
+
+__attribute__((target("avx2"))) int64_t alphaSpan8(uint32_t* out, int64_t count, int64_t u, int64_t v, int64_t du,
+                                                   int64_t dv, const Pixels& picture, Colour4 colour, bool alpha) {
+    const int64_t n = count & ~int64_t(7);
+    if (n == 0) return 0;
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i U =
+        _mm256_add_epi32(_mm256_set1_epi32(int32_t(u)), _mm256_mullo_epi32(lane, _mm256_set1_epi32(int32_t(du))));
+    __m256i V =
+        _mm256_add_epi32(_mm256_set1_epi32(int32_t(v)), _mm256_mullo_epi32(lane, _mm256_set1_epi32(int32_t(dv))));
+    const __m256i stepU = _mm256_set1_epi32(int32_t(du * 8)), stepV = _mm256_set1_epi32(int32_t(dv * 8));
+    const __m256i stride = _mm256_set1_epi32(picture.stride);
+    const __m256i c255 = _mm256_set1_epi32(255), c128 = _mm256_set1_epi32(128), zero = _mm256_setzero_si256();
+    const __m256i rbMask = _mm256_set1_epi32(0xff00ff), rbRound = _mm256_set1_epi32(0x800080);
+    const __m256i alphaMask = _mm256_set1_epi32(int32_t(0xff000000u));
+    const bool tinted = colour.r != 255 || colour.g != 255 || colour.b != 255, faded = colour.a != 255;
+    const __m256i ca = _mm256_set1_epi32(colour.a), cr = _mm256_set1_epi32(colour.r), cg = _mm256_set1_epi32(colour.g),
+                  cb = _mm256_set1_epi32(colour.b);
+    const int* base = reinterpret_cast<const int*>(picture.data);
+    for (int64_t k = 0; k < n; k += 8, out += 8) {
+        __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(V, 16), stride), _mm256_srai_epi32(U, 16));
+        U = _mm256_add_epi32(U, stepU);
+        V = _mm256_add_epi32(V, stepV);
+        __m256i p = _mm256_i32gather_epi32(base, at, 4);
+        __m256i a = _mm256_srli_epi32(p, 24);
+        if (faded) a = mul8(a, ca);
+        __m256i none = _mm256_cmpeq_epi32(a, zero);
+        if (_mm256_movemask_epi8(none) == -1) continue;  // nothing of the picture here
+        if (tinted) {
+            __m256i r = mul8(_mm256_and_si256(_mm256_srli_epi32(p, 16), c255), cr);
+            __m256i g = mul8(_mm256_and_si256(_mm256_srli_epi32(p, 8), c255), cg);
+            __m256i b = mul8(_mm256_and_si256(p, c255), cb);
+            p = _mm256_or_si256(_mm256_or_si256(_mm256_and_si256(p, alphaMask), _mm256_slli_epi32(r, 16)),
+                                _mm256_or_si256(_mm256_slli_epi32(g, 8), b));
+        }
+        __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
+        __m256i keep = _mm256_sub_epi32(c255, a);
+        __m256i rb = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(_mm256_and_si256(p, rbMask), a),
+                                                       _mm256_mullo_epi32(_mm256_and_si256(d, rbMask), keep)),
+                                      rbRound);
+        rb = _mm256_and_si256(
+            _mm256_srli_epi32(_mm256_add_epi32(rb, _mm256_and_si256(_mm256_srli_epi32(rb, 8), rbMask)), 8), rbMask);
+        __m256i g = _mm256_add_epi32(
+            _mm256_add_epi32(_mm256_mullo_epi32(_mm256_and_si256(_mm256_srli_epi32(p, 8), c255), a),
+                             _mm256_mullo_epi32(_mm256_and_si256(_mm256_srli_epi32(d, 8), c255), keep)),
+            c128);
+        g = _mm256_and_si256(_mm256_srli_epi32(_mm256_add_epi32(g, _mm256_srli_epi32(g, 8)), 8), c255);
+        __m256i outA = alpha ? _mm256_add_epi32(a, mul8(_mm256_srli_epi32(d, 24), keep)) : c255;
+        __m256i mixed = _mm256_or_si256(_mm256_or_si256(_mm256_slli_epi32(outA, 24), rb), _mm256_slli_epi32(g, 8));
+        __m256i res = _mm256_blendv_epi8(mixed, p, _mm256_cmpeq_epi32(a, c255));
+        res = _mm256_blendv_epi8(res, d, none);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), res);
+    }
+    return n;
+}
+
+bool g_vectors = true;
+
+bool hasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has && g_vectors;
+}
+#endif
+
 // std::llround for the values met here (well inside 2^52): the same integer, without a call.
 inline int64_t roundHalfAway(double x) {
     int64_t i = int64_t(x);  // towards zero, exactly
@@ -168,6 +249,12 @@ void fill(const Pixels& target, const Clip& clip, const Pixels& picture, Corner 
     constexpr double kFix = 65536.0;
     const int64_t du = roundHalfAway(dudx * kFix), dv = roundHalfAway(dvdx * kFix);
     const int64_t step[3] = {e0.stepX, e1.stepX, e2.stepX};
+#if POMELUNE_RASTER_AVX2
+    constexpr int64_t kLane = int64_t(1) << 30;
+    const bool wide = hasAvx2() && picture.w < 16384 && picture.h < 16384 &&
+                      int64_t(picture.stride) * picture.h < kLane && std::abs(du) < kLane / 8 &&
+                      std::abs(dv) < kLane / 8;
+#endif
     for (int y = y0; y < y1; ++y) {
         int64_t w[3] = {e0.start + e0.stepY * (y - y0), e1.start + e1.stepY * (y - y0), e2.start + e2.stepY * (y - y0)};
         // The row's pixels inside all three edges: w + step * k >= 0 for k from `from` to `to`.
@@ -199,14 +286,59 @@ void fill(const Pixels& target, const Clip& clip, const Pixels& picture, Corner 
         const int64_t lastU = u + du * (last - first), lastV = v + dv * (last - first);
         const bool inside = std::min(u, lastU) >= 0 && (std::max(u, lastU) >> 16) <= maxU && std::min(v, lastV) >= 0 &&
                             (std::max(v, lastV) >> 16) <= maxV;
+        int64_t count = last - first + 1;
+#if POMELUNE_RASTER_AVX2
+        // Eight at a time where the positions fit the vector's 32-bit lanes (always, for the
+        // pictures a game has).
+        if constexpr (B == Blend::Alpha) {
+            if (inside && wide) {
+                int64_t done = alphaSpan8(out, count, u, v, du, dv, picture, colour, target.alpha);
+                out += done;
+                u += du * done;
+                v += dv * done;
+                count -= done;
+            }
+        }
+#endif
         if (inside)
-            span<B, false>(out, last - first + 1, u, v, du, dv, picture, colour, target.alpha);
+            span<B, false>(out, count, u, v, du, dv, picture, colour, target.alpha);
         else
-            span<B, true>(out, last - first + 1, u, v, du, dv, picture, colour, target.alpha);
+            span<B, true>(out, count, u, v, du, dv, picture, colour, target.alpha);
     }
 }
 
+// Brings the rows of the picture the vertices sample into the caches before they are read: a
+// turned picture is read along slants, which the processor cannot see coming, and between frames
+// its pixels have mostly left the caches.
+void warm(const Pixels& picture, const Vertex* v, int vertexCount) {
+    float u0 = 1, u1 = 0, v0 = 1, v1 = 0;
+    for (int i = 0; i < vertexCount; ++i) {
+        u0 = std::min(u0, v[i].uv.x), u1 = std::max(u1, v[i].uv.x);
+        v0 = std::min(v0, v[i].uv.y), v1 = std::max(v1, v[i].uv.y);
+    }
+    if (!(u0 <= u1 && v0 <= v1)) return;
+    auto texel = [](float t, int size) { return std::clamp(int(t * float(size)), 0, size - 1); };
+    const int x0 = texel(u0, picture.w), x1 = texel(u1, picture.w);
+    const int y0 = texel(v0, picture.h), y1 = texel(v1, picture.h);
+    // Read in order, one word a cache line, so that the processor streams the rows in ahead.
+    constexpr int kLine = 64 / sizeof(uint32_t);
+    uint32_t sum = 0;
+    for (int y = y0; y <= y1; ++y) {
+        const uint32_t* row = picture.data + size_t(y) * size_t(picture.stride);
+        for (int x = x0; x <= x1 + kLine - 1; x += kLine) sum += row[std::min(x, x1)];
+    }
+    asm volatile("" : : "r"(sum));  // the reads are the point: kept
+}
+
 }  // namespace
+
+void useVectors(bool on) {
+#if POMELUNE_RASTER_AVX2
+    g_vectors = on;
+#else
+    (void)on;
+#endif
+}
 
 bool drawTriangles(const Pixels& target, const Clip& given, const Pixels& picture, const Vertex* v, int vertexCount,
                    const int* idx, int indexCount, Blend b, bool redHigh) {
@@ -222,6 +354,7 @@ bool drawTriangles(const Pixels& target, const Clip& given, const Pixels& pictur
         return Corner{roundHalfAway(double(p.position.x) * kSub), roundHalfAway(double(p.position.y) * kSub), p.uv.x,
                       p.uv.y};
     };
+    warm(picture, v, vertexCount);
     for (int i = 0; i + 2 < indexCount; i += 3) {
         Colour4 c = v[idx[i]].colour;
         // The colour's red, green and blue as the layout orders them (bits 16, 8, 0).

@@ -12,8 +12,8 @@ namespace engine::raster {
 struct Pixels {
     uint32_t* data = nullptr;
     int w = 0, h = 0;
-    int stride = 0;      // pixels from one row to the next
-    bool alpha = true;   // whether the top byte is alpha (else it is ignored and written opaque)
+    int stride = 0;     // pixels from one row to the next
+    bool alpha = true;  // whether the top byte is alpha (else it is ignored and written opaque)
 };
 
 enum class Blend { None, Alpha, Add, Multiply, Modulate };
@@ -28,5 +28,9 @@ struct Clip {
 // uv in 0..1 of the picture.
 bool drawTriangles(const Pixels& target, const Clip& clip, const Pixels& picture, const Vertex* vertices,
                    int vertexCount, const int* indices, int indexCount, Blend blend, bool redFirst);
+
+// Whether spans may be drawn eight pixels at a time where the processor can (the default); the
+// pixels are the same either way, which tests check by drawing both.
+void useVectors(bool on);
 
 }  // namespace engine::raster

@@ -148,5 +148,47 @@ TEST(SoftRaster, APixelTakesTheSamePicturePixelUnderAnyClip) {
     }
 }
 
+// Spans drawn eight pixels at a time give exactly the pixels drawn one at a time: a turned picture
+// of every kind of alpha (none, whole, in between), under every kind of colour, over a target of
+// noise with and without alpha, and spans of every length.
+TEST(SoftRaster, EightAtATimeGivesThePixelsOfOneAtATime) {
+    uint32_t seed = 11;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    Buffer picture(53, 41, 0);
+    for (uint32_t& p : picture.px) {
+        uint32_t a = next() % 3 == 0 ? 0 : next() % 2 ? 255 : next() & 255;
+        p = a << 24 | (next() & 0xffffff);
+    }
+    const Colour4 colours[] = {{255, 255, 255, 255}, {255, 255, 255, 120}, {200, 90, 255, 255}, {10, 250, 128, 77}};
+    const int idx[6] = {0, 1, 2, 1, 3, 2};
+    for (bool alpha : {true, false})
+        for (const Colour4& c : colours)
+            for (float angle : {0.0f, 0.4f, 2.2f}) {
+                Vec2 centre(60.3f, 50.6f);
+                auto at = [&](float dx, float dy) {
+                    return Vec2(centre.x + dx * std::cos(angle) - dy * std::sin(angle),
+                                centre.y + dx * std::sin(angle) + dy * std::cos(angle));
+                };
+                std::vector<Vertex> v{
+                    corner(at(-47, 33).x, at(-47, 33).y, 0, 1, c), corner(at(45, 33).x, at(45, 33).y, 1, 1, c),
+                    corner(at(-47, -38).x, at(-47, -38).y, 0, 0, c), corner(at(45, -38).x, at(45, -38).y, 1, 0, c)};
+                Buffer one(120, 100, 0, alpha), eight(120, 100, 0, alpha);
+                for (size_t i = 0; i < one.px.size(); ++i) one.px[i] = eight.px[i] = next() | (next() << 24);
+                useVectors(false);
+                ASSERT_TRUE(drawTriangles(one.view, Clip{0, 0, 120, 100}, picture.view, v.data(), 4, idx, 6,
+                                          Blend::Alpha, true));
+                useVectors(true);
+                ASSERT_TRUE(drawTriangles(eight.view, Clip{0, 0, 120, 100}, picture.view, v.data(), 4, idx, 6,
+                                          Blend::Alpha, true));
+                int differ = 0;
+                for (size_t i = 0; i < one.px.size(); ++i) differ += one.px[i] != eight.px[i];
+                EXPECT_EQ(differ, 0) << "alpha " << alpha << " colour " << int(c.r) << "," << int(c.g) << ","
+                                     << int(c.b) << "," << int(c.a) << " angle " << angle;
+            }
+}
+
 }  // namespace
 }  // namespace enginetest
