@@ -446,7 +446,43 @@ bool SdlRenderBackend::clipChanges(TextureId texture, const Vertex* v, int verte
 void SdlRenderBackend::copyPixels(TextureId from, int x, int y, int w, int h) {
     // At its own size on whole pixels: each pixel copied as it is, whatever the clip.
     SDL_Rect r{x, y, w, h};
+    if (copyRows(sdlTexture(from), r)) return;
     copy(sdlTexture(from), &r, &r, SDL_BLENDMODE_NONE, SDL_Color{255, 255, 255, 255});
+}
+
+bool SdlRenderBackend::copyRows(SDL_Texture* t, SDL_Rect r) {
+    if (!software_ || !t || SDL_GetRenderTarget(sdl_)) return false;
+    SDL_Surface* screen = surface_ ? surface_ : window_ ? SDL_GetWindowSurface(window_) : nullptr;
+    if (!screen || SDL_MUSTLOCK(screen) || screen->format->BytesPerPixel != 4) return false;
+    Uint32 format = 0;
+    int access = 0, tw = 0, th = 0;
+    if (SDL_QueryTexture(t, &format, &access, &tw, &th) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+        format != screen->format->format)
+        return false;
+    // What SDL's copy would take: the rectangle within the clip, the screen and the picture.
+    SDL_Rect bounds{0, 0, std::min(screen->w, tw), std::min(screen->h, th)}, in;
+    if (!SDL_IntersectRect(&r, &bounds, &in)) in = SDL_Rect{0, 0, 0, 0};
+    if (clipped_ && !SDL_IntersectRect(&in, &clip_, &in)) in = SDL_Rect{0, 0, 0, 0};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) return false;
+    SDL_UnlockTexture(t);
+    if (capture_) {
+        CapturedFrame::Op op;
+        op.kind = CapturedFrame::Kind::Copy;
+        op.texture = t;
+        op.blend = SDL_BLENDMODE_NONE;
+        op.colour = SDL_Color{255, 255, 255, 255};
+        op.rect = op.to = r;
+        capture_->ops.push_back(op);
+    }
+    SDL_RenderFlush(sdl_);  // what SDL still holds goes first
+    // A copy of memory, row by row: the picture of the screen is in the screen's own layout.
+    for (int y = in.y; y < in.y + in.h; ++y)
+        std::memcpy(static_cast<uint8_t*>(screen->pixels) + size_t(y) * size_t(screen->pitch) + size_t(in.x) * 4,
+                    static_cast<const uint8_t*>(pixels) + size_t(y) * size_t(pitch) + size_t(in.x) * 4,
+                    size_t(in.w) * 4);
+    return true;
 }
 
 RenderBackend::TextureId SdlRenderBackend::keepScreen(TextureId reuse, int w, int h) {

@@ -141,6 +141,9 @@ private:
     void forgetStretchesOf(SDL_Texture* t);
     Stretches::iterator dropStretch(Stretches::iterator it);
     void restoreClip(SDL_Texture* target);
+    // The screen's kept picture (in the screen's layout) copied back into r by rows of memory;
+    // false where it cannot be (the caller lets SDL copy).
+    bool copyRows(SDL_Texture* t, SDL_Rect r);
     void trimStretches();
 
     // Turned, skewed and otherwise non-upright pictures drawn into the screen by the engine's own

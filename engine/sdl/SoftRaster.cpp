@@ -115,7 +115,7 @@ inline void span(uint32_t* out, int64_t count, int64_t u, int64_t v, int64_t du,
 // The picture over the target as span<Alpha> draws it, eight pixels at a time, for a span that
 // samples only inside the picture: the same integer sums on each pixel, all of them worked out and
 // then the one that applies kept (nothing there: the target as it was; wholly there: the picture
-// pixel; else the two mixed). Returns how many of the count it drew, from the start.
+// pixel; else the two mixed). Returns how many of the count it drew (all of them).
 // a * b / 255, rounded, as mul() does, in each lane.
 __attribute__((target("avx2"))) inline __m256i mul8(__m256i a, __m256i b) {
     const __m256i x = _mm256_add_epi32(_mm256_mullo_epi32(a, b), _mm256_set1_epi32(128));
@@ -124,8 +124,7 @@ __attribute__((target("avx2"))) inline __m256i mul8(__m256i a, __m256i b) {
 
 __attribute__((target("avx2"))) int64_t alphaSpan8(uint32_t* out, int64_t count, int64_t u, int64_t v, int64_t du,
                                                    int64_t dv, const Pixels& picture, Colour4 colour, bool alpha) {
-    const int64_t n = count & ~int64_t(7);
-    if (n == 0) return 0;
+    if (count <= 0) return 0;
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     __m256i U =
         _mm256_add_epi32(_mm256_set1_epi32(int32_t(u)), _mm256_mullo_epi32(lane, _mm256_set1_epi32(int32_t(du))));
@@ -140,11 +139,15 @@ __attribute__((target("avx2"))) int64_t alphaSpan8(uint32_t* out, int64_t count,
     const __m256i ca = _mm256_set1_epi32(colour.a), cr = _mm256_set1_epi32(colour.r), cg = _mm256_set1_epi32(colour.g),
                   cb = _mm256_set1_epi32(colour.b);
     const int* base = reinterpret_cast<const int*>(picture.data);
-    for (int64_t k = 0; k < n; k += 8, out += 8) {
+    for (int64_t k = 0; k < count; k += 8, out += 8) {
+        // The last few pixels of the span: only those lanes read and write.
+        const bool part = count - k < 8;
+        const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(int32_t(std::min<int64_t>(count - k, 8))), lane);
         __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(V, 16), stride), _mm256_srai_epi32(U, 16));
         U = _mm256_add_epi32(U, stepU);
         V = _mm256_add_epi32(V, stepV);
-        __m256i p = _mm256_i32gather_epi32(base, at, 4);
+        __m256i p = part ? _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), base, at, live, 4)
+                         : _mm256_i32gather_epi32(base, at, 4);
         __m256i a = _mm256_srli_epi32(p, 24);
         if (faded) a = mul8(a, ca);
         __m256i none = _mm256_cmpeq_epi32(a, zero);
@@ -156,7 +159,10 @@ __attribute__((target("avx2"))) int64_t alphaSpan8(uint32_t* out, int64_t count,
             p = _mm256_or_si256(_mm256_or_si256(_mm256_and_si256(p, alphaMask), _mm256_slli_epi32(r, 16)),
                                 _mm256_or_si256(_mm256_slli_epi32(g, 8), b));
         }
-        __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
+        alignas(32) uint32_t rest[8] = {};
+        const size_t restBytes = size_t(std::min<int64_t>(count - k, 8)) * sizeof(uint32_t);
+        if (part) std::memcpy(rest, out, restBytes);
+        __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(part ? rest : out));
         __m256i keep = _mm256_sub_epi32(c255, a);
         __m256i rb = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(_mm256_and_si256(p, rbMask), a),
                                                        _mm256_mullo_epi32(_mm256_and_si256(d, rbMask), keep)),
@@ -172,9 +178,14 @@ __attribute__((target("avx2"))) int64_t alphaSpan8(uint32_t* out, int64_t count,
         __m256i mixed = _mm256_or_si256(_mm256_or_si256(_mm256_slli_epi32(outA, 24), rb), _mm256_slli_epi32(g, 8));
         __m256i res = _mm256_blendv_epi8(mixed, p, _mm256_cmpeq_epi32(a, c255));
         res = _mm256_blendv_epi8(res, d, none);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), res);
+        if (part) {
+            _mm256_store_si256(reinterpret_cast<__m256i*>(rest), res);
+            std::memcpy(out, rest, restBytes);
+        } else {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), res);
+        }
     }
-    return n;
+    return count;
 }
 
 bool g_vectors = true;
