@@ -212,6 +212,22 @@ struct Corner {
     float u, v;
 };
 
+// Along a row, an edge's weight w + step * k: the first k where it is no longer negative (w < 0,
+// step > 0), and the last where it still is not (w >= 0, step < 0). Guessed in floating point,
+// then put right in integers, so that the answer is exactly the division's without dividing.
+inline int64_t firstInside(int64_t w, int64_t step, double inverse) {
+    int64_t k = int64_t(std::ceil(double(-w) * inverse));
+    while (k > 0 && w + step * (k - 1) >= 0) --k;
+    while (w + step * k < 0) ++k;
+    return k;
+}
+inline int64_t lastInside(int64_t w, int64_t step, double inverse) {
+    int64_t k = int64_t(double(w) * -inverse);
+    while (k > 0 && w + step * k < 0) --k;
+    while (w + step * (k + 1) >= 0) ++k;
+    return k;
+}
+
 template <Blend B>
 void fill(const Pixels& target, const Clip& clip, const Pixels& picture, Corner c0, Corner c1, Corner c2,
           Colour4 colour) {
@@ -260,6 +276,8 @@ void fill(const Pixels& target, const Clip& clip, const Pixels& picture, Corner 
     constexpr double kFix = 65536.0;
     const int64_t du = roundHalfAway(dudx * kFix), dv = roundHalfAway(dvdx * kFix);
     const int64_t step[3] = {e0.stepX, e1.stepX, e2.stepX};
+    const double inverse[3] = {step[0] ? 1.0 / double(step[0]) : 0.0, step[1] ? 1.0 / double(step[1]) : 0.0,
+                               step[2] ? 1.0 / double(step[2]) : 0.0};
 #if POMELUNE_RASTER_AVX2
     constexpr int64_t kLane = int64_t(1) << 30;
     const bool wide = hasAvx2() && picture.w < 16384 && picture.h < 16384 &&
@@ -272,12 +290,12 @@ void fill(const Pixels& target, const Clip& clip, const Pixels& picture, Corner 
         int64_t from = 0, to = int64_t(xe - xs) - 1;
         for (int k = 0; k < 3 && from <= to; ++k) {
             if (step[k] > 0) {
-                if (w[k] < 0) from = std::max(from, (-w[k] + step[k] - 1) / step[k]);
+                if (w[k] < 0) from = std::max(from, firstInside(w[k], step[k], inverse[k]));
             } else if (step[k] < 0) {
                 if (w[k] < 0)
                     to = -1;
                 else
-                    to = std::min(to, w[k] / -step[k]);
+                    to = std::min(to, lastInside(w[k], step[k], inverse[k]));
             } else if (w[k] < 0) {
                 to = -1;
             }
