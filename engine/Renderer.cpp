@@ -159,11 +159,15 @@ void Renderer::composeHeld() {
         return;
     }
     // The kept picture follows the frames' unchanged start: made where there is one, made again
-    // further up once the frames have begun with more unchanged draws for a while.
-    constexpr int kSettleFrames = 30;
+    // further up once the frames have begun with more unchanged draws for a while. Each making
+    // draws the whole frame, so where a draw it took in changes again now and then (a blink, a
+    // drop), the wait before taking it in doubles each time, up to about a minute.
+    constexpr int kSettleFrames = 30, kLongestSettle = 64 * kSettleFrames;
     size_t start = sameStart();
     if (!keptStillHolds()) {
         if (kept_.draws) {
+            // Nothing of the frame's start the same: a new screen, which starts afresh.
+            settleFrames_ = start == 0 ? kSettleFrames : std::min(2 * settleFrames_, kLongestSettle);
             kept_.draws = 0;
             kept_.frame.clear();
         }
@@ -173,7 +177,7 @@ void Renderer::composeHeld() {
         }
     } else if (start > kept_.draws) {
         longerStart_ = longerStarts_ ? std::min(longerStart_, start) : start;
-        if (++longerStarts_ >= kSettleFrames) {
+        if (++longerStarts_ >= settleFrames_) {
             keepAndDraw(longerStart_);
             return;
         }
@@ -275,6 +279,7 @@ void Renderer::keepAndDraw(size_t n) {
 
 void Renderer::dropKept() {
     longerStarts_ = 0;
+    settleFrames_ = 30;
     kept_.draws = 0;
     kept_.frame.clear();
     if (kept_.id && backend_) backend_->destroyTexture(kept_.id);

@@ -254,6 +254,8 @@ private:
     // fewest of them.
     int longerStarts_ = 0;
     size_t longerStart_ = 0;
+    // How many such frames make the kept picture take in more (grows when what it took in changes).
+    int settleFrames_ = 30;
     // What the frames drawn since the last present changed, to show.
     std::vector<Rect> shown_;
     bool showWhole_ = true;
