@@ -138,6 +138,9 @@ private:
     // The picture holding t's rectangle `from` stretched to w x h, and where in it (`part`).
     SDL_Texture* stretchedFor(SDL_Texture* t, const SDL_Rect& from, int w, int h, SDL_Rect& part);
     void copy(SDL_Texture* t, const SDL_Rect* from, const SDL_Rect* to, SDL_BlendMode mode, SDL_Color mod);
+    // A copy at its own size with straight alpha into the screen, blended by the engine from the
+    // picture's memory with the very sums SDL's blitter uses; false where it cannot (SDL copies).
+    bool blendOwn(SDL_Texture* t, const SDL_Rect& from, const SDL_Rect& to, SDL_BlendMode mode, SDL_Color mod);
     void forgetStretchesOf(SDL_Texture* t);
     Stretches::iterator dropStretch(Stretches::iterator it);
     void restoreClip(SDL_Texture* target);

@@ -361,6 +361,69 @@ void warm(const Pixels& picture, const Vertex* v, int vertexCount) {
 
 }  // namespace
 
+namespace {
+inline uint32_t sdlOver(uint32_t s, uint32_t d) {
+    const uint32_t a = s >> 24;
+    if (a == 0) return d;
+    if (a == 255) return s;
+    const uint32_t keep = 255 - a;
+    auto ch = [&](int shift, uint32_t sa) {
+        return ((((s >> shift) & 255) * sa) >> 8) + ((((d >> shift) & 255) * keep) >> 8);
+    };
+    return ch(24, 255) << 24 | ch(16, a) << 16 | ch(8, a) << 8 | ch(0, a);
+}
+
+#if POMELUNE_RASTER_AVX2
+// Two pixels in each 128-bit half, a channel to a 16-bit lane, with their alphas spread
+// likewise: the picture's colour scaled by its alpha, its alpha by 255, the target's by the rest.
+__attribute__((target("avx2"))) inline __m256i overHalf(__m256i sp, __m256i dp, __m256i al) {
+    const __m256i alphaLane = _mm256_set1_epi64x(int64_t(0x00ff000000000000));
+    __m256i sa = _mm256_or_si256(_mm256_andnot_si256(alphaLane, al), alphaLane);
+    __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(255), al);
+    __m256i x = _mm256_srli_epi16(_mm256_mullo_epi16(sp, sa), 8);
+    __m256i y = _mm256_srli_epi16(_mm256_mullo_epi16(dp, keep), 8);
+    return _mm256_add_epi16(x, y);
+}
+
+__attribute__((target("avx2"))) void sdlOverRow8(uint32_t* out, const uint32_t* in, int n) {
+    const __m256i zero = _mm256_setzero_si256();
+    int k = 0;
+    for (; k + 8 <= n; k += 8) {
+        __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + k));
+        __m256i a32 = _mm256_srli_epi32(s, 24);
+        __m256i none = _mm256_cmpeq_epi32(a32, zero);
+        if (_mm256_movemask_epi8(none) == -1) continue;
+        __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + k));
+        __m256i whole = _mm256_cmpeq_epi32(a32, _mm256_set1_epi32(255));
+        // Each pixel's alpha in the four 16-bit lanes of its half.
+        __m256i a16 = _mm256_or_si256(a32, _mm256_slli_epi32(a32, 16));
+        __m256i lo = _mm256_unpacklo_epi32(a16, a16), hi = _mm256_unpackhi_epi32(a16, a16);
+        __m256i rl = overHalf(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), lo);
+        __m256i rh = overHalf(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), hi);
+        __m256i mixed = _mm256_packus_epi16(rl, rh);
+        __m256i res = _mm256_blendv_epi8(mixed, s, whole);
+        res = _mm256_blendv_epi8(res, d, none);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), res);
+    }
+    for (; k < n; ++k) out[k] = sdlOver(in[k], out[k]);
+}
+#endif
+}  // namespace
+
+void blendCopy(const Pixels& target, int x, int y, const Pixels& picture, int px, int py, int w, int h) {
+    for (int row = 0; row < h; ++row) {
+        uint32_t* out = target.data + size_t(y + row) * size_t(target.stride) + size_t(x);
+        const uint32_t* in = picture.data + size_t(py + row) * size_t(picture.stride) + size_t(px);
+#if POMELUNE_RASTER_AVX2
+        if (hasAvx2()) {
+            sdlOverRow8(out, in, w);
+            continue;
+        }
+#endif
+        for (int k = 0; k < w; ++k) out[k] = sdlOver(in[k], out[k]);
+    }
+}
+
 void useVectors(bool on) {
 #if POMELUNE_RASTER_AVX2
     g_vectors = on;

@@ -29,6 +29,13 @@ struct Clip {
 bool drawTriangles(const Pixels& target, const Clip& clip, const Pixels& picture, const Vertex* vertices,
                    int vertexCount, const int* indices, int indexCount, Blend blend, bool redFirst);
 
+// A w x h block of the picture from (px, py) over the target at (x, y), unscaled, as SDL's
+// software renderer blends a copy with straight alpha and no colour: each channel
+// (s * a >> 8) + (d * (255 - a) >> 8), the target's top byte too (as if the picture's were 255);
+// a picture pixel wholly there replaces the target's, one with nothing leaves it. The block must
+// lie inside both.
+void blendCopy(const Pixels& target, int x, int y, const Pixels& picture, int px, int py, int w, int h);
+
 // Whether spans may be drawn eight pixels at a time where the processor can (the default); the
 // pixels are the same either way, which tests check by drawing both.
 void useVectors(bool on);

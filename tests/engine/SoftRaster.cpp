@@ -2,9 +2,11 @@
 // blend mixes a picture into them.
 #include "engine/sdl/SoftRaster.hpp"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace enginetest {
@@ -188,6 +190,57 @@ TEST(SoftRaster, EightAtATimeGivesThePixelsOfOneAtATime) {
                 EXPECT_EQ(differ, 0) << "alpha " << alpha << " colour " << int(c.r) << "," << int(c.g) << ","
                                      << int(c.b) << "," << int(c.a) << " angle " << angle;
             }
+}
+
+// A picture copied at its own size with straight alpha takes the very pixels SDL's software
+// renderer gives it, into a screen with alpha and one without, at every alpha and row length.
+TEST(SoftRaster, ACopyBlendsAsSdlsSoftwareRendererDoes) {
+    uint32_t seed = 5;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8 | (seed & 0xff000000u);
+    };
+    const int w = 37, h = 9;
+    for (Uint32 layout : {Uint32(SDL_PIXELFORMAT_ARGB8888), Uint32(SDL_PIXELFORMAT_RGB888)}) {
+        SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, w + 4, h, 32, layout);
+        ASSERT_NE(screen, nullptr) << SDL_GetError();
+        SDL_Renderer* r = SDL_CreateSoftwareRenderer(screen);
+        ASSERT_NE(r, nullptr) << SDL_GetError();
+        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        std::vector<uint32_t> picture(size_t(w) * h), before(size_t(w + 4) * h);
+        for (size_t i = 0; i < picture.size(); ++i) {
+            uint32_t a = i % 5 == 0 ? 0 : i % 5 == 1 ? 255 : (next() >> 24);
+            picture[i] = a << 24 | (next() & 0xffffff);
+        }
+        for (uint32_t& p : before) p = next();
+        SDL_UpdateTexture(t, nullptr, picture.data(), w * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        auto* px = static_cast<uint32_t*>(screen->pixels);
+        for (int y = 0; y < h; ++y) std::memcpy(px + y * screen->pitch / 4, &before[size_t(y) * (w + 4)], (w + 4) * 4);
+        SDL_Rect to{3, 0, w, h};
+        SDL_RenderCopy(r, t, nullptr, &to);
+        SDL_RenderFlush(r);
+        Buffer ours(w + 4, h, 0);
+        ours.px = before;
+        ours.view.data = ours.px.data();
+        Buffer from(w, h, 0);
+        from.px = picture;
+        from.view.data = from.px.data();
+        for (bool vectors : {true, false}) {
+            Buffer mine = ours;
+            mine.view.data = mine.px.data();
+            useVectors(vectors);
+            blendCopy(mine.view, 3, 0, from.view, 0, 0, w, h);
+            int differ = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w + 4; ++x) differ += mine.at(x, y) != px[y * screen->pitch / 4 + x];
+            EXPECT_EQ(differ, 0) << SDL_GetPixelFormatName(layout) << (vectors ? " eight at a time" : " one at a time");
+        }
+        useVectors(true);
+        SDL_DestroyTexture(t);
+        SDL_DestroyRenderer(r);
+        SDL_FreeSurface(screen);
+    }
 }
 
 }  // namespace
