@@ -469,8 +469,35 @@ std::vector<Renderer::Box> Renderer::changedBoxes() const {
         while (tail < was.size() - head && tail < now.size() - head &&
                frame_.same(now[now.size() - 1 - tail], previous_, was[was.size() - 1 - tail]))
             ++tail;
-        for (size_t i = head; i < was.size() - tail; ++i) add(was[i], previous_);
-        for (size_t i = head; i < now.size() - tail; ++i) add(now[i], frame_);
+        // Between them, the longest run of draws both frames make in the same order stays too: a
+        // pixel that none of the others touch gets those same draws in that order. (A drop that
+        // dries among others that move leaves the rest of the screen as it was.)
+        const size_t n = was.size() - tail - head, m = now.size() - tail - head;
+        constexpr size_t kMostPairs = size_t(1) << 16;
+        if (n * m > kMostPairs) {
+            for (size_t i = head; i < was.size() - tail; ++i) add(was[i], previous_);
+            for (size_t i = head; i < now.size() - tail; ++i) add(now[i], frame_);
+            return boxes;
+        }
+        // longest[i * (m + 1) + j]: how many draws from was[head + i] and now[head + j] on match.
+        std::vector<uint16_t> longest((n + 1) * (m + 1), 0);
+        auto at = [&](size_t i, size_t j) -> uint16_t& { return longest[i * (m + 1) + j]; };
+        for (size_t i = n; i-- > 0;)
+            for (size_t j = m; j-- > 0;)
+                at(i, j) = frame_.same(now[head + j], previous_, was[head + i]) ? uint16_t(at(i + 1, j + 1) + 1)
+                                                                                : std::max(at(i + 1, j), at(i, j + 1));
+        size_t i = 0, j = 0;
+        while (i < n && j < m) {
+            if (frame_.same(now[head + j], previous_, was[head + i])) {
+                ++i, ++j;
+            } else if (at(i + 1, j) >= at(i, j + 1)) {
+                add(was[head + i++], previous_);
+            } else {
+                add(now[head + j++], frame_);
+            }
+        }
+        for (; i < n; ++i) add(was[head + i], previous_);
+        for (; j < m; ++j) add(now[head + j], frame_);
     }
     return boxes;
 }
