@@ -411,7 +411,7 @@ void SdlRenderBackend::drawTriangles(TextureId texture, const Vertex* vertices, 
     SDL_RenderGeometry(sdl_, t, v, vertexCount, indices, indexCount);
 }
 
-const SdlRenderBackend::Picture* SdlRenderBackend::pictureOf(SDL_Texture* t) {
+SdlRenderBackend::Picture* SdlRenderBackend::pictureOf(SDL_Texture* t) {
     auto it = pictures_.find(t);
     if (it != pictures_.end()) return &it->second;
     Uint32 format = 0;
@@ -449,15 +449,18 @@ bool SdlRenderBackend::rasterise(SDL_Texture* t, const Vertex* v, int vertexCoun
         case SDL_BLENDMODE_MUL: blend = raster::Blend::Multiply; break;
         default: return false;
     }
-    const Picture* picture = pictureOf(t);
+    Picture* picture = pictureOf(t);
     if (!picture) return false;
     SDL_RenderFlush(sdl_);  // what SDL still holds goes first
+    // A picture drawn in several areas of a frame is read in by the first.
+    const bool warm = picture->warmedIn == frames_;
+    picture->warmedIn = frames_;
     raster::Pixels target{static_cast<uint32_t*>(screen->pixels), screen->w, screen->h, screen->pitch / 4, alpha};
     raster::Pixels from{const_cast<uint32_t*>(picture->pixels), picture->w, picture->h, picture->stride, true};
     raster::Clip clip{0, 0, screen->w, screen->h};
     if (clipped_) clip = raster::Clip{clip_.x, clip_.y, clip_.x + clip_.w, clip_.y + clip_.h};
     bool redHigh = format_ == SDL_PIXELFORMAT_ARGB8888;
-    return raster::drawTriangles(target, clip, from, v, vertexCount, idx, indexCount, blend, redHigh);
+    return raster::drawTriangles(target, clip, from, v, vertexCount, idx, indexCount, blend, redHigh, warm);
 }
 
 bool SdlRenderBackend::clipChanges(TextureId texture, const Vertex* v, int vertexCount, const int* idx,

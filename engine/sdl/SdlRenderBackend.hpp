@@ -158,9 +158,10 @@ private:
     struct Picture {
         const uint32_t* pixels = nullptr;  // the texture's own memory
         int w = 0, h = 0, stride = 0;
+        unsigned warmedIn = ~0u;  // the frame whose first draw of it read its rows in
     };
     // The picture's pixels, or null for a picture drawn into (a canvas) or in another layout.
-    const Picture* pictureOf(SDL_Texture* t);
+    Picture* pictureOf(SDL_Texture* t);
     std::unordered_map<SDL_Texture*, Picture> pictures_;
 };
 

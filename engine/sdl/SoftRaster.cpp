@@ -433,7 +433,7 @@ void useVectors(bool on) {
 }
 
 bool drawTriangles(const Pixels& target, const Clip& given, const Pixels& picture, const Vertex* v, int vertexCount,
-                   const int* idx, int indexCount, Blend b, bool redHigh) {
+                   const int* idx, int indexCount, Blend b, bool redHigh, bool pictureWarm) {
     if (!target.data || !picture.data || picture.w <= 0 || picture.h <= 0) return false;
     for (int i = 0; i < indexCount; ++i)
         if (idx[i] < 0 || idx[i] >= vertexCount) return false;
@@ -446,7 +446,7 @@ bool drawTriangles(const Pixels& target, const Clip& given, const Pixels& pictur
         return Corner{roundHalfAway(double(p.position.x) * kSub), roundHalfAway(double(p.position.y) * kSub), p.uv.x,
                       p.uv.y};
     };
-    warm(picture, v, vertexCount);
+    if (!pictureWarm) warm(picture, v, vertexCount);
     for (int i = 0; i + 2 < indexCount; i += 3) {
         Colour4 c = v[idx[i]].colour;
         // The colour's red, green and blue as the layout orders them (bits 16, 8, 0).

@@ -26,8 +26,11 @@ struct Clip {
 // Triangles (indices into vertices) whose three corners have one colour; false, drawing nothing,
 // when one does not (the caller draws those another way). Positions are in the target's pixels,
 // uv in 0..1 of the picture.
+// Unless told the picture is fresh in the caches (drawn from already this frame), the rows it
+// samples are read in first.
 bool drawTriangles(const Pixels& target, const Clip& clip, const Pixels& picture, const Vertex* vertices,
-                   int vertexCount, const int* indices, int indexCount, Blend blend, bool redFirst);
+                   int vertexCount, const int* indices, int indexCount, Blend blend, bool redFirst,
+                   bool pictureWarm = false);
 
 // A w x h block of the picture from (px, py) over the target at (x, y), unscaled, as SDL's
 // software renderer blends a copy with straight alpha and no colour: each channel
