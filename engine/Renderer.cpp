@@ -159,11 +159,15 @@ void Renderer::composeHeld() {
         return;
     }
     // The kept picture follows the frames' unchanged start: made where there is one, made again
-    // further up once the frames have begun with more unchanged draws for a while.
-    constexpr int kSettleFrames = 30;
+    // further up once the frames have begun with more unchanged draws for a while. Each making
+    // draws the whole frame, so where a draw it took in changes again now and then (a blink, a
+    // drop), the wait before taking it in doubles each time, up to about a minute.
+    constexpr int kSettleFrames = 30, kLongestSettle = 64 * kSettleFrames;
     size_t start = sameStart();
     if (!keptStillHolds()) {
         if (kept_.draws) {
+            // Nothing of the frame's start the same: a new screen, which starts afresh.
+            settleFrames_ = start == 0 ? kSettleFrames : std::min(2 * settleFrames_, kLongestSettle);
             kept_.draws = 0;
             kept_.frame.clear();
         }
@@ -173,7 +177,7 @@ void Renderer::composeHeld() {
         }
     } else if (start > kept_.draws) {
         longerStart_ = longerStarts_ ? std::min(longerStart_, start) : start;
-        if (++longerStarts_ >= kSettleFrames) {
+        if (++longerStarts_ >= settleFrames_) {
             keepAndDraw(longerStart_);
             return;
         }
@@ -186,7 +190,8 @@ void Renderer::composeHeld() {
     Rect design = targetArea();
     // Past about half the screen, or in many pieces, one whole redraw costs less.
     constexpr size_t kMostAreas = 128;
-    if (double(changed) > 0.5 * double(design.size.width) * double(design.size.height) || areas.size() > kMostAreas) {
+    if (redraws_ != Redraws::Parts &&
+        (double(changed) > 0.5 * double(design.size.width) * double(design.size.height) || areas.size() > kMostAreas)) {
         composeWhole(false);
         return;
     }
@@ -274,6 +279,7 @@ void Renderer::keepAndDraw(size_t n) {
 
 void Renderer::dropKept() {
     longerStarts_ = 0;
+    settleFrames_ = 30;
     kept_.draws = 0;
     kept_.frame.clear();
     if (kept_.id && backend_) backend_->destroyTexture(kept_.id);
@@ -463,8 +469,35 @@ std::vector<Renderer::Box> Renderer::changedBoxes() const {
         while (tail < was.size() - head && tail < now.size() - head &&
                frame_.same(now[now.size() - 1 - tail], previous_, was[was.size() - 1 - tail]))
             ++tail;
-        for (size_t i = head; i < was.size() - tail; ++i) add(was[i], previous_);
-        for (size_t i = head; i < now.size() - tail; ++i) add(now[i], frame_);
+        // Between them, the longest run of draws both frames make in the same order stays too: a
+        // pixel that none of the others touch gets those same draws in that order. (A drop that
+        // dries among others that move leaves the rest of the screen as it was.)
+        const size_t n = was.size() - tail - head, m = now.size() - tail - head;
+        constexpr size_t kMostPairs = size_t(1) << 16;
+        if (n * m > kMostPairs) {
+            for (size_t i = head; i < was.size() - tail; ++i) add(was[i], previous_);
+            for (size_t i = head; i < now.size() - tail; ++i) add(now[i], frame_);
+            return boxes;
+        }
+        // longest[i * (m + 1) + j]: how many draws from was[head + i] and now[head + j] on match.
+        std::vector<uint16_t> longest((n + 1) * (m + 1), 0);
+        auto at = [&](size_t i, size_t j) -> uint16_t& { return longest[i * (m + 1) + j]; };
+        for (size_t i = n; i-- > 0;)
+            for (size_t j = m; j-- > 0;)
+                at(i, j) = frame_.same(now[head + j], previous_, was[head + i]) ? uint16_t(at(i + 1, j + 1) + 1)
+                                                                                : std::max(at(i + 1, j), at(i, j + 1));
+        size_t i = 0, j = 0;
+        while (i < n && j < m) {
+            if (frame_.same(now[head + j], previous_, was[head + i])) {
+                ++i, ++j;
+            } else if (at(i + 1, j) >= at(i, j + 1)) {
+                add(was[head + i++], previous_);
+            } else {
+                add(now[head + j++], frame_);
+            }
+        }
+        for (; i < n; ++i) add(was[head + i], previous_);
+        for (; j < m; ++j) add(now[head + j], frame_);
     }
     return boxes;
 }

@@ -96,8 +96,10 @@ public:
     // draws are held and compared with the last frame's; only the areas where they differ are drawn
     // again, and only those areas are shown. The first draws that stay the same frame after frame
     // are kept in a picture of the screen, so an area starts as a copy from it. Whole: every held
-    // frame drawn whole, to compare Changed with. All three give the same pixels.
-    enum class Redraws { Direct, Changed, Whole };
+    // frame drawn whole, to compare Changed with. Parts: as Changed, but however much changed it
+    // is redrawn in its areas, never whole (so a comparison with Whole tries every draw under
+    // clips). All four give the same pixels.
+    enum class Redraws { Direct, Changed, Whole, Parts };
     void setRedraws(Redraws r) {
         redraws_ = r;
         whole_ = true;
@@ -252,6 +254,8 @@ private:
     // fewest of them.
     int longerStarts_ = 0;
     size_t longerStart_ = 0;
+    // How many such frames make the kept picture take in more (grows when what it took in changes).
+    int settleFrames_ = 30;
     // What the frames drawn since the last present changed, to show.
     std::vector<Rect> shown_;
     bool showWhole_ = true;

@@ -506,7 +506,7 @@ int run(const Options& o, const std::string& exePath) {
         }
     }
     constexpr Renderer::Redraws kRedraws[] = {Renderer::Redraws::Direct, Renderer::Redraws::Changed,
-                                              Renderer::Redraws::Whole};
+                                              Renderer::Redraws::Whole, Renderer::Redraws::Parts};
     view->renderer().setRedraws(kRedraws[int(o.redraws)]);
     d.setOpenGLView(view);
     log("pomelune: drawing through %s", view->backendName());

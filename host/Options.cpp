@@ -33,8 +33,9 @@ std::string usageText() {
            "                     through SDL's offscreen driver)\n"
            "  --redraws MODE     with SDL's software renderer: changed (default: only where\n"
            "                     the frame changed is drawn and shown), direct (every frame\n"
-           "                     drawn whole as it comes) or whole (every frame drawn whole\n"
-           "                     the way changed draws it); all three give the same pixels\n"
+           "                     drawn whole as it comes), whole (every frame drawn whole\n"
+           "                     the way changed draws it) or parts (as changed, but never\n"
+           "                     whole however much changed); all give the same pixels\n"
            "  --draw-every N     with --headless, draw the screen every N frames as a window\n"
            "                     does every frame (without it only a shot draws)\n"
            "  --replay FILE      play a script of timed input (see below)\n"
@@ -102,8 +103,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
                 o.redraws = Options::Redraws::Changed;
             } else if (v == "whole") {
                 o.redraws = Options::Redraws::Whole;
+            } else if (v == "parts") {
+                o.redraws = Options::Redraws::Parts;
             } else {
-                out.error = "--redraws is direct, changed or whole, not \"" + v + "\"";
+                out.error = "--redraws is direct, changed, whole or parts, not \"" + v + "\"";
                 return out;
             }
         } else if (a == "--draw-every") {

@@ -27,7 +27,7 @@ struct Options {
     // itself a software rasteriser.
     bool rendererChosen = false;
     // How SDL's software renderer redraws a frame (see engine::Renderer::Redraws).
-    enum class Redraws { Direct, Changed, Whole };
+    enum class Redraws { Direct, Changed, Whole, Parts };
     Redraws redraws = Redraws::Changed;
     int drawEvery = 0;        // headless, the screen drawn every this many frames (0: only for shots)
     std::string assets;       // empty: look next to the executable, then the build's folder

@@ -250,6 +250,25 @@ SDL_Texture* SdlRenderBackend::stretchedFor(SDL_Texture* t, const SDL_Rect& from
     // Every pixel of the part replaced by the stretched picture, alpha included, filtered as its
     // picture is; a stretch depends only on the rectangle taken and the size it is stretched to.
     copy(t, &from, &part, SDL_BLENDMODE_NONE, SDL_Color{255, 255, 255, 255});
+    if (!pulsing && !capture_) {
+        // Kept as plain memory, so that drawing it blends it straight from there (see blendOwn).
+        if (SDL_Texture* readable = SDL_CreateTexture(sdl_, format_, SDL_TEXTUREACCESS_STREAMING, w, h)) {
+            void* pixels = nullptr;
+            int pitch = 0;
+            bool read = SDL_LockTexture(readable, nullptr, &pixels, &pitch) == 0;
+            if (read) {
+                read = SDL_RenderReadPixels(sdl_, &part, format_, pixels, pitch) == 0;
+                SDL_UnlockTexture(readable);
+            }
+            if (read) {
+                SDL_SetTextureBlendMode(readable, SDL_BLENDMODE_BLEND);
+                SDL_DestroyTexture(into);
+                into = readable;
+            } else {
+                SDL_DestroyTexture(readable);
+            }
+        }
+    }
     retarget(target);
     restoreClip(target);
     if (!pulsing) {
@@ -277,6 +296,7 @@ void SdlRenderBackend::copy(SDL_Texture* t, const SDL_Rect* from, const SDL_Rect
         if (to) op.to = *to;
         capture_->ops.push_back(op);
     }
+    if (from && to && blendOwn(t, *from, *to, mode, mod)) return;
     SDL_SetTextureBlendMode(t, mode);
     SDL_SetTextureColorMod(t, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(t, mod.a);
@@ -285,7 +305,33 @@ void SdlRenderBackend::copy(SDL_Texture* t, const SDL_Rect* from, const SDL_Rect
     SDL_SetTextureAlphaMod(t, 255);
 }
 
+bool SdlRenderBackend::blendOwn(SDL_Texture* t, const SDL_Rect& from, const SDL_Rect& to, SDL_BlendMode mode,
+                                SDL_Color mod) {
+    if (!software_ || mode != SDL_BLENDMODE_BLEND || from.w != to.w || from.h != to.h || mod.r != 255 || mod.g != 255 ||
+        mod.b != 255 || mod.a != 255 || SDL_GetRenderTarget(sdl_))
+        return false;
+    SDL_Surface* screen = surface_ ? surface_ : window_ ? SDL_GetWindowSurface(window_) : nullptr;
+    if (!screen || SDL_MUSTLOCK(screen)) return false;
+    // The screen in the pictures' layout, or that layout without its alpha (as SDL blends them).
+    Uint32 f = screen->format->format;
+    if (f != format_ && !(format_ == SDL_PIXELFORMAT_ARGB8888 && f == SDL_PIXELFORMAT_RGB888) &&
+        !(format_ == SDL_PIXELFORMAT_ABGR8888 && f == SDL_PIXELFORMAT_BGR888))
+        return false;
+    const Picture* picture = pictureOf(t);
+    if (!picture || from.x < 0 || from.y < 0 || from.x + from.w > picture->w || from.y + from.h > picture->h)
+        return false;
+    SDL_Rect bounds{0, 0, screen->w, screen->h}, in;
+    if (!SDL_IntersectRect(&to, &bounds, &in)) return true;
+    if (clipped_ && !SDL_IntersectRect(&in, &clip_, &in)) return true;
+    SDL_RenderFlush(sdl_);  // what SDL still holds goes first
+    raster::Pixels target{static_cast<uint32_t*>(screen->pixels), screen->w, screen->h, screen->pitch / 4, true};
+    raster::Pixels source{const_cast<uint32_t*>(picture->pixels), picture->w, picture->h, picture->stride, true};
+    raster::blendCopy(target, in.x, in.y, source, from.x + in.x - to.x, from.y + in.y - to.y, in.w, in.h);
+    return true;
+}
+
 SdlRenderBackend::Stretches::iterator SdlRenderBackend::dropStretch(Stretches::iterator it) {
+    pictures_.erase(it->second.texture);
     stretchedBytes_ -= size_t(it->first.toW) * size_t(it->first.toH) * 4;
     SDL_DestroyTexture(it->second.texture);
     return stretched_.erase(it);
@@ -365,7 +411,7 @@ void SdlRenderBackend::drawTriangles(TextureId texture, const Vertex* vertices, 
     SDL_RenderGeometry(sdl_, t, v, vertexCount, indices, indexCount);
 }
 
-const SdlRenderBackend::Picture* SdlRenderBackend::pictureOf(SDL_Texture* t) {
+SdlRenderBackend::Picture* SdlRenderBackend::pictureOf(SDL_Texture* t) {
     auto it = pictures_.find(t);
     if (it != pictures_.end()) return &it->second;
     Uint32 format = 0;
@@ -403,15 +449,18 @@ bool SdlRenderBackend::rasterise(SDL_Texture* t, const Vertex* v, int vertexCoun
         case SDL_BLENDMODE_MUL: blend = raster::Blend::Multiply; break;
         default: return false;
     }
-    const Picture* picture = pictureOf(t);
+    Picture* picture = pictureOf(t);
     if (!picture) return false;
     SDL_RenderFlush(sdl_);  // what SDL still holds goes first
+    // A picture drawn in several areas of a frame is read in by the first.
+    const bool warm = picture->warmedIn == frames_;
+    picture->warmedIn = frames_;
     raster::Pixels target{static_cast<uint32_t*>(screen->pixels), screen->w, screen->h, screen->pitch / 4, alpha};
     raster::Pixels from{const_cast<uint32_t*>(picture->pixels), picture->w, picture->h, picture->stride, true};
     raster::Clip clip{0, 0, screen->w, screen->h};
     if (clipped_) clip = raster::Clip{clip_.x, clip_.y, clip_.x + clip_.w, clip_.y + clip_.h};
     bool redHigh = format_ == SDL_PIXELFORMAT_ARGB8888;
-    return raster::drawTriangles(target, clip, from, v, vertexCount, idx, indexCount, blend, redHigh);
+    return raster::drawTriangles(target, clip, from, v, vertexCount, idx, indexCount, blend, redHigh, warm);
 }
 
 bool SdlRenderBackend::clipChanges(TextureId texture, const Vertex* v, int vertexCount, const int* idx,
@@ -446,7 +495,43 @@ bool SdlRenderBackend::clipChanges(TextureId texture, const Vertex* v, int verte
 void SdlRenderBackend::copyPixels(TextureId from, int x, int y, int w, int h) {
     // At its own size on whole pixels: each pixel copied as it is, whatever the clip.
     SDL_Rect r{x, y, w, h};
+    if (copyRows(sdlTexture(from), r)) return;
     copy(sdlTexture(from), &r, &r, SDL_BLENDMODE_NONE, SDL_Color{255, 255, 255, 255});
+}
+
+bool SdlRenderBackend::copyRows(SDL_Texture* t, SDL_Rect r) {
+    if (!software_ || !t || SDL_GetRenderTarget(sdl_)) return false;
+    SDL_Surface* screen = surface_ ? surface_ : window_ ? SDL_GetWindowSurface(window_) : nullptr;
+    if (!screen || SDL_MUSTLOCK(screen) || screen->format->BytesPerPixel != 4) return false;
+    Uint32 format = 0;
+    int access = 0, tw = 0, th = 0;
+    if (SDL_QueryTexture(t, &format, &access, &tw, &th) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+        format != screen->format->format)
+        return false;
+    // What SDL's copy would take: the rectangle within the clip, the screen and the picture.
+    SDL_Rect bounds{0, 0, std::min(screen->w, tw), std::min(screen->h, th)}, in;
+    if (!SDL_IntersectRect(&r, &bounds, &in)) in = SDL_Rect{0, 0, 0, 0};
+    if (clipped_ && !SDL_IntersectRect(&in, &clip_, &in)) in = SDL_Rect{0, 0, 0, 0};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) return false;
+    SDL_UnlockTexture(t);
+    if (capture_) {
+        CapturedFrame::Op op;
+        op.kind = CapturedFrame::Kind::Copy;
+        op.texture = t;
+        op.blend = SDL_BLENDMODE_NONE;
+        op.colour = SDL_Color{255, 255, 255, 255};
+        op.rect = op.to = r;
+        capture_->ops.push_back(op);
+    }
+    SDL_RenderFlush(sdl_);  // what SDL still holds goes first
+    // A copy of memory, row by row: the picture of the screen is in the screen's own layout.
+    for (int y = in.y; y < in.y + in.h; ++y)
+        std::memcpy(static_cast<uint8_t*>(screen->pixels) + size_t(y) * size_t(screen->pitch) + size_t(in.x) * 4,
+                    static_cast<const uint8_t*>(pixels) + size_t(y) * size_t(pitch) + size_t(in.x) * 4,
+                    size_t(in.w) * 4);
+    return true;
 }
 
 RenderBackend::TextureId SdlRenderBackend::keepScreen(TextureId reuse, int w, int h) {

@@ -138,9 +138,15 @@ private:
     // The picture holding t's rectangle `from` stretched to w x h, and where in it (`part`).
     SDL_Texture* stretchedFor(SDL_Texture* t, const SDL_Rect& from, int w, int h, SDL_Rect& part);
     void copy(SDL_Texture* t, const SDL_Rect* from, const SDL_Rect* to, SDL_BlendMode mode, SDL_Color mod);
+    // A copy at its own size with straight alpha into the screen, blended by the engine from the
+    // picture's memory with the very sums SDL's blitter uses; false where it cannot (SDL copies).
+    bool blendOwn(SDL_Texture* t, const SDL_Rect& from, const SDL_Rect& to, SDL_BlendMode mode, SDL_Color mod);
     void forgetStretchesOf(SDL_Texture* t);
     Stretches::iterator dropStretch(Stretches::iterator it);
     void restoreClip(SDL_Texture* target);
+    // The screen's kept picture (in the screen's layout) copied back into r by rows of memory;
+    // false where it cannot be (the caller lets SDL copy).
+    bool copyRows(SDL_Texture* t, SDL_Rect r);
     void trimStretches();
 
     // Turned, skewed and otherwise non-upright pictures drawn into the screen by the engine's own
@@ -152,9 +158,10 @@ private:
     struct Picture {
         const uint32_t* pixels = nullptr;  // the texture's own memory
         int w = 0, h = 0, stride = 0;
+        unsigned warmedIn = ~0u;  // the frame whose first draw of it read its rows in
     };
     // The picture's pixels, or null for a picture drawn into (a canvas) or in another layout.
-    const Picture* pictureOf(SDL_Texture* t);
+    Picture* pictureOf(SDL_Texture* t);
     std::unordered_map<SDL_Texture*, Picture> pictures_;
 };
 

@@ -4,6 +4,13 @@
 #include <cmath>
 #include <cstring>
 
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define POMELUNE_RASTER_AVX2 1
+// The vector helpers below are this file's own, called only from code built for the same vectors.
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+
 namespace engine::raster {
 
 namespace {
@@ -104,6 +111,91 @@ inline void span(uint32_t* out, int64_t count, int64_t u, int64_t v, int64_t du,
     }
 }
 
+#if POMELUNE_RASTER_AVX2
+// The picture over the target as span<Alpha> draws it, eight pixels at a time, for a span that
+// samples only inside the picture: the same integer sums on each pixel, all of them worked out and
+// then the one that applies kept (nothing there: the target as it was; wholly there: the picture
+// pixel; else the two mixed). Returns how many of the count it drew (all of them).
+// a * b / 255, rounded, as mul() does, in each lane.
+__attribute__((target("avx2"))) inline __m256i mul8(__m256i a, __m256i b) {
+    const __m256i x = _mm256_add_epi32(_mm256_mullo_epi32(a, b), _mm256_set1_epi32(128));
+    return _mm256_srli_epi32(_mm256_add_epi32(x, _mm256_srli_epi32(x, 8)), 8);
+}
+
+__attribute__((target("avx2"))) int64_t alphaSpan8(uint32_t* out, int64_t count, int64_t u, int64_t v, int64_t du,
+                                                   int64_t dv, const Pixels& picture, Colour4 colour, bool alpha) {
+    if (count <= 0) return 0;
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i U =
+        _mm256_add_epi32(_mm256_set1_epi32(int32_t(u)), _mm256_mullo_epi32(lane, _mm256_set1_epi32(int32_t(du))));
+    __m256i V =
+        _mm256_add_epi32(_mm256_set1_epi32(int32_t(v)), _mm256_mullo_epi32(lane, _mm256_set1_epi32(int32_t(dv))));
+    const __m256i stepU = _mm256_set1_epi32(int32_t(du * 8)), stepV = _mm256_set1_epi32(int32_t(dv * 8));
+    const __m256i stride = _mm256_set1_epi32(picture.stride);
+    const __m256i c255 = _mm256_set1_epi32(255), c128 = _mm256_set1_epi32(128), zero = _mm256_setzero_si256();
+    const __m256i rbMask = _mm256_set1_epi32(0xff00ff), rbRound = _mm256_set1_epi32(0x800080);
+    const __m256i alphaMask = _mm256_set1_epi32(int32_t(0xff000000u));
+    const bool tinted = colour.r != 255 || colour.g != 255 || colour.b != 255, faded = colour.a != 255;
+    const __m256i ca = _mm256_set1_epi32(colour.a), cr = _mm256_set1_epi32(colour.r), cg = _mm256_set1_epi32(colour.g),
+                  cb = _mm256_set1_epi32(colour.b);
+    const int* base = reinterpret_cast<const int*>(picture.data);
+    for (int64_t k = 0; k < count; k += 8, out += 8) {
+        // The last few pixels of the span: only those lanes read and write.
+        const bool part = count - k < 8;
+        const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(int32_t(std::min<int64_t>(count - k, 8))), lane);
+        __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(V, 16), stride), _mm256_srai_epi32(U, 16));
+        U = _mm256_add_epi32(U, stepU);
+        V = _mm256_add_epi32(V, stepV);
+        __m256i p = part ? _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), base, at, live, 4)
+                         : _mm256_i32gather_epi32(base, at, 4);
+        __m256i a = _mm256_srli_epi32(p, 24);
+        if (faded) a = mul8(a, ca);
+        __m256i none = _mm256_cmpeq_epi32(a, zero);
+        if (_mm256_movemask_epi8(none) == -1) continue;  // nothing of the picture here
+        if (tinted) {
+            __m256i r = mul8(_mm256_and_si256(_mm256_srli_epi32(p, 16), c255), cr);
+            __m256i g = mul8(_mm256_and_si256(_mm256_srli_epi32(p, 8), c255), cg);
+            __m256i b = mul8(_mm256_and_si256(p, c255), cb);
+            p = _mm256_or_si256(_mm256_or_si256(_mm256_and_si256(p, alphaMask), _mm256_slli_epi32(r, 16)),
+                                _mm256_or_si256(_mm256_slli_epi32(g, 8), b));
+        }
+        alignas(32) uint32_t rest[8] = {};
+        const size_t restBytes = size_t(std::min<int64_t>(count - k, 8)) * sizeof(uint32_t);
+        if (part) std::memcpy(rest, out, restBytes);
+        __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(part ? rest : out));
+        __m256i keep = _mm256_sub_epi32(c255, a);
+        __m256i rb = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(_mm256_and_si256(p, rbMask), a),
+                                                       _mm256_mullo_epi32(_mm256_and_si256(d, rbMask), keep)),
+                                      rbRound);
+        rb = _mm256_and_si256(
+            _mm256_srli_epi32(_mm256_add_epi32(rb, _mm256_and_si256(_mm256_srli_epi32(rb, 8), rbMask)), 8), rbMask);
+        __m256i g = _mm256_add_epi32(
+            _mm256_add_epi32(_mm256_mullo_epi32(_mm256_and_si256(_mm256_srli_epi32(p, 8), c255), a),
+                             _mm256_mullo_epi32(_mm256_and_si256(_mm256_srli_epi32(d, 8), c255), keep)),
+            c128);
+        g = _mm256_and_si256(_mm256_srli_epi32(_mm256_add_epi32(g, _mm256_srli_epi32(g, 8)), 8), c255);
+        __m256i outA = alpha ? _mm256_add_epi32(a, mul8(_mm256_srli_epi32(d, 24), keep)) : c255;
+        __m256i mixed = _mm256_or_si256(_mm256_or_si256(_mm256_slli_epi32(outA, 24), rb), _mm256_slli_epi32(g, 8));
+        __m256i res = _mm256_blendv_epi8(mixed, p, _mm256_cmpeq_epi32(a, c255));
+        res = _mm256_blendv_epi8(res, d, none);
+        if (part) {
+            _mm256_store_si256(reinterpret_cast<__m256i*>(rest), res);
+            std::memcpy(out, rest, restBytes);
+        } else {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), res);
+        }
+    }
+    return count;
+}
+
+bool g_vectors = true;
+
+bool hasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has && g_vectors;
+}
+#endif
+
 // std::llround for the values met here (well inside 2^52): the same integer, without a call.
 inline int64_t roundHalfAway(double x) {
     int64_t i = int64_t(x);  // towards zero, exactly
@@ -120,6 +212,22 @@ struct Corner {
     float u, v;
 };
 
+// Along a row, an edge's weight w + step * k: the first k where it is no longer negative (w < 0,
+// step > 0), and the last where it still is not (w >= 0, step < 0). Guessed in floating point,
+// then put right in integers, so that the answer is exactly the division's without dividing.
+inline int64_t firstInside(int64_t w, int64_t step, double inverse) {
+    int64_t k = int64_t(std::ceil(double(-w) * inverse));
+    while (k > 0 && w + step * (k - 1) >= 0) --k;
+    while (w + step * k < 0) ++k;
+    return k;
+}
+inline int64_t lastInside(int64_t w, int64_t step, double inverse) {
+    int64_t k = int64_t(double(w) * -inverse);
+    while (k > 0 && w + step * k < 0) --k;
+    while (w + step * (k + 1) >= 0) ++k;
+    return k;
+}
+
 template <Blend B>
 void fill(const Pixels& target, const Clip& clip, const Pixels& picture, Corner c0, Corner c1, Corner c2,
           Colour4 colour) {
@@ -131,21 +239,25 @@ void fill(const Pixels& target, const Clip& clip, const Pixels& picture, Corner 
     }
     int64_t minX = std::min({c0.x, c1.x, c2.x}), maxX = std::max({c0.x, c1.x, c2.x});
     int64_t minY = std::min({c0.y, c1.y, c2.y}), maxY = std::max({c0.y, c1.y, c2.y});
-    // Pixels whose centre may be inside, within the clip.
-    int x0 = int(std::max<int64_t>(clip.x0, (minX - kSub / 2 + kSub - 1) / kSub - 1));
-    int x1 = int(std::min<int64_t>(clip.x1, (maxX + kSub / 2) / kSub + 1));
-    int y0 = int(std::max<int64_t>(clip.y0, (minY - kSub / 2 + kSub - 1) / kSub - 1));
-    int y1 = int(std::min<int64_t>(clip.y1, (maxY + kSub / 2) / kSub + 1));
+    // Pixels whose centre may be inside; rows are clipped, but each row's pixels are stepped from
+    // its first pixel inside the triangle wherever the clip starts, so that a pixel takes the same
+    // picture pixel under any clip (an area redrawn alone matches the whole screen drawn).
+    const int xs = int((minX - kSub / 2 + kSub - 1) / kSub - 1);
+    const int xe = int((maxX + kSub / 2) / kSub + 1);
+    const int x0 = std::max(clip.x0, xs), x1 = std::min(clip.x1, xe);
+    const int y0 = int(std::max<int64_t>(clip.y0, (minY - kSub / 2 + kSub - 1) / kSub - 1));
+    const int y1 = int(std::min<int64_t>(clip.y1, (maxY + kSub / 2) / kSub + 1));
     if (x0 >= x1 || y0 >= y1) return;
 
-    // Edge functions (positive inside); a pixel centre exactly on an edge belongs to the triangle
-    // whose edge is a top or a left one, so it is drawn once.
+    // Edge functions (positive inside), from the first column the triangle may reach; a pixel
+    // centre exactly on an edge belongs to the triangle whose edge is a top or a left one, so it
+    // is drawn once.
     struct Edge {
         int64_t stepX, stepY, start;
     };
     auto edge = [&](const Corner& a, const Corner& b) {
         int64_t dx = b.x - a.x, dy = b.y - a.y;
-        int64_t px = int64_t(x0) * kSub + kSub / 2, py = int64_t(y0) * kSub + kSub / 2;
+        int64_t px = int64_t(xs) * kSub + kSub / 2, py = int64_t(y0) * kSub + kSub / 2;
         int64_t e = dx * (py - a.y) - dy * (px - a.x);
         bool topLeft = dy < 0 || (dy == 0 && dx > 0);
         return Edge{-dy * kSub, dx * kSub, topLeft ? e : e - 1};
@@ -163,17 +275,27 @@ void fill(const Pixels& target, const Clip& clip, const Pixels& picture, Corner 
     // Picture positions in 1/65536 of a pixel, stepped along each row.
     constexpr double kFix = 65536.0;
     const int64_t du = roundHalfAway(dudx * kFix), dv = roundHalfAway(dvdx * kFix);
+    const int64_t step[3] = {e0.stepX, e1.stepX, e2.stepX};
+    const double inverse[3] = {step[0] ? 1.0 / double(step[0]) : 0.0, step[1] ? 1.0 / double(step[1]) : 0.0,
+                               step[2] ? 1.0 / double(step[2]) : 0.0};
+#if POMELUNE_RASTER_AVX2
+    constexpr int64_t kLane = int64_t(1) << 30;
+    const bool wide = hasAvx2() && picture.w < 16384 && picture.h < 16384 &&
+                      int64_t(picture.stride) * picture.h < kLane && std::abs(du) < kLane / 8 &&
+                      std::abs(dv) < kLane / 8;
+#endif
     for (int y = y0; y < y1; ++y) {
         int64_t w[3] = {e0.start + e0.stepY * (y - y0), e1.start + e1.stepY * (y - y0), e2.start + e2.stepY * (y - y0)};
-        const int64_t step[3] = {e0.stepX, e1.stepX, e2.stepX};
         // The row's pixels inside all three edges: w + step * k >= 0 for k from `from` to `to`.
-        int64_t from = 0, to = int64_t(x1 - x0) - 1;
+        int64_t from = 0, to = int64_t(xe - xs) - 1;
         for (int k = 0; k < 3 && from <= to; ++k) {
             if (step[k] > 0) {
-                if (w[k] < 0) from = std::max(from, (-w[k] + step[k] - 1) / step[k]);
+                if (w[k] < 0) from = std::max(from, firstInside(w[k], step[k], inverse[k]));
             } else if (step[k] < 0) {
-                if (w[k] < 0) to = -1;
-                else to = std::min(to, w[k] / -step[k]);
+                if (w[k] < 0)
+                    to = -1;
+                else
+                    to = std::min(to, lastInside(w[k], step[k], inverse[k]));
             } else if (w[k] < 0) {
                 to = -1;
             }
@@ -183,22 +305,135 @@ void fill(const Pixels& target, const Clip& clip, const Pixels& picture, Corner 
             along(w[0] + step[0] * from, w[1] + step[1] * from, w[2] + step[2] * from, &Corner::u, pw) * kFix);
         int64_t v = roundHalfAway(
             along(w[0] + step[0] * from, w[1] + step[1] * from, w[2] + step[2] * from, &Corner::v, ph) * kFix);
-        uint32_t* out = target.data + size_t(y) * size_t(target.stride) + size_t(x0 + from);
+        // Then the part of the row within the clip.
+        const int64_t first = std::max<int64_t>(from, x0 - xs), last = std::min<int64_t>(to, x1 - 1 - xs);
+        if (first > last) continue;
+        u += du * (first - from);
+        v += dv * (first - from);
+        uint32_t* out = target.data + size_t(y) * size_t(target.stride) + size_t(xs + first);
         // Where the whole span samples inside the picture (nearly always), no pixel needs clamping.
-        const int64_t lastU = u + du * (to - from), lastV = v + dv * (to - from);
-        const bool inside = std::min(u, lastU) >= 0 && (std::max(u, lastU) >> 16) <= maxU &&
-                            std::min(v, lastV) >= 0 && (std::max(v, lastV) >> 16) <= maxV;
+        const int64_t lastU = u + du * (last - first), lastV = v + dv * (last - first);
+        const bool inside = std::min(u, lastU) >= 0 && (std::max(u, lastU) >> 16) <= maxU && std::min(v, lastV) >= 0 &&
+                            (std::max(v, lastV) >> 16) <= maxV;
+        int64_t count = last - first + 1;
+#if POMELUNE_RASTER_AVX2
+        // Eight at a time where the positions fit the vector's 32-bit lanes (always, for the
+        // pictures a game has).
+        if constexpr (B == Blend::Alpha) {
+            if (inside && wide) {
+                int64_t done = alphaSpan8(out, count, u, v, du, dv, picture, colour, target.alpha);
+                out += done;
+                u += du * done;
+                v += dv * done;
+                count -= done;
+            }
+        }
+#endif
         if (inside)
-            span<B, false>(out, to - from + 1, u, v, du, dv, picture, colour, target.alpha);
+            span<B, false>(out, count, u, v, du, dv, picture, colour, target.alpha);
         else
-            span<B, true>(out, to - from + 1, u, v, du, dv, picture, colour, target.alpha);
+            span<B, true>(out, count, u, v, du, dv, picture, colour, target.alpha);
     }
+}
+
+// Brings the rows of the picture the vertices sample into the caches before they are read: a
+// turned picture is read along slants, which the processor cannot see coming, and between frames
+// its pixels have mostly left the caches.
+void warm(const Pixels& picture, const Vertex* v, int vertexCount) {
+    float u0 = 1, u1 = 0, v0 = 1, v1 = 0;
+    for (int i = 0; i < vertexCount; ++i) {
+        u0 = std::min(u0, v[i].uv.x), u1 = std::max(u1, v[i].uv.x);
+        v0 = std::min(v0, v[i].uv.y), v1 = std::max(v1, v[i].uv.y);
+    }
+    if (!(u0 <= u1 && v0 <= v1)) return;
+    auto texel = [](float t, int size) { return std::clamp(int(t * float(size)), 0, size - 1); };
+    const int x0 = texel(u0, picture.w), x1 = texel(u1, picture.w);
+    const int y0 = texel(v0, picture.h), y1 = texel(v1, picture.h);
+    // Read in order, one word a cache line, so that the processor streams the rows in ahead.
+    constexpr int kLine = 64 / sizeof(uint32_t);
+    uint32_t sum = 0;
+    for (int y = y0; y <= y1; ++y) {
+        const uint32_t* row = picture.data + size_t(y) * size_t(picture.stride);
+        for (int x = x0; x <= x1 + kLine - 1; x += kLine) sum += row[std::min(x, x1)];
+    }
+    asm volatile("" : : "r"(sum));  // the reads are the point: kept
 }
 
 }  // namespace
 
+namespace {
+inline uint32_t sdlOver(uint32_t s, uint32_t d) {
+    const uint32_t a = s >> 24;
+    if (a == 0) return d;
+    if (a == 255) return s;
+    const uint32_t keep = 255 - a;
+    auto ch = [&](int shift, uint32_t sa) {
+        return ((((s >> shift) & 255) * sa) >> 8) + ((((d >> shift) & 255) * keep) >> 8);
+    };
+    return ch(24, 255) << 24 | ch(16, a) << 16 | ch(8, a) << 8 | ch(0, a);
+}
+
+#if POMELUNE_RASTER_AVX2
+// Two pixels in each 128-bit half, a channel to a 16-bit lane, with their alphas spread
+// likewise: the picture's colour scaled by its alpha, its alpha by 255, the target's by the rest.
+__attribute__((target("avx2"))) inline __m256i overHalf(__m256i sp, __m256i dp, __m256i al) {
+    const __m256i alphaLane = _mm256_set1_epi64x(int64_t(0x00ff000000000000));
+    __m256i sa = _mm256_or_si256(_mm256_andnot_si256(alphaLane, al), alphaLane);
+    __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(255), al);
+    __m256i x = _mm256_srli_epi16(_mm256_mullo_epi16(sp, sa), 8);
+    __m256i y = _mm256_srli_epi16(_mm256_mullo_epi16(dp, keep), 8);
+    return _mm256_add_epi16(x, y);
+}
+
+__attribute__((target("avx2"))) void sdlOverRow8(uint32_t* out, const uint32_t* in, int n) {
+    const __m256i zero = _mm256_setzero_si256();
+    int k = 0;
+    for (; k + 8 <= n; k += 8) {
+        __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + k));
+        __m256i a32 = _mm256_srli_epi32(s, 24);
+        __m256i none = _mm256_cmpeq_epi32(a32, zero);
+        if (_mm256_movemask_epi8(none) == -1) continue;
+        __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + k));
+        __m256i whole = _mm256_cmpeq_epi32(a32, _mm256_set1_epi32(255));
+        // Each pixel's alpha in the four 16-bit lanes of its half.
+        __m256i a16 = _mm256_or_si256(a32, _mm256_slli_epi32(a32, 16));
+        __m256i lo = _mm256_unpacklo_epi32(a16, a16), hi = _mm256_unpackhi_epi32(a16, a16);
+        __m256i rl = overHalf(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), lo);
+        __m256i rh = overHalf(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), hi);
+        __m256i mixed = _mm256_packus_epi16(rl, rh);
+        __m256i res = _mm256_blendv_epi8(mixed, s, whole);
+        res = _mm256_blendv_epi8(res, d, none);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), res);
+    }
+    for (; k < n; ++k) out[k] = sdlOver(in[k], out[k]);
+}
+#endif
+}  // namespace
+
+void blendCopy(const Pixels& target, int x, int y, const Pixels& picture, int px, int py, int w, int h) {
+    for (int row = 0; row < h; ++row) {
+        uint32_t* out = target.data + size_t(y + row) * size_t(target.stride) + size_t(x);
+        const uint32_t* in = picture.data + size_t(py + row) * size_t(picture.stride) + size_t(px);
+#if POMELUNE_RASTER_AVX2
+        if (hasAvx2()) {
+            sdlOverRow8(out, in, w);
+            continue;
+        }
+#endif
+        for (int k = 0; k < w; ++k) out[k] = sdlOver(in[k], out[k]);
+    }
+}
+
+void useVectors(bool on) {
+#if POMELUNE_RASTER_AVX2
+    g_vectors = on;
+#else
+    (void)on;
+#endif
+}
+
 bool drawTriangles(const Pixels& target, const Clip& given, const Pixels& picture, const Vertex* v, int vertexCount,
-                   const int* idx, int indexCount, Blend b, bool redHigh) {
+                   const int* idx, int indexCount, Blend b, bool redHigh, bool pictureWarm) {
     if (!target.data || !picture.data || picture.w <= 0 || picture.h <= 0) return false;
     for (int i = 0; i < indexCount; ++i)
         if (idx[i] < 0 || idx[i] >= vertexCount) return false;
@@ -211,6 +446,7 @@ bool drawTriangles(const Pixels& target, const Clip& given, const Pixels& pictur
         return Corner{roundHalfAway(double(p.position.x) * kSub), roundHalfAway(double(p.position.y) * kSub), p.uv.x,
                       p.uv.y};
     };
+    if (!pictureWarm) warm(picture, v, vertexCount);
     for (int i = 0; i + 2 < indexCount; i += 3) {
         Colour4 c = v[idx[i]].colour;
         // The colour's red, green and blue as the layout orders them (bits 16, 8, 0).

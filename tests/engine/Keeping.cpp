@@ -159,5 +159,50 @@ TEST_F(KeepingTest, APictureIsDecodedOnceWhenTheNextScreenNamesMoreThanTheWorker
     EXPECT_GT(cache.decodedHere() - here, 0u) << "some were left for the main thread";
 }
 
+TEST_F(KeepingTest, APictureThatChangesNowAndThenIsNotTakenIntoTheKeptScreenOverAndOver) {
+    // The ground, a picture that blinks every 50 frames, two still ones, and a mover on top: the
+    // kept picture of the screen takes in what stays the same for a while, and each time the
+    // blinking one breaks it, it waits longer before taking it in again.
+    picture("red16.png", {384, 512}, 60);
+    Sprite* blink = picture("green16.png", {200, 300}, 4);
+    picture("blue16.png", {500, 700}, 3);
+    picture("green16.png", {100, 900}, 2);
+    Sprite* mover = picture("blue16.png", {600, 200}, 2);
+    int remade = 0;
+    size_t was = d.renderer().keptDraws();
+    for (int f = 0; f < 1500; ++f) {
+        mover->setPosition(600 + float(f % 40), 200);
+        if (f % 50 == 49) blink->setOpacity(blink->getOpacity() == 255 ? 200 : 255);
+        frames(1);
+        size_t now = d.renderer().keptDraws();
+        remade += now != was;
+        was = now;
+    }
+    // Taken in and broken again every 50 frames would remake it about 60 times.
+    EXPECT_LE(remade, 16);
+    EXPECT_GE(d.renderer().keptDraws(), 1u) << "the ground stays kept";
+}
+
+TEST_F(KeepingTest, ADrawThatGoesAmongOthersRedrawsOnlyWhereItWas) {
+    // The ground, a few drops that slide, a big picture over most of the screen, and a small one
+    // on top that changes every frame: when a drop goes, only where the drops were and are (and
+    // the small one) is drawn again, not everything from the drops up.
+    picture("red16.png", {384, 512}, 60);
+    std::vector<Sprite*> drops;
+    for (int i = 0; i < 4; ++i) drops.push_back(picture("blue16.png", {100 + 150 * float(i), 150}, 1));
+    picture("green16.png", {384, 600}, 40);
+    Sprite* top = picture("blue16.png", {700, 980}, 1);
+    for (int f = 0; f < 12; ++f) {
+        for (Sprite* d : drops) d->setPositionY(150 + float(f));
+        top->setOpacity(uint8_t(200 + f));
+        if (f == 10) drops[2]->removeFromParent();
+        frames(1);
+        if (f < 8) continue;  // the first frames are drawn whole and the ground kept
+        ASSERT_FALSE(backend->shown.empty()) << "frame " << f;
+        float area = 0;
+        for (const Rect& r : backend->shown) area += r.size.width * r.size.height;
+        EXPECT_LT(area, 0.02f * 384 * 512) << "frame " << f;
+    }
+}
 }  // namespace
 }  // namespace enginetest

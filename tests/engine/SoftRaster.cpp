@@ -1,11 +1,13 @@
 // The software screen's own triangle rasteriser: which pixels a triangle takes, and how each
 // blend mixes a picture into them.
+#include "engine/sdl/SoftRaster.hpp"
+
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
-
-#include "engine/sdl/SoftRaster.hpp"
 
 namespace enginetest {
 namespace {
@@ -102,8 +104,143 @@ TEST(SoftRaster, ColourClipAndMixedCorners) {
     auto mixed = red;
     mixed[3].colour = Colour4{0, 255, 0, 255};
     Buffer untouched(8, 8, 0xff000000);
-    EXPECT_FALSE(drawTriangles(untouched.view, Clip{0, 0, 8, 8}, white.view, mixed.data(), 4, idx, 6, Blend::Alpha, true));
+    EXPECT_FALSE(
+        drawTriangles(untouched.view, Clip{0, 0, 8, 8}, white.view, mixed.data(), 4, idx, 6, Blend::Alpha, true));
     for (uint32_t c : untouched.px) EXPECT_EQ(c, 0xff000000u);
+}
+
+// A turned, magnified picture of noise drawn whole, then again under clips that start anywhere
+// (as an area of the screen is redrawn alone): inside each clip every pixel takes the same picture
+// pixel as in the whole draw, outside it none is touched.
+TEST(SoftRaster, APixelTakesTheSamePicturePixelUnderAnyClip) {
+    Buffer noise(97, 89, 0);
+    uint32_t seed = 7;
+    for (uint32_t& p : noise.px) {
+        seed = seed * 1664525u + 1013904223u;
+        p = 0xff000000u | (seed >> 8);
+    }
+    const float angle = 0.31f;
+    Vec2 centre(81.4f, 77.9f);
+    auto at = [&](float dx, float dy) {
+        return Vec2(centre.x + dx * std::cos(angle) - dy * std::sin(angle),
+                    centre.y + dx * std::sin(angle) + dy * std::cos(angle));
+    };
+    const std::vector<Vertex> v{corner(at(-61, 52).x, at(-61, 52).y, 0, 1), corner(at(63, 52).x, at(63, 52).y, 1, 1),
+                                corner(at(-61, -57).x, at(-61, -57).y, 0, 0),
+                                corner(at(63, -57).x, at(63, -57).y, 1, 0)};
+    const int idx[6] = {0, 1, 2, 1, 3, 2};
+    Buffer whole(160, 160, 0xff000000);
+    ASSERT_TRUE(drawTriangles(whole.view, Clip{0, 0, 160, 160}, noise.view, v.data(), 4, idx, 6, Blend::None, true));
+    std::vector<Clip> clips;
+    for (int x = 1; x < 150; x += 3) clips.push_back(Clip{x, 0, 160, 160});  // cut on the left
+    for (int y = 1; y < 150; y += 7) clips.push_back(Clip{0, y, 160, 160});  // and from the top
+    for (int k = 0; k < 40; ++k)
+        clips.push_back(
+            Clip{(k * 37) % 130, (k * 53) % 130, (k * 37) % 130 + 9 + k, (k * 53) % 130 + 30});  // small areas
+    for (const Clip& c : clips) {
+        Buffer part(160, 160, 0xff000000);
+        ASSERT_TRUE(drawTriangles(part.view, c, noise.view, v.data(), 4, idx, 6, Blend::None, true));
+        int differ = 0;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 160; ++x) {
+                bool in = x >= c.x0 && x < c.x1 && y >= c.y0 && y < c.y1;
+                differ += part.at(x, y) != (in ? whole.at(x, y) : 0xff000000u);
+            }
+        EXPECT_EQ(differ, 0) << "clip " << c.x0 << "," << c.y0 << " to " << c.x1 << "," << c.y1;
+    }
+}
+
+// Spans drawn eight pixels at a time give exactly the pixels drawn one at a time: a turned picture
+// of every kind of alpha (none, whole, in between), under every kind of colour, over a target of
+// noise with and without alpha, and spans of every length.
+TEST(SoftRaster, EightAtATimeGivesThePixelsOfOneAtATime) {
+    uint32_t seed = 11;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    Buffer picture(53, 41, 0);
+    for (uint32_t& p : picture.px) {
+        uint32_t a = next() % 3 == 0 ? 0 : next() % 2 ? 255 : next() & 255;
+        p = a << 24 | (next() & 0xffffff);
+    }
+    const Colour4 colours[] = {{255, 255, 255, 255}, {255, 255, 255, 120}, {200, 90, 255, 255}, {10, 250, 128, 77}};
+    const int idx[6] = {0, 1, 2, 1, 3, 2};
+    for (bool alpha : {true, false})
+        for (const Colour4& c : colours)
+            for (float angle : {0.0f, 0.4f, 2.2f}) {
+                Vec2 centre(60.3f, 50.6f);
+                auto at = [&](float dx, float dy) {
+                    return Vec2(centre.x + dx * std::cos(angle) - dy * std::sin(angle),
+                                centre.y + dx * std::sin(angle) + dy * std::cos(angle));
+                };
+                std::vector<Vertex> v{
+                    corner(at(-47, 33).x, at(-47, 33).y, 0, 1, c), corner(at(45, 33).x, at(45, 33).y, 1, 1, c),
+                    corner(at(-47, -38).x, at(-47, -38).y, 0, 0, c), corner(at(45, -38).x, at(45, -38).y, 1, 0, c)};
+                Buffer one(120, 100, 0, alpha), eight(120, 100, 0, alpha);
+                for (size_t i = 0; i < one.px.size(); ++i) one.px[i] = eight.px[i] = next() | (next() << 24);
+                useVectors(false);
+                ASSERT_TRUE(drawTriangles(one.view, Clip{0, 0, 120, 100}, picture.view, v.data(), 4, idx, 6,
+                                          Blend::Alpha, true));
+                useVectors(true);
+                ASSERT_TRUE(drawTriangles(eight.view, Clip{0, 0, 120, 100}, picture.view, v.data(), 4, idx, 6,
+                                          Blend::Alpha, true));
+                int differ = 0;
+                for (size_t i = 0; i < one.px.size(); ++i) differ += one.px[i] != eight.px[i];
+                EXPECT_EQ(differ, 0) << "alpha " << alpha << " colour " << int(c.r) << "," << int(c.g) << ","
+                                     << int(c.b) << "," << int(c.a) << " angle " << angle;
+            }
+}
+
+// A picture copied at its own size with straight alpha takes the very pixels SDL's software
+// renderer gives it, into a screen with alpha and one without, at every alpha and row length.
+TEST(SoftRaster, ACopyBlendsAsSdlsSoftwareRendererDoes) {
+    uint32_t seed = 5;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8 | (seed & 0xff000000u);
+    };
+    const int w = 37, h = 9;
+    for (Uint32 layout : {Uint32(SDL_PIXELFORMAT_ARGB8888), Uint32(SDL_PIXELFORMAT_RGB888)}) {
+        SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, w + 4, h, 32, layout);
+        ASSERT_NE(screen, nullptr) << SDL_GetError();
+        SDL_Renderer* r = SDL_CreateSoftwareRenderer(screen);
+        ASSERT_NE(r, nullptr) << SDL_GetError();
+        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        std::vector<uint32_t> picture(size_t(w) * h), before(size_t(w + 4) * h);
+        for (size_t i = 0; i < picture.size(); ++i) {
+            uint32_t a = i % 5 == 0 ? 0 : i % 5 == 1 ? 255 : (next() >> 24);
+            picture[i] = a << 24 | (next() & 0xffffff);
+        }
+        for (uint32_t& p : before) p = next();
+        SDL_UpdateTexture(t, nullptr, picture.data(), w * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        auto* px = static_cast<uint32_t*>(screen->pixels);
+        for (int y = 0; y < h; ++y) std::memcpy(px + y * screen->pitch / 4, &before[size_t(y) * (w + 4)], (w + 4) * 4);
+        SDL_Rect to{3, 0, w, h};
+        SDL_RenderCopy(r, t, nullptr, &to);
+        SDL_RenderFlush(r);
+        Buffer ours(w + 4, h, 0);
+        ours.px = before;
+        ours.view.data = ours.px.data();
+        Buffer from(w, h, 0);
+        from.px = picture;
+        from.view.data = from.px.data();
+        for (bool vectors : {true, false}) {
+            Buffer mine = ours;
+            mine.view.data = mine.px.data();
+            useVectors(vectors);
+            blendCopy(mine.view, 3, 0, from.view, 0, 0, w, h);
+            int differ = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w + 4; ++x) differ += mine.at(x, y) != px[y * screen->pitch / 4 + x];
+            EXPECT_EQ(differ, 0) << SDL_GetPixelFormatName(layout) << (vectors ? " eight at a time" : " one at a time");
+        }
+        useVectors(true);
+        SDL_DestroyTexture(t);
+        SDL_DestroyRenderer(r);
+        SDL_FreeSurface(screen);
+    }
 }
 
 }  // namespace

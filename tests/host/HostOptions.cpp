@@ -57,6 +57,7 @@ TEST(HostOptions, ReadsEveryFlag) {
     EXPECT_TRUE(o.rendererChosen);
     EXPECT_EQ(o.redraws, Options::Redraws::Direct);
     EXPECT_EQ(parseOptions({"--redraws", "whole"}).options.redraws, Options::Redraws::Whole);
+    EXPECT_EQ(parseOptions({"--redraws", "parts"}).options.redraws, Options::Redraws::Parts);
     EXPECT_EQ(o.drawEvery, 7);
     EXPECT_EQ(parseOptions({"--renderer", "software"}).options.renderer, Options::Drawing::Software);
     Options seeded = parseOptions({"--seed", "4294967295"}).options;

@@ -1,7 +1,9 @@
-# Plays a replay script twice, headless on SDL's software renderer: once drawing whole frames, only
-# for the shots (--redraws whole), and once drawing every sixth frame (a window draws each), each
-# redrawing only what changed since the one before, then wants every screenshot of the two runs to be the
-# same file, byte for byte (the same pixels through the same encoder).
+# Plays a replay script three times, headless on SDL's software renderer: once drawing whole frames,
+# only for the shots (--redraws whole), then twice drawing every sixth frame (a window draws each),
+# each redrawing only what changed since the one before: as the game does (whole past half the
+# screen), and always in parts however much changed, so that every draw is tried under clips. Then
+# wants every screenshot of the runs to be the same file, byte for byte (the same pixels through the
+# same encoder).
 #
 #   cmake -DPROGRAM=<pomelune> -DCOMPARE=<shot_compare> -DSCRIPT=<file> -DWORK=<folder> -DASSETS=<folder>
 #         -P compare_redraws.cmake
@@ -13,11 +15,11 @@ foreach(var PROGRAM COMPARE SCRIPT WORK ASSETS)
   endif()
 endforeach()
 
-foreach(run whole changed)
+foreach(run whole changed parts)
   set(dir "${WORK}/${run}")
   file(REMOVE_RECURSE "${dir}")
   file(MAKE_DIRECTORY "${dir}/data")
-  set(flag --redraws changed --draw-every 6)
+  set(flag --redraws ${run} --draw-every 6)
   if(run STREQUAL "whole")
     set(flag --redraws whole)
   endif()
@@ -34,21 +36,23 @@ list(LENGTH shots count)
 if(count EQUAL 0)
   message(FATAL_ERROR "compare_redraws: the script took no screenshots")
 endif()
-set(differ "")
-foreach(shot ${shots})
-  if(NOT EXISTS "${WORK}/changed/${shot}")
-    message(FATAL_ERROR "compare_redraws: ${shot} is missing from the partial run")
-  endif()
-  file(SHA256 "${WORK}/whole/${shot}" a)
-  file(SHA256 "${WORK}/changed/${shot}" b)
-  if(NOT a STREQUAL b)
-    list(APPEND differ ${shot})
+foreach(run changed parts)
+  set(differ "")
+  foreach(shot ${shots})
+    if(NOT EXISTS "${WORK}/${run}/${shot}")
+      message(FATAL_ERROR "compare_redraws: ${shot} is missing from the ${run} run")
+    endif()
+    file(SHA256 "${WORK}/whole/${shot}" a)
+    file(SHA256 "${WORK}/${run}/${shot}" b)
+    if(NOT a STREQUAL b)
+      list(APPEND differ ${shot})
+    endif()
+  endforeach()
+  if(differ)
+    execute_process(COMMAND "${COMPARE}" "${WORK}/whole" "${WORK}/${run}" --mean 0 --threshold 0 --share 0
+                            --diffs "${WORK}/diffs-${run}" OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    message(FATAL_ERROR "compare_redraws: redrawing only what changed (--redraws ${run}) gave other pixels in "
+                        "${differ} (differences in ${WORK}/diffs-${run})\n${out}${err}")
   endif()
 endforeach()
-if(differ)
-  execute_process(COMMAND "${COMPARE}" "${WORK}/whole" "${WORK}/changed" --mean 0 --threshold 0 --share 0
-                          --diffs "${WORK}/diffs" OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  message(FATAL_ERROR "compare_redraws: redrawing only what changed gave other pixels in ${differ} "
-                      "(differences in ${WORK}/diffs)\n${out}${err}")
-endif()
-message(STATUS "compare_redraws: ${count} screenshots the same")
+message(STATUS "compare_redraws: ${count} screenshots the same in all three runs")
