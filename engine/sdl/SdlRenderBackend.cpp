@@ -233,6 +233,13 @@ SDL_Texture* SdlRenderBackend::stretchedFor(SDL_Texture* t, const SDL_Rect& from
             if (oldest->second.lastFrame == frames_) break;
             dropStretch(oldest);
         }
+        if (!capture_)
+            if (SDL_Texture* made = stretchInMemory(t, from, w, h)) {
+                stretched_[key] = Stretched{made, frames_};
+                stretchedBytes_ += bytes;
+                trimStretches();
+                return made;
+            }
         into = SDL_CreateTexture(sdl_, format_, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!into) return nullptr;
     }
@@ -277,6 +284,41 @@ SDL_Texture* SdlRenderBackend::stretchedFor(SDL_Texture* t, const SDL_Rect& from
         trimStretches();
     }
     return into;
+}
+
+SDL_Texture* SdlRenderBackend::stretchInMemory(SDL_Texture* t, const SDL_Rect& from, int w, int h) {
+    if (!software_) return nullptr;
+    const Picture* picture = pictureOf(t);
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    if (!picture || SDL_GetTextureScaleMode(t, &mode) != 0 || from.x < 0 || from.y < 0 || from.w <= 0 || from.h <= 0 ||
+        from.x + from.w > picture->w || from.y + from.h > picture->h)
+        return nullptr;
+    SDL_Texture* made = SDL_CreateTexture(sdl_, format_, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!made) return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    bool done = false;
+    if (SDL_LockTexture(made, nullptr, &pixels, &pitch) == 0) {
+        // The two pictures seen as surfaces where they lie: the software renderer's copy of a
+        // picture to another size, with no blending and no tint, is this very stretch.
+        SDL_Surface* in = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(picture->pixels), picture->w,
+                                                             picture->h, 32, picture->stride * 4, format_);
+        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, format_);
+        if (in && out) {
+            SDL_Rect part = from, whole{0, 0, w, h};
+            done = (mode == SDL_ScaleModeNearest ? SDL_SoftStretch(in, &part, out, &whole)
+                                                 : SDL_SoftStretchLinear(in, &part, out, &whole)) == 0;
+        }
+        SDL_FreeSurface(in);
+        SDL_FreeSurface(out);
+        SDL_UnlockTexture(made);
+    }
+    if (!done) {
+        SDL_DestroyTexture(made);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    return made;
 }
 
 void SdlRenderBackend::restoreClip(SDL_Texture* target) {

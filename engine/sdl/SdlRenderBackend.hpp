@@ -137,6 +137,9 @@ private:
                           SDL_Rect& from, SDL_Rect& to);
     // The picture holding t's rectangle `from` stretched to w x h, and where in it (`part`).
     SDL_Texture* stretchedFor(SDL_Texture* t, const SDL_Rect& from, int w, int h, SDL_Rect& part);
+    // The part of a picture stretched to w x h straight in memory, as the software renderer's
+    // own copy stretches it, into a picture the engine can read; null where that cannot be.
+    SDL_Texture* stretchInMemory(SDL_Texture* t, const SDL_Rect& from, int w, int h);
     void copy(SDL_Texture* t, const SDL_Rect* from, const SDL_Rect* to, SDL_BlendMode mode, SDL_Color mod);
     // A copy at its own size with straight alpha into the screen, blended by the engine from the
     // picture's memory with the very sums SDL's blitter uses; false where it cannot (SDL copies).

@@ -195,7 +195,10 @@ TEST_F(KeepingTest, ADrawThatGoesAmongOthersRedrawsOnlyWhereItWas) {
     for (int f = 0; f < 12; ++f) {
         for (Sprite* d : drops) d->setPositionY(150 + float(f));
         top->setOpacity(uint8_t(200 + f));
-        if (f == 10) drops[2]->removeFromParent();
+        if (f == 10) {
+            drops[2]->removeFromParent();  // its last hold on it
+            drops.erase(drops.begin() + 2);
+        }
         frames(1);
         if (f < 8) continue;  // the first frames are drawn whole and the ground kept
         ASSERT_FALSE(backend->shown.empty()) << "frame " << f;
