@@ -365,12 +365,16 @@ void braid(cairo_t* cr, const Paint& h, double x0, double y0, double x1, double 
         const double t = (i + 0.5) / lobes;
         const double w = 36 * (1 - 0.35 * t);  // half the braid's width here
         const double side = i % 2 ? 1 : -1;
-        const auto lobe = [&](double grow) {
-            cairo_save(cr);
+        // where the lobe lies: along the braid, leaning out to its side
+        const auto place = [&] {
             cairo_translate(cr, x0 + (x1 - x0) * t, y0 + (y1 - y0) * t);
             cairo_rotate(cr, along);
             cairo_translate(cr, 0, side * w * 0.32);
             cairo_rotate(cr, -side * 0.62);
+        };
+        const auto lobe = [&](double grow) {
+            cairo_save(cr);
+            place();
             cairo_new_path(cr);
             ellipsePath(cr, 0, 0, step * 1.25 * grow, w * 0.6 * grow);
             cairo_restore(cr);
@@ -379,10 +383,7 @@ void braid(cairo_t* cr, const Paint& h, double x0, double y0, double x1, double 
         h.fill(cr);
         // the strand's line along the lobe
         cairo_save(cr);
-        cairo_translate(cr, x0 + (x1 - x0) * t, y0 + (y1 - y0) * t);
-        cairo_rotate(cr, along);
-        cairo_translate(cr, 0, side * w * 0.32);
-        cairo_rotate(cr, -side * 0.62);
+        place();
         cairo_new_path(cr);
         cairo_move_to(cr, -step * 0.8, side * w * 0.08);
         cairo_curve_to(cr, -step * 0.3, -side * w * 0.12, step * 0.3, -side * w * 0.12, step * 0.8, side * w * 0.04);
