@@ -18,6 +18,10 @@ enum class ResolutionPolicy { ExactFit, ShowAll };
 // pixels, origin top left.
 Rect fitDesignArea(Size design, Size view, ResolutionPolicy policy);
 
+// Each picture-sized block of memory in a mapping of its own, given back to the system when freed.
+// Best called first thing in main, before any picture or thread is made; a view calls it too.
+void returnPicturesToTheSystem();
+
 // What the game asks of the rendering context before the view exists.
 struct GLContextAttrs {
     int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/View.hpp"
 #include "host/Host.hpp"
 
 #ifndef POMELUNE_VERSION
@@ -11,6 +12,7 @@
 #endif
 
 int main(int argc, char** argv) {
+    engine::returnPicturesToTheSystem();
     std::vector<std::string> args(argv + 1, argv + argc);
     host::ParsedOptions parsed = host::parseOptions(args);
     if (!parsed.error.empty()) {

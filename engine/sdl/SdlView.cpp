@@ -85,18 +85,20 @@ std::string softwareOnlyDisplay(SDL_Window* w) {
     return "";
 }
 
+}  // namespace
+
 // Pictures are big blocks that come and go with the scenes: each is given a mapping of its own,
 // so that freeing one gives its memory back to the system at once. (Left alone, glibc raises its
 // threshold to the size of the first such block freed and keeps later ones in heaps it seldom
-// shrinks: a long play then holds tens of MiB no picture uses.)
+// shrinks: a long play then holds tens of MiB no picture uses, and the handover from one screen to
+// the next peaks some 5 MiB higher in some runs than in others, as the blocks freed before the
+// setting happened to lie.)
 void returnPicturesToTheSystem() {
 #if defined(__GLIBC__)
     static bool done = false;
     if (!done) done = mallopt(M_MMAP_THRESHOLD, 256 * 1024) == 1;
 #endif
 }
-
-}  // namespace
 
 View* View::createWindow(const std::string& name, int width, int height, bool fullscreen, DrawingBackend drawing) {
     returnPicturesToTheSystem();
