@@ -138,12 +138,18 @@ TEST(SpaTapToUse, ATapDoesWhatTheDragAlongItsWayDoes) {
             run.game.tap(at);
             EXPECT_EQ(run.spa->tapTool, c.tool == 12 ? 0 : c.tool) << c.name << ": at work after the tap";
             for (int f = 0; f < 60 * 30 && run.spa->tapTool != 0; ++f) run.game.frame();
-            if (c.tool != 12) EXPECT_NE(run.spa->returningTool, nullptr) << c.name << ": flies back to the bar";
+            if (c.tool != 12) {
+                EXPECT_NE(run.spa->returningTool, nullptr) << c.name << ": flies back to the bar";
+            }
             run.game.advance(0.5);
             EXPECT_EQ(run.spa->returningTool, nullptr) << c.name << ": landed";
             trail = run.spa->tapTrail;
-            if (c.flag) EXPECT_TRUE(run.spa->*c.flag) << c.name << ": the tap finished the task";
-            if (c.tool != 12) EXPECT_TRUE(run.slotOf(c.tool)->isVisible()) << c.name << ": back on the bar";
+            if (c.flag) {
+                EXPECT_TRUE(run.spa->*c.flag) << c.name << ": the tap finished the task";
+            }
+            if (c.tool != 12) {
+                EXPECT_TRUE(run.slotOf(c.tool)->isVisible()) << c.name << ": back on the bar";
+            }
             tapped = run.snapshot(sounds);
         }
         SpaRun run;
