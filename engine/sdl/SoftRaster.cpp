@@ -278,6 +278,18 @@ void fill(const Pixels& target, const Clip& clip, const Pixels& picture, Corner 
     const int64_t step[3] = {e0.stepX, e1.stepX, e2.stepX};
     const double inverse[3] = {step[0] ? 1.0 / double(step[0]) : 0.0, step[1] ? 1.0 / double(step[1]) : 0.0,
                                step[2] ? 1.0 / double(step[2]) : 0.0};
+    // Along a row, a x + b y of the sampled point moves by a du + b dv a pixel, for each of the
+    // outline's directions.
+    const Outline* outline = picture.outline;
+    constexpr bool kSkipsClear = B == Blend::Alpha || B == Blend::Add;
+    if (!kSkipsClear || (outline && outline->empty)) outline = nullptr;
+    int64_t move[Outline::kDirections] = {};
+    double perMove[Outline::kDirections] = {};
+    if (outline)
+        for (int d = 0; d < Outline::kDirections; ++d) {
+            move[d] = Outline::kA[d] * du + Outline::kB[d] * dv;
+            perMove[d] = move[d] ? 1.0 / double(move[d]) : 0.0;
+        }
 #if POMELUNE_RASTER_AVX2
     constexpr int64_t kLane = int64_t(1) << 30;
     const bool wide = hasAvx2() && picture.w < 16384 && picture.h < 16384 &&
@@ -316,6 +328,31 @@ void fill(const Pixels& target, const Clip& clip, const Pixels& picture, Corner 
         const bool inside = std::min(u, lastU) >= 0 && (std::max(u, lastU) >> 16) <= maxU && std::min(v, lastV) >= 0 &&
                             (std::max(v, lastV) >> 16) <= maxV;
         int64_t count = last - first + 1;
+        if (outline && inside) {
+            // Only the pixels whose sampled point can lie in the outline: a point outside it
+            // falls on a pixel with nothing in it, which leaves the target as it was. Found in
+            // floating point and widened by a pixel each way, so never too few.
+            double lowest = 0, highest = double(count - 1);
+            for (int d = 0; d < Outline::kDirections && lowest <= highest; ++d) {
+                const int64_t at = Outline::kA[d] * u + Outline::kB[d] * v;
+                const int64_t lo = int64_t(outline->lo[d]) << 16, hi = int64_t(outline->hi[d]) << 16;
+                if (move[d] == 0) {
+                    if (at < lo || at > hi) highest = -1;
+                    continue;
+                }
+                double k0 = double(lo - at) * perMove[d], k1 = double(hi - at) * perMove[d];
+                if (k0 > k1) std::swap(k0, k1);
+                lowest = std::max(lowest, k0 - 1);
+                highest = std::min(highest, k1 + 1);
+            }
+            if (lowest > highest) continue;
+            const int64_t skip = int64_t(std::floor(lowest)), end = int64_t(std::ceil(highest));
+            u += du * skip;
+            v += dv * skip;
+            out += skip;
+            count = std::min<int64_t>(end, count - 1) - skip + 1;
+            if (count <= 0) continue;
+        }
 #if POMELUNE_RASTER_AVX2
         // Eight at a time where the positions fit the vector's 32-bit lanes (always, for the
         // pictures a game has).
