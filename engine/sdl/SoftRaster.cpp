@@ -316,6 +316,39 @@ void fill(const Pixels& target, const Clip& clip, const Pixels& picture, Corner 
                       int64_t(picture.stride) * picture.h < kLane && std::abs(du) < kLane / 8 &&
                       std::abs(dv) < kLane / 8;
 #endif
+    // Rows are worked out a batch at a time and then drawn: each row's set-up is a long chain of
+    // sums that the processor runs side by side with the next rows' when nothing comes between.
+    struct Span {
+        uint32_t* out;
+        int64_t count, u, v;
+        bool inside;
+    };
+    constexpr int kBatch = 64;
+    Span spans[kBatch];
+    int held = 0;
+    auto drawSpans = [&] {
+        for (int i = 0; i < held; ++i) {
+            Span r = spans[i];
+#if POMELUNE_RASTER_AVX2
+            // Eight at a time where the positions fit the vector's 32-bit lanes (always, for the
+            // pictures a game has).
+            if constexpr (B == Blend::Alpha) {
+                if (r.inside && wide) {
+                    int64_t done = alphaSpan8(r.out, r.count, r.u, r.v, du, dv, picture, colour, target.alpha);
+                    r.out += done;
+                    r.u += du * done;
+                    r.v += dv * done;
+                    r.count -= done;
+                }
+            }
+#endif
+            if (r.inside)
+                span<B, false>(r.out, r.count, r.u, r.v, du, dv, picture, colour, target.alpha);
+            else
+                span<B, true>(r.out, r.count, r.u, r.v, du, dv, picture, colour, target.alpha);
+        }
+        held = 0;
+    };
     for (int y = y0; y < y1; ++y) {
         int64_t w[3] = {e0.start + e0.stepY * (y - y0), e1.start + e1.stepY * (y - y0), e2.start + e2.stepY * (y - y0)};
         // The row's pixels inside all three edges: w + step * k >= 0 for k from `from` to `to`.
@@ -373,24 +406,10 @@ void fill(const Pixels& target, const Clip& clip, const Pixels& picture, Corner 
             count = std::min<int64_t>(end, count - 1) - skip + 1;
             if (count <= 0) continue;
         }
-#if POMELUNE_RASTER_AVX2
-        // Eight at a time where the positions fit the vector's 32-bit lanes (always, for the
-        // pictures a game has).
-        if constexpr (B == Blend::Alpha) {
-            if (inside && wide) {
-                int64_t done = alphaSpan8(out, count, u, v, du, dv, picture, colour, target.alpha);
-                out += done;
-                u += du * done;
-                v += dv * done;
-                count -= done;
-            }
-        }
-#endif
-        if (inside)
-            span<B, false>(out, count, u, v, du, dv, picture, colour, target.alpha);
-        else
-            span<B, true>(out, count, u, v, du, dv, picture, colour, target.alpha);
+        spans[held++] = Span{out, count, u, v, inside};
+        if (held == kBatch) drawSpans();
     }
+    drawSpans();
 }
 
 // Brings the rows of the picture the vertices sample into the caches before they are read: a
