@@ -172,10 +172,8 @@ __attribute__((target("avx2"))) int64_t alphaSpan8(uint32_t* out, int64_t count,
         p = _mm256_packus_epi16(sLo, sHi);  // the picture pixel as the colour leaves it
         const __m256i a = _mm256_srli_epi32(p, 24);
         const __m256i none = _mm256_cmpeq_epi32(a, zero);
-        alignas(32) uint32_t rest[8] = {};
-        const size_t restBytes = size_t(std::min<int64_t>(count - k, 8)) * sizeof(uint32_t);
-        if (part) std::memcpy(rest, out, restBytes);
-        __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(part ? rest : out));
+        const __m256i d = part ? _mm256_maskload_epi32(reinterpret_cast<const int*>(out), live)
+                               : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
         const __m256i keep = _mm256_sub_epi32(c255, a);
         const __m256i over =
             _mm256_packus_epi16(over16(sLo, _mm256_unpacklo_epi8(d, zero)), over16(sHi, _mm256_unpackhi_epi8(d, zero)));
@@ -183,12 +181,10 @@ __attribute__((target("avx2"))) int64_t alphaSpan8(uint32_t* out, int64_t count,
         __m256i mixed = _mm256_or_si256(_mm256_andnot_si256(alphaMask, over), _mm256_slli_epi32(outA, 24));
         __m256i res = _mm256_blendv_epi8(mixed, p, _mm256_cmpeq_epi32(a, c255));
         res = _mm256_blendv_epi8(res, d, none);
-        if (part) {
-            _mm256_store_si256(reinterpret_cast<__m256i*>(rest), res);
-            std::memcpy(out, rest, restBytes);
-        } else {
+        if (part)
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(out), live, res);
+        else
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), res);
-        }
     }
     return count;
 }
