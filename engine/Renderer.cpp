@@ -28,7 +28,10 @@ namespace {
 uint64_t g_contents = 0;
 }
 
-void Texture::changed() { version_ = ++g_contents; }
+void Texture::changed() {
+    version_ = ++g_contents;
+    outlined_ = false;  // drawn into: its pixels could be anywhere now
+}
 
 Texture::~Texture() {
     if (!id_) return;
@@ -349,6 +352,40 @@ std::vector<Renderer::Box> Renderer::redrawAreas(std::vector<Box> boxes) const {
     return apart;
 }
 
+Renderer::Box Renderer::triangleBox(const Vertex& a, const Vertex& b, const Vertex& c, const Outline* reach, float tw,
+                                    float th, const Box& within) {
+    // A pixel's worth of room each side, as for a whole draw.
+    auto box = [&](double x0, double y0, double x1, double y1) {
+        return Box{std::max(int(std::floor(x0)) - 1, within.x0), std::max(int(std::floor(y0)) - 1, within.y0),
+                   std::min(int(std::ceil(x1)) + 1, within.x1), std::min(int(std::ceil(y1)) + 1, within.y1)};
+    };
+    const Vec2 &p = a.position, &q = b.position, &r = c.position;
+    Box whole =
+        box(std::min({p.x, q.x, r.x}), std::min({p.y, q.y, r.y}), std::max({p.x, q.x, r.x}), std::max({p.y, q.y, r.y}));
+    if (!reach) return whole;
+    if (reach->empty) return Box{};
+    // The picture's pixels onto the screen as the triangle lays them: screen = p + m (t - ta).
+    const double ax = double(a.uv.x) * tw, ay = double(a.uv.y) * th;
+    const double ux = double(b.uv.x) * tw - ax, uy = double(b.uv.y) * th - ay;
+    const double vx = double(c.uv.x) * tw - ax, vy = double(c.uv.y) * th - ay;
+    const double det = ux * vy - vx * uy;
+    if (!(std::abs(det) > 1e-9)) return whole;
+    // m = [q - p, r - p] times the inverse of [u, v].
+    const double qx = double(q.x) - p.x, qy = double(q.y) - p.y, rx = double(r.x) - p.x, ry = double(r.y) - p.y;
+    const double m00 = (qx * vy - rx * uy) / det, m01 = (rx * ux - qx * vx) / det;
+    const double m10 = (qy * vy - ry * uy) / det, m11 = (ry * ux - qy * vx) / det;
+    double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
+    for (int i = 0; i < reach->corners; ++i) {
+        const double dx = reach->x[i] - ax, dy = reach->y[i] - ay;
+        const double sx = p.x + m00 * dx + m01 * dy, sy = p.y + m10 * dx + m11 * dy;
+        x0 = std::min(x0, sx), y0 = std::min(y0, sy), x1 = std::max(x1, sx), y1 = std::max(y1, sy);
+    }
+    if (!(x0 < 1e29 && x1 > -1e29)) return whole;
+    Box b2 = box(x0, y0, x1, y1);
+    return Box{std::max(whole.x0, b2.x0), std::max(whole.y0, b2.y0), std::min(whole.x1, b2.x1),
+               std::min(whole.y1, b2.y1)};
+}
+
 void Renderer::hold(Texture* tex, const Vertex* v, int vertexCount, const int* idx, int indexCount, BlendFunc blend,
                     Colour4 clearColour, Rect box) {
     Rect area = targetArea();
@@ -365,6 +402,21 @@ void Renderer::hold(Texture* tex, const Vertex* v, int vertexCount, const int* i
     h.x1 = std::min(int(std::ceil(box.maxX())) + 1, int(area.maxX()));
     h.y1 = std::min(int(std::ceil(box.maxY())) + 1, int(area.maxY()));
     h.clipBound = tex && backend_->clipChanges(tex->id_, v, vertexCount, idx, indexCount);
+    if (tex) {
+        // Each triangle's own box, narrowed to where its picture has anything in it when the
+        // picture's clear pixels leave the screen as it was; the draw's box holds them all.
+        const Outline* reach = tex->outlined_ && transparentIsNoOp(blend) && !h.clipBound ? &tex->reach_ : nullptr;
+        h.firstBox = int(frame_.boxes.size());
+        Box all{h.x1, h.y1, h.x0, h.y0};
+        for (int i = 0; i + 2 < indexCount; i += 3) {
+            Box b = triangleBox(v[idx[i]], v[idx[i + 1]], v[idx[i + 2]], reach, float(tex->width_), float(tex->height_),
+                                Box{h.x0, h.y0, h.x1, h.y1});
+            frame_.boxes.push_back(b);
+            if (b.x1 <= b.x0 || b.y1 <= b.y0) continue;
+            all = Box{std::min(all.x0, b.x0), std::min(all.y0, b.y0), std::max(all.x1, b.x1), std::max(all.y1, b.y1)};
+        }
+        h.x0 = all.x0, h.y0 = all.y0, h.x1 = all.x1, h.y1 = all.y1;
+    }
     h.firstVertex = int(frame_.vertices.size());
     h.vertexCount = vertexCount;
     h.firstIndex = int(frame_.indices.size());
@@ -387,16 +439,10 @@ void Renderer::sendHeld(const Held& h, const Box* area) {
         // A batch of quads (particles over the screen) into one area: only its quads that reach
         // the area, each whole and in its order, so every pixel gets the same draws.
         subset_.clear();
-        for (int q = 0; q < h.indexCount; q += 6) {
-            float x0 = v[idx[q]].position.x, x1 = x0, y0 = v[idx[q]].position.y, y1 = y0;
-            for (int k = 1; k < 6; ++k) {
-                const Vec2& p = v[idx[q + k]].position;
-                x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-            }
-            if (x1 + 1 > float(area->x0) && x0 - 1 < float(area->x1) && y1 + 1 > float(area->y0) &&
-                y0 - 1 < float(area->y1))
+        const Box* boxes = frame_.boxes.data() + h.firstBox;
+        for (int q = 0; q < h.indexCount; q += 6)
+            if (boxes[q / 3].overlaps(*area) || boxes[q / 3 + 1].overlaps(*area))
                 subset_.insert(subset_.end(), idx + q, idx + q + 6);
-        }
         if (subset_.empty()) return;
         idx = subset_.data();
         ++live_.draws;
@@ -413,6 +459,9 @@ void Renderer::HeldFrame::add(const HeldFrame& from, const Held& h) {
     Held c = h;  // its picture pointer, past its frame, only says whether it is a clear
     c.firstVertex = int(vertices.size());
     c.firstIndex = int(indices.size());
+    c.firstBox = int(boxes.size());
+    if (h.tex)
+        boxes.insert(boxes.end(), from.boxes.begin() + h.firstBox, from.boxes.begin() + h.firstBox + h.indexCount / 3);
     vertices.insert(vertices.end(), from.vertices.begin() + h.firstVertex,
                     from.vertices.begin() + h.firstVertex + h.vertexCount);
     indices.insert(indices.end(), from.indices.begin() + h.firstIndex,
@@ -444,14 +493,8 @@ std::vector<Renderer::Box> Renderer::changedBoxes() const {
             return;
         }
         // A batch (particles spread over the screen): only where its triangles are.
-        const Vertex* v = f.vertices.data() + h.firstVertex;
-        const int* idx = f.indices.data() + h.firstIndex;
-        for (int i = 0; i + 2 < h.indexCount; i += 3) {
-            const Vec2 &a = v[idx[i]].position, &b = v[idx[i + 1]].position, &c = v[idx[i + 2]].position;
-            Box t{std::max(int(std::floor(std::min({a.x, b.x, c.x}))) - 1, h.x0),
-                  std::max(int(std::floor(std::min({a.y, b.y, c.y}))) - 1, h.y0),
-                  std::min(int(std::ceil(std::max({a.x, b.x, c.x}))) + 1, h.x1),
-                  std::min(int(std::ceil(std::max({a.y, b.y, c.y}))) + 1, h.y1)};
+        for (int i = 0; i < h.indexCount / 3; ++i) {
+            const Box& t = f.boxes[size_t(h.firstBox + i)];
             if (t.x1 > t.x0 && t.y1 > t.y0) boxes.push_back(t);
         }
     };
@@ -573,9 +616,11 @@ bool Renderer::upload(Texture& t, const Image& image, std::string& why) {
     t.id_ = id;
     t.width_ = image.width;
     t.height_ = image.height;
-    t.transparent_ = true;
-    for (size_t i = 3; i < image.pixels.size() && t.transparent_; i += 4) t.transparent_ = image.pixels[i] == 0;
     t.changed();
+    t.outline_ = Outline::ofRgba(image.pixels.data(), image.width, image.height, image.width * 4);
+    t.reach_ = t.outline_.grown(1);
+    t.outlined_ = true;
+    t.transparent_ = t.outline_.empty;
     return true;
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/Image.hpp"
 #include "engine/Math.hpp"
+#include "engine/Outline.hpp"
 #include "engine/Prefetch.hpp"
 #include "engine/Ref.hpp"
 #include "engine/RenderBackend.hpp"
@@ -34,6 +35,9 @@ public:
     // Changes whenever the pixels do (a new picture, a draw into a canvas); never the same for two
     // different contents, whichever texture holds them.
     uint64_t version() const { return version_; }
+    // Where the picture's non-transparent pixels lie, as decoded; null for a picture drawn into
+    // (a canvas), whose pixels could be anywhere.
+    const Outline* outline() const { return outlined_ ? &outline_ : nullptr; }
 
 private:
     friend class TextureCache;
@@ -47,6 +51,11 @@ private:
     bool placeholder_ = false;
     bool transparent_ = false;
     uint64_t version_ = 0;
+    bool outlined_ = false;
+    Outline outline_;
+    // The outline grown by a pixel: SDL's copies and stretches, and the rasteriser's stepping,
+    // sample within a pixel of the point a screen pixel stands for.
+    Outline reach_;
     void changed();
 };
 
@@ -175,21 +184,9 @@ private:
         BlendFunc blend;
         Colour4 colour;
         int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        int firstBox = 0;                    // its triangles' boxes (one a triangle, a picture's draws only)
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the pixels it may touch
         bool clipBound = false;              // its pixels change where a clip cuts it: never drawn cut
-    };
-    struct HeldFrame {
-        std::vector<Held> draws;
-        std::vector<Vertex> vertices;
-        std::vector<int> indices;
-        void clear() {
-            draws.clear();
-            vertices.clear();
-            indices.clear();
-        }
-        bool same(const Held& a, const HeldFrame& other, const Held& b) const;
-        // Appends a draw of another frame with its vertices.
-        void add(const HeldFrame& from, const Held& h);
     };
     // Integer pixel rectangles, x1 and y1 past the end.
     struct Box {
@@ -197,6 +194,22 @@ private:
         long long area() const { return (long long)(x1 - x0) * (y1 - y0); }
         bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
         bool contains(const Box& o) const { return x0 <= o.x0 && y0 <= o.y0 && o.x1 <= x1 && o.y1 <= y1; }
+    };
+    struct HeldFrame {
+        std::vector<Held> draws;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        // The pixels each triangle of a picture's draw may change.
+        std::vector<Box> boxes;
+        void clear() {
+            draws.clear();
+            vertices.clear();
+            indices.clear();
+            boxes.clear();
+        }
+        bool same(const Held& a, const HeldFrame& other, const Held& b) const;
+        // Appends a draw of another frame with its vertices.
+        void add(const HeldFrame& from, const Held& h);
     };
     // The screen as the first draws of a frame leave it, while they stay the same.
     struct Kept {
@@ -227,6 +240,10 @@ private:
     void beginWhole();
     void hold(Texture* tex, const Vertex* v, int vertexCount, const int* idx, int indexCount, BlendFunc blend,
               Colour4 clearColour, Rect box);
+    // The pixels within `within` that the triangle may change; with its picture's outline grown
+    // by a pixel (null: anywhere), only where that outline lands.
+    static Box triangleBox(const Vertex& a, const Vertex& b, const Vertex& c, const Outline* reach, float tw, float th,
+                           const Box& within);
     // Sends a held draw; into one area of a partial redraw, a batch sends only what reaches it.
     void sendHeld(const Held& h, const Box* area = nullptr);
     std::vector<int> subset_;

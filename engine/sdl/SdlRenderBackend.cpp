@@ -468,7 +468,7 @@ SdlRenderBackend::Picture* SdlRenderBackend::pictureOf(SDL_Texture* t) {
     if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) return nullptr;
     SDL_UnlockTexture(t);
     if (!pixels || pitch % 4 != 0) return nullptr;
-    return &(pictures_[t] = Picture{static_cast<const uint32_t*>(pixels), w, h, pitch / 4});
+    return &(pictures_[t] = Picture{static_cast<const uint32_t*>(pixels), w, h, pitch / 4, ~0u, false, Outline{}});
 }
 
 bool SdlRenderBackend::rasterise(SDL_Texture* t, const Vertex* v, int vertexCount, const int* idx, int indexCount,
@@ -498,7 +498,12 @@ bool SdlRenderBackend::rasterise(SDL_Texture* t, const Vertex* v, int vertexCoun
     const bool warm = picture->warmedIn == frames_;
     picture->warmedIn = frames_;
     raster::Pixels target{static_cast<uint32_t*>(screen->pixels), screen->w, screen->h, screen->pitch / 4, alpha};
-    raster::Pixels from{const_cast<uint32_t*>(picture->pixels), picture->w, picture->h, picture->stride, true};
+    if (!picture->outlined) {
+        picture->outline = Outline::ofTopAlpha(picture->pixels, picture->w, picture->h, picture->stride);
+        picture->outlined = true;
+    }
+    raster::Pixels from{
+        const_cast<uint32_t*>(picture->pixels), picture->w, picture->h, picture->stride, true, &picture->outline};
     raster::Clip clip{0, 0, screen->w, screen->h};
     if (clipped_) clip = raster::Clip{clip_.x, clip_.y, clip_.x + clip_.w, clip_.y + clip_.h};
     bool redHigh = format_ == SDL_PIXELFORMAT_ARGB8888;

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Outline.hpp"
 #include "engine/RenderBackend.hpp"
 #include "engine/Renderer.hpp"
 
@@ -162,6 +163,8 @@ private:
         const uint32_t* pixels = nullptr;  // the texture's own memory
         int w = 0, h = 0, stride = 0;
         unsigned warmedIn = ~0u;  // the frame whose first draw of it read its rows in
+        bool outlined = false;    // whether outline is worked out yet (on its first turned draw)
+        Outline outline;
     };
     // The picture's pixels, or null for a picture drawn into (a canvas) or in another layout.
     Picture* pictureOf(SDL_Texture* t);

@@ -122,6 +122,22 @@ __attribute__((target("avx2"))) inline __m256i mul8(__m256i a, __m256i b) {
     return _mm256_srli_epi32(_mm256_add_epi32(x, _mm256_srli_epi32(x, 8)), 8);
 }
 
+// The same in each 16-bit lane (a * b + 128 stays below 65536).
+__attribute__((target("avx2"))) inline __m256i mul16(__m256i a, __m256i b) {
+    const __m256i x = _mm256_add_epi16(_mm256_mullo_epi16(a, b), _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+
+// Four pixels a channel to a 16-bit lane: each colour channel (s a + d (255 - a)) / 255, rounded as
+// over() rounds it, with a the picture pixel's alpha (what lands in the alpha lanes is not used).
+__attribute__((target("avx2"))) inline __m256i over16(__m256i s, __m256i d) {
+    const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xff), 0xff);
+    const __m256i x = _mm256_add_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(s, a), _mm256_mullo_epi16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), a))),
+        _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+
 __attribute__((target("avx2"))) int64_t alphaSpan8(uint32_t* out, int64_t count, int64_t u, int64_t v, int64_t du,
                                                    int64_t dv, const Pixels& picture, Colour4 colour, bool alpha) {
     if (count <= 0) return 0;
@@ -132,12 +148,11 @@ __attribute__((target("avx2"))) int64_t alphaSpan8(uint32_t* out, int64_t count,
         _mm256_add_epi32(_mm256_set1_epi32(int32_t(v)), _mm256_mullo_epi32(lane, _mm256_set1_epi32(int32_t(dv))));
     const __m256i stepU = _mm256_set1_epi32(int32_t(du * 8)), stepV = _mm256_set1_epi32(int32_t(dv * 8));
     const __m256i stride = _mm256_set1_epi32(picture.stride);
-    const __m256i c255 = _mm256_set1_epi32(255), c128 = _mm256_set1_epi32(128), zero = _mm256_setzero_si256();
-    const __m256i rbMask = _mm256_set1_epi32(0xff00ff), rbRound = _mm256_set1_epi32(0x800080);
+    const __m256i c255 = _mm256_set1_epi32(255), zero = _mm256_setzero_si256();
     const __m256i alphaMask = _mm256_set1_epi32(int32_t(0xff000000u));
-    const bool tinted = colour.r != 255 || colour.g != 255 || colour.b != 255, faded = colour.a != 255;
-    const __m256i ca = _mm256_set1_epi32(colour.a), cr = _mm256_set1_epi32(colour.r), cg = _mm256_set1_epi32(colour.g),
-                  cb = _mm256_set1_epi32(colour.b);
+    // The colour in each pixel's four 16-bit lanes, in the pixels' order (bits 0, 8, 16, then alpha).
+    const __m256i tint = _mm256_set1_epi64x(int64_t(colour.b) | int64_t(colour.g) << 16 | int64_t(colour.r) << 32 |
+                                            int64_t(colour.a) << 48);
     const int* base = reinterpret_cast<const int*>(picture.data);
     for (int64_t k = 0; k < count; k += 8, out += 8) {
         // The last few pixels of the span: only those lanes read and write.
@@ -148,42 +163,28 @@ __attribute__((target("avx2"))) int64_t alphaSpan8(uint32_t* out, int64_t count,
         V = _mm256_add_epi32(V, stepV);
         __m256i p = part ? _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), base, at, live, 4)
                          : _mm256_i32gather_epi32(base, at, 4);
-        __m256i a = _mm256_srli_epi32(p, 24);
-        if (faded) a = mul8(a, ca);
-        __m256i none = _mm256_cmpeq_epi32(a, zero);
-        if (_mm256_movemask_epi8(none) == -1) continue;  // nothing of the picture here
-        if (tinted) {
-            __m256i r = mul8(_mm256_and_si256(_mm256_srli_epi32(p, 16), c255), cr);
-            __m256i g = mul8(_mm256_and_si256(_mm256_srli_epi32(p, 8), c255), cg);
-            __m256i b = mul8(_mm256_and_si256(p, c255), cb);
-            p = _mm256_or_si256(_mm256_or_si256(_mm256_and_si256(p, alphaMask), _mm256_slli_epi32(r, 16)),
-                                _mm256_or_si256(_mm256_slli_epi32(g, 8), b));
-        }
-        alignas(32) uint32_t rest[8] = {};
-        const size_t restBytes = size_t(std::min<int64_t>(count - k, 8)) * sizeof(uint32_t);
-        if (part) std::memcpy(rest, out, restBytes);
-        __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(part ? rest : out));
-        __m256i keep = _mm256_sub_epi32(c255, a);
-        __m256i rb = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(_mm256_and_si256(p, rbMask), a),
-                                                       _mm256_mullo_epi32(_mm256_and_si256(d, rbMask), keep)),
-                                      rbRound);
-        rb = _mm256_and_si256(
-            _mm256_srli_epi32(_mm256_add_epi32(rb, _mm256_and_si256(_mm256_srli_epi32(rb, 8), rbMask)), 8), rbMask);
-        __m256i g = _mm256_add_epi32(
-            _mm256_add_epi32(_mm256_mullo_epi32(_mm256_and_si256(_mm256_srli_epi32(p, 8), c255), a),
-                             _mm256_mullo_epi32(_mm256_and_si256(_mm256_srli_epi32(d, 8), c255), keep)),
-            c128);
-        g = _mm256_and_si256(_mm256_srli_epi32(_mm256_add_epi32(g, _mm256_srli_epi32(g, 8)), 8), c255);
-        __m256i outA = alpha ? _mm256_add_epi32(a, mul8(_mm256_srli_epi32(d, 24), keep)) : c255;
-        __m256i mixed = _mm256_or_si256(_mm256_or_si256(_mm256_slli_epi32(outA, 24), rb), _mm256_slli_epi32(g, 8));
+        // Nothing of the picture in any of the eight: the target stays as it is.
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_srli_epi32(p, 24), zero)) == -1) continue;
+        // Each channel a 16-bit lane: the picture times the colour (all four channels at once;
+        // times 255 leaves a channel as it is), then over the target with the alpha that gives.
+        const __m256i sLo = mul16(_mm256_unpacklo_epi8(p, zero), tint),
+                      sHi = mul16(_mm256_unpackhi_epi8(p, zero), tint);
+        p = _mm256_packus_epi16(sLo, sHi);  // the picture pixel as the colour leaves it
+        const __m256i a = _mm256_srli_epi32(p, 24);
+        const __m256i none = _mm256_cmpeq_epi32(a, zero);
+        const __m256i d = part ? _mm256_maskload_epi32(reinterpret_cast<const int*>(out), live)
+                               : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
+        const __m256i keep = _mm256_sub_epi32(c255, a);
+        const __m256i over =
+            _mm256_packus_epi16(over16(sLo, _mm256_unpacklo_epi8(d, zero)), over16(sHi, _mm256_unpackhi_epi8(d, zero)));
+        const __m256i outA = alpha ? _mm256_add_epi32(a, mul8(_mm256_srli_epi32(d, 24), keep)) : c255;
+        __m256i mixed = _mm256_or_si256(_mm256_andnot_si256(alphaMask, over), _mm256_slli_epi32(outA, 24));
         __m256i res = _mm256_blendv_epi8(mixed, p, _mm256_cmpeq_epi32(a, c255));
         res = _mm256_blendv_epi8(res, d, none);
-        if (part) {
-            _mm256_store_si256(reinterpret_cast<__m256i*>(rest), res);
-            std::memcpy(out, rest, restBytes);
-        } else {
+        if (part)
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(out), live, res);
+        else
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), res);
-        }
     }
     return count;
 }
@@ -200,7 +201,8 @@ bool hasAvx2() {
 inline int64_t roundHalfAway(double x) {
     int64_t i = int64_t(x);  // towards zero, exactly
     double rest = x - double(i);
-    return rest >= 0.5 ? i + 1 : rest <= -0.5 ? i - 1 : i;
+    // Without branches: which way a row's start rounds is anyone's guess.
+    return i + int64_t(rest >= 0.5) - int64_t(rest <= -0.5);
 }
 
 // Positions in 1/256 of a pixel: edges are exact integers, so two triangles sharing an edge agree
@@ -216,7 +218,9 @@ struct Corner {
 // step > 0), and the last where it still is not (w >= 0, step < 0). Guessed in floating point,
 // then put right in integers, so that the answer is exactly the division's without dividing.
 inline int64_t firstInside(int64_t w, int64_t step, double inverse) {
-    int64_t k = int64_t(std::ceil(double(-w) * inverse));
+    const double guess = double(-w) * inverse;
+    int64_t k = int64_t(guess);  // towards zero, then up: the ceiling, without a call
+    k += double(k) < guess;
     while (k > 0 && w + step * (k - 1) >= 0) --k;
     while (w + step * k < 0) ++k;
     return k;
@@ -278,12 +282,69 @@ void fill(const Pixels& target, const Clip& clip, const Pixels& picture, Corner 
     const int64_t step[3] = {e0.stepX, e1.stepX, e2.stepX};
     const double inverse[3] = {step[0] ? 1.0 / double(step[0]) : 0.0, step[1] ? 1.0 / double(step[1]) : 0.0,
                                step[2] ? 1.0 / double(step[2]) : 0.0};
+    // Along a row, a x + b y of the sampled point (in 1/65536 of a pixel) moves by a du + b dv a
+    // pixel: where it meets the outline's bounds lo and hi is k = (bound - a u - b v) / (a du +
+    // b dv), worked out as bound' - u a' - v b' with the divisions done here once. The first four
+    // directions (across, up and the diagonals) bound all but a sliver of what the eight do.
+    const Outline* outline = picture.outline;
+    constexpr bool kSkipsClear = B == Blend::Alpha || B == Blend::Add;
+    if (!kSkipsClear || (outline && outline->empty)) outline = nullptr;
+    constexpr int kBounds = 4;
+    double atLo[kBounds] = {}, atHi[kBounds] = {}, perU[kBounds] = {}, perV[kBounds] = {};
+    int still[kBounds] = {}, stills = 0;  // directions along which a row does not move
+    if (outline)
+        for (int d = 0; d < kBounds; ++d) {
+            const int64_t move = Outline::kA[d] * du + Outline::kB[d] * dv;
+            if (move == 0) {
+                still[stills++] = d;
+                atLo[d] = -1e300, atHi[d] = 1e300;  // bounds nothing here; checked on its own
+                continue;
+            }
+            const double per = 1.0 / double(move);
+            double lo = double(int64_t(outline->lo[d]) << 16) * per, hi = double(int64_t(outline->hi[d]) << 16) * per;
+            if (per < 0) std::swap(lo, hi);
+            atLo[d] = lo, atHi[d] = hi;
+            perU[d] = double(Outline::kA[d]) * per, perV[d] = double(Outline::kB[d]) * per;
+        }
 #if POMELUNE_RASTER_AVX2
     constexpr int64_t kLane = int64_t(1) << 30;
     const bool wide = hasAvx2() && picture.w < 16384 && picture.h < 16384 &&
                       int64_t(picture.stride) * picture.h < kLane && std::abs(du) < kLane / 8 &&
                       std::abs(dv) < kLane / 8;
 #endif
+    // Rows are worked out a batch at a time and then drawn: each row's set-up is a long chain of
+    // sums that the processor runs side by side with the next rows' when nothing comes between.
+    struct Span {
+        uint32_t* out;
+        int64_t count, u, v;
+        bool inside;
+    };
+    constexpr int kBatch = 64;
+    Span spans[kBatch];
+    int held = 0;
+    auto drawSpans = [&] {
+        for (int i = 0; i < held; ++i) {
+            Span r = spans[i];
+#if POMELUNE_RASTER_AVX2
+            // Eight at a time where the positions fit the vector's 32-bit lanes (always, for the
+            // pictures a game has).
+            if constexpr (B == Blend::Alpha) {
+                if (r.inside && wide) {
+                    int64_t done = alphaSpan8(r.out, r.count, r.u, r.v, du, dv, picture, colour, target.alpha);
+                    r.out += done;
+                    r.u += du * done;
+                    r.v += dv * done;
+                    r.count -= done;
+                }
+            }
+#endif
+            if (r.inside)
+                span<B, false>(r.out, r.count, r.u, r.v, du, dv, picture, colour, target.alpha);
+            else
+                span<B, true>(r.out, r.count, r.u, r.v, du, dv, picture, colour, target.alpha);
+        }
+        held = 0;
+    };
     for (int y = y0; y < y1; ++y) {
         int64_t w[3] = {e0.start + e0.stepY * (y - y0), e1.start + e1.stepY * (y - y0), e2.start + e2.stepY * (y - y0)};
         // The row's pixels inside all three edges: w + step * k >= 0 for k from `from` to `to`.
@@ -316,24 +377,35 @@ void fill(const Pixels& target, const Clip& clip, const Pixels& picture, Corner 
         const bool inside = std::min(u, lastU) >= 0 && (std::max(u, lastU) >> 16) <= maxU && std::min(v, lastV) >= 0 &&
                             (std::max(v, lastV) >> 16) <= maxV;
         int64_t count = last - first + 1;
-#if POMELUNE_RASTER_AVX2
-        // Eight at a time where the positions fit the vector's 32-bit lanes (always, for the
-        // pictures a game has).
-        if constexpr (B == Blend::Alpha) {
-            if (inside && wide) {
-                int64_t done = alphaSpan8(out, count, u, v, du, dv, picture, colour, target.alpha);
-                out += done;
-                u += du * done;
-                v += dv * done;
-                count -= done;
+        if (outline && inside) {
+            // Only the pixels whose sampled point can lie in the outline: a point outside it
+            // falls on a pixel with nothing in it, which leaves the target as it was. Found in
+            // floating point and widened by a pixel each way, so never too few.
+            double lowest = 0, highest = double(count - 1);
+            const double fu = double(u), fv = double(v);
+            for (int d = 0; d < kBounds; ++d) {
+                const double at = fu * perU[d] + fv * perV[d];
+                lowest = std::max(lowest, atLo[d] - at - 1);
+                highest = std::min(highest, atHi[d] - at + 1);
             }
+            for (int i = 0; i < stills; ++i) {
+                const int d = still[i];
+                const int64_t at = Outline::kA[d] * u + Outline::kB[d] * v;
+                if (at < int64_t(outline->lo[d]) << 16 || at > int64_t(outline->hi[d]) << 16) highest = -1;
+            }
+            if (!(lowest <= highest)) continue;
+            // Both at least 0: towards zero is down, and one more where it was not whole is up.
+            const int64_t skip = int64_t(lowest), end = int64_t(highest) + (double(int64_t(highest)) < highest);
+            u += du * skip;
+            v += dv * skip;
+            out += skip;
+            count = std::min<int64_t>(end, count - 1) - skip + 1;
+            if (count <= 0) continue;
         }
-#endif
-        if (inside)
-            span<B, false>(out, count, u, v, du, dv, picture, colour, target.alpha);
-        else
-            span<B, true>(out, count, u, v, du, dv, picture, colour, target.alpha);
+        spans[held++] = Span{out, count, u, v, inside};
+        if (held == kBatch) drawSpans();
     }
+    drawSpans();
 }
 
 // Brings the rows of the picture the vertices sample into the caches before they are read: a

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/Outline.hpp"
 #include "engine/RenderBackend.hpp"
 
 namespace engine::raster {
@@ -14,6 +15,9 @@ struct Pixels {
     int w = 0, h = 0;
     int stride = 0;     // pixels from one row to the next
     bool alpha = true;  // whether the top byte is alpha (else it is ignored and written opaque)
+    // Of a picture drawn from: where its non-transparent pixels lie (null: anywhere). Drawn with
+    // straight alpha or added, the pixels that sample outside it are left alone.
+    const Outline* outline = nullptr;
 };
 
 enum class Blend { None, Alpha, Add, Multiply, Modulate };

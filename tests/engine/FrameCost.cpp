@@ -216,5 +216,44 @@ TEST_F(FrameCostTest, RedrawingWhatChangedGivesTheSamePixelsAsDrawingEveryFrameW
     EXPECT_LT(double(r().pixelsTouched()), 0.5 * double(r().screenPixels()));
 }
 
+// A picture that is clear but for a small patch in its middle, turning and gliding frame after
+// frame: only about the patch is redrawn and shown, with the very pixels of whole frames.
+TEST_F(FrameCostTest, ATurningPictureRedrawsOnlyAboutWhatIsInIt) {
+    {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 96, 96, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(s, nullptr);
+        for (int y = 0; y < 96; ++y)
+            for (int x = 0; x < 96; ++x) {
+                auto* px = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+                const bool patch = x >= 44 && x < 52 && y >= 40 && y < 48;
+                px[0] = uint8_t(x * 37), px[1] = uint8_t(y * 53), px[2] = 90, px[3] = patch ? uint8_t(120 + x) : 0;
+            }
+        ASSERT_EQ(IMG_SavePNG(s, (assets / "patch96.png").c_str()), 0) << IMG_GetError();
+        SDL_FreeSurface(s);
+    }
+    writeNoise(assets / "noise40.png", 40, 40, 255);
+    picture("noise40.png", {384, 512}, 19.3f);  // the ground
+    Sprite* turning = picture("patch96.png", {300, 400}, 1.6f);
+    auto play = [&](Renderer::Redraws mode) {
+        r().setRedraws(mode);
+        std::vector<std::vector<uint8_t>> shots;
+        uint64_t most = 0;
+        for (int f = 0; f < 30; ++f) {
+            turning->setRotation(7.3f * float(f));
+            turning->setPosition(300 + 0.4f * float(f), 400);
+            d.drawFrame(false);
+            shots.push_back(r().readPixels(768, 1024).pixels);
+            if (f > 2) most = std::max(most, r().pixelsTouched());
+        }
+        return std::make_pair(shots, most);
+    };
+    auto whole = play(Renderer::Redraws::Direct);
+    auto changed = play(Renderer::Redraws::Changed);
+    for (size_t f = 0; f < whole.first.size(); ++f) EXPECT_TRUE(whole.first[f] == changed.first[f]) << "frame " << f;
+    // The patch is 13 pixels a side on the screen, at most 18 turned, its old and new places a
+    // little more; the whole turned picture would be 154 to 218 pixels a side.
+    EXPECT_LT(changed.second, 3u * 30u * 30u);
+}
+
 }  // namespace
 }  // namespace enginetest

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace enginetest {
@@ -241,6 +242,136 @@ TEST(SoftRaster, ACopyBlendsAsSdlsSoftwareRendererDoes) {
         SDL_DestroyRenderer(r);
         SDL_FreeSurface(screen);
     }
+}
+
+}  // namespace
+}  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+// Pictures with clear pixels around what is in them: a soft ring (a bubble), a thin slanted
+// stroke, one pixel in a corner, specks strewn about, nothing at all, and no clear pixel at all.
+struct OutlineFixture {
+    const char* name;
+    int w, h;
+    std::vector<uint32_t> px;
+    Pixels view() const { return Pixels{const_cast<uint32_t*>(px.data()), w, h, w, true}; }
+    uint32_t at(int x, int y) const { return px[size_t(y * w + x)]; }
+};
+
+std::vector<OutlineFixture> outlineFixtures() {
+    std::vector<OutlineFixture> all;
+    uint32_t seed = 3;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    auto make = [&](const char* name, int w, int h, auto alphaAt) {
+        std::vector<uint32_t> px(size_t(w * h));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) px[size_t(y * w + x)] = uint32_t(alphaAt(x, y)) << 24 | (next() & 0xffffff);
+        all.push_back({name, w, h, std::move(px)});
+    };
+    make("ring", 48, 48, [](int x, int y) {
+        double r = std::hypot(x + 0.5 - 24, y + 0.5 - 24);
+        return r > 21.7 ? 0 : r > 20 ? 90 : r > 16 ? 255 : 40;
+    });
+    make("stroke", 40, 30, [](int x, int y) { return std::abs(3 * x - 4 * y - 5) < 4 ? 200 : 0; });
+    make("corner", 9, 7, [](int x, int y) { return x == 8 && y == 0 ? 1 : 0; });
+    make("specks", 37, 23, [&](int, int) { return next() % 97 == 0 ? int(next() % 255 + 1) : 0; });
+    make("clear", 16, 16, [](int, int) { return 0; });
+    make("solid", 13, 11, [](int, int) { return 255; });
+    return all;
+}
+
+TEST(PictureOutline, HoldsEveryPixelWithAnythingInItAndItsCornersAgree) {
+    for (const OutlineFixture& f : outlineFixtures()) {
+        const Pixels p = f.view();
+        Outline o = Outline::ofTopAlpha(p.data, p.w, p.h, p.stride);
+        int inside = 0, filled = 0;
+        for (int y = 0; y < p.h; ++y)
+            for (int x = 0; x < p.w; ++x) {
+                if (f.at(x, y) >= 0x01000000u) {
+                    ++filled;
+                    for (int c = 0; c < 4; ++c)
+                        EXPECT_TRUE(o.contains(x + c % 2, y + c / 2)) << f.name << " pixel " << x << "," << y;
+                }
+                // The polygon and the directions' bounds are one shape: a point in one is in both.
+                const double px = x + 0.5, py = y + 0.5;
+                bool inPolygon = o.corners >= 3;
+                for (int i = 0; i < o.corners && inPolygon; ++i) {
+                    int j = (i + 1) % o.corners;
+                    double cross = (o.x[j] - o.x[i]) * (py - o.y[i]) - (o.y[j] - o.y[i]) * (px - o.x[i]);
+                    inPolygon = cross >= -1e-9;
+                }
+                EXPECT_EQ(inPolygon, o.contains(px, py)) << f.name << " at " << px << "," << py;
+                inside += o.contains(px, py);
+            }
+        EXPECT_EQ(o.empty, filled == 0) << f.name;
+        if (std::string(f.name) == "ring") {
+            // Tight about a round picture: a sixteen-sided shape around the ring's disc.
+            EXPECT_LT(inside, 1.1 * filled) << "pixels inside the ring's outline";
+            EXPECT_FALSE(o.contains(4, 4));
+        }
+        if (std::string(f.name) == "corner") {
+            EXPECT_EQ(inside, 1);
+            // Grown by 2, it holds what lies within 2 across and up of its pixel, and no more.
+            Outline g = o.grown(2);
+            EXPECT_TRUE(g.contains(6, -2) && g.contains(11, 3));
+            EXPECT_FALSE(g.contains(5.9, 0.5) || g.contains(8.5, 3.1));
+        }
+    }
+}
+
+// The pixels sampling outside a picture's outline are left out of a draw with straight alpha or
+// added: over many turns, sizes, mirrors and colours, into targets with and without alpha, drawn
+// eight at a time or one, the same pixels as the draw that samples every one.
+TEST(PictureOutline, ADrawLeavingOutWhatLiesOutsideGivesTheSamePixels) {
+    uint32_t seed = 17;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    const int idx[6] = {0, 1, 2, 1, 3, 2};
+    const Colour4 colours[] = {{255, 255, 255, 255}, {255, 224, 245, 170}, {90, 255, 30, 255}};
+    int drawn = 0;
+    for (const OutlineFixture& f : outlineFixtures()) {
+        Pixels plain = f.view(), outlined = plain;
+        Outline o = Outline::ofTopAlpha(plain.data, plain.w, plain.h, plain.stride);
+        outlined.outline = &o;
+        for (int turn = 0; turn < 24; ++turn) {
+            const float angle = 0.263f * float(turn), scale = 0.6f + 0.23f * float(turn % 9);
+            const float w = float(plain.w) * scale * (turn % 5 == 2 ? -1.0f : 1.0f), h = float(plain.h) * scale;
+            Vec2 centre(50.3f + float(turn % 4) * 0.37f, 47.8f + float(turn % 3) * 0.21f);
+            auto at = [&](float dx, float dy) {
+                return Vec2(centre.x + dx * std::cos(angle) - dy * std::sin(angle),
+                            centre.y + dx * std::sin(angle) + dy * std::cos(angle));
+            };
+            const Colour4 c = colours[turn % 3];
+            std::vector<Vertex> v{corner(at(-w / 2, h / 2).x, at(-w / 2, h / 2).y, 0, 1, c),
+                                  corner(at(w / 2, h / 2).x, at(w / 2, h / 2).y, 1, 1, c),
+                                  corner(at(-w / 2, -h / 2).x, at(-w / 2, -h / 2).y, 0, 0, c),
+                                  corner(at(w / 2, -h / 2).x, at(w / 2, -h / 2).y, 1, 0, c)};
+            for (Blend blend : {Blend::Alpha, Blend::Add})
+                for (bool vectors : {true, false}) {
+                    const bool alpha = turn % 2 == 0;
+                    Buffer every(100, 96, 0, alpha), some(100, 96, 0, alpha);
+                    for (size_t i = 0; i < every.px.size(); ++i) every.px[i] = some.px[i] = next() | (next() << 24);
+                    useVectors(vectors);
+                    const Clip clip{turn % 7, 0, 100 - turn % 3, 96};
+                    ASSERT_TRUE(drawTriangles(every.view, clip, plain, v.data(), 4, idx, 6, blend, true));
+                    ASSERT_TRUE(drawTriangles(some.view, clip, outlined, v.data(), 4, idx, 6, blend, true));
+                    int differ = 0;
+                    for (size_t i = 0; i < every.px.size(); ++i) differ += every.px[i] != some.px[i];
+                    EXPECT_EQ(differ, 0) << f.name << " turn " << turn << " blend " << int(blend) << " vectors "
+                                         << vectors;
+                    ++drawn;
+                }
+        }
+    }
+    useVectors(true);
+    EXPECT_EQ(drawn, 6 * 24 * 4);
 }
 
 }  // namespace
