@@ -198,6 +198,12 @@ constexpr double kCrossFade = 0.8;  // seconds
 constexpr double kFirstFadeIn = 0.03;
 constexpr int kMusicChannels = 2;  // the two themes of a cross-fade; effects play on the others
 constexpr int kChannels = 32;
+// Every sound of the game is made at 22.05 kHz: mixed at that rate nothing is resampled on the way
+// (the sound server takes it to the speaker's rate, as it would from any other), and there is half
+// as much to mix as at 44.1 kHz for the same sound. 512 frames a buffer: a tap is heard within
+// 23 ms, and the mixer's thread wakes 43 times a second.
+constexpr int kDeviceRate = 22050;
+constexpr int kDeviceFrames = 512;
 // A gain this much under 1 moves no 16-bit sample: full scale times it is a quarter of the last bit.
 constexpr double kUnheard = 1.0 / (1 << 17);
 
@@ -218,7 +224,8 @@ public:
         }
         // In place before the device opens, so that no buffer leaves without it.
         mix_->SetPostMix(&MixerAudio::mixStage, this);
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 512) != 0) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+            mix_->OpenAudio(kDeviceRate, MIX_DEFAULT_FORMAT, 2, kDeviceFrames) != 0) {
             log("engine: no audio device (%s): the game runs silent", SDL_GetError());
             mix_->SetPostMix(nullptr, nullptr);
             return;
@@ -226,7 +233,7 @@ public:
         int rate = 0, channels = 0;
         Uint16 format = 0;
         mix_->QuerySpec(&rate, &format, &channels);
-        rate_ = rate > 0 ? rate : 44100;
+        rate_ = rate > 0 ? rate : kDeviceRate;
         limiterRelease_ = 1.0 - std::exp(-1.0 / (kLimiterRelease * rate_));
         duckAttack_ = 1.0 - std::exp(-1.0 / (kDuckAttack * rate_));
         duckRelease_ = 1.0 - std::exp(-1.0 / (kDuckRelease * rate_));
@@ -754,7 +761,7 @@ private:
     static constexpr size_t kMaxSoundBytes = size_t(64) << 20;
     const Mixer* mix_ = nullptr;
     bool open_ = false, float_ = false;
-    int rate_ = 44100, channels_ = 2;
+    int rate_ = kDeviceRate, channels_ = 2;
     float effects_ = 1, music_volume_ = 1;
     int next_ = 1;
     int current_ = 0;
