@@ -296,7 +296,8 @@ int runHeadless(Session& s, int drawEvery) {
 }
 
 // quitAfterFirstFrame: one line on standard output once the first frame is shown, then the end.
-int runWindow(Session& s, View* view, bool quitAfterFirstFrame) {
+// drawNothing: after the first frame the screen is left as it is, the rest goes on.
+int runWindow(Session& s, View* view, bool quitAfterFirstFrame, bool drawNothing) {
     Director& d = Director::instance();
     WindowEvents events(view, s.input);
     bool scripted = s.player != nullptr;
@@ -319,6 +320,7 @@ int runWindow(Session& s, View* view, bool quitAfterFirstFrame) {
         if (!shown && d.isAnimating()) {
             shown = true;
             afterFirstFrame(view);
+            if (drawNothing) d.setScreenDrawing(false);
         }
         if (!d.isAnimating()) {
             SDL_Delay(50);  // in the background: poll now and then, draw nothing
@@ -557,7 +559,7 @@ int run(const Options& o, const std::string& exePath) {
     // headless, where play is by the script's clock, they are written in the frame as before.
     Files::setBackgroundWrites(!o.headless);
     app->applicationDidFinishLaunching();
-    int status = o.headless ? runHeadless(s, o.drawEvery) : runWindow(s, view, o.quitAfterFirstFrame);
+    int status = o.headless ? runHeadless(s, o.drawEvery) : runWindow(s, view, o.quitAfterFirstFrame, o.drawNothing);
 
     // A picture on its way to its file gets there, however the game ended.
     Files::finishWrites();
