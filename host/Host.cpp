@@ -122,10 +122,12 @@ class WindowEvents {
 public:
     WindowEvents(View* view, HostInput& input) : view_(view), input_(input) {}
 
-    // False when the window was closed.
+    // False when the window was closed. The display is asked once a frame; what it sent is then
+    // taken from SDL's queue without asking again for each event, as SDL_PollEvent would.
     bool poll() {
+        SDL_PumpEvents();
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
+        while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
             if (!handle(e)) return false;
         }
         return true;
