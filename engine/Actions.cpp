@@ -557,12 +557,12 @@ size_t ActionManager::totalActions() const {
 void ActionManager::update(double dt) {
     const Director& director = Director::instance();
     stepping_ = true;
-    std::vector<const Node*> order;
-    order.reserve(targets_.size());
-    for (auto& [node, list] : targets_) order.push_back(node);
-    for (auto& [node, list] : targets_)
+    order_.clear();
+    for (auto& [node, list] : targets_) {
+        order_.push_back(node);
         for (auto& e : list) e.fresh = false;
-    for (const Node* node : order) {
+    }
+    for (const Node* node : order_) {
         auto it = targets_.find(node);
         if (it == targets_.end()) continue;
         // A node destroyed during this step has only stopped entries left: never look at it.
@@ -573,15 +573,16 @@ void ActionManager::update(double dt) {
         Ptr<Node> keep(const_cast<Node*>(node));
         size_t count = it->second.size();
         // A call-back that asks for another scene stops its own scene's actions there.
+        // Nothing leaves the map while a step goes on, so the node's list stays where it is (its
+        // entries may move as a call-back adds more).
+        auto& list = it->second;
         for (size_t i = 0; i < count && !director.isLeaving(node); ++i) {
-            auto& list = targets_[node];
             if (i >= list.size()) break;
             if (list[i].stopped || list[i].fresh) continue;
             Ptr<Action> a = list[i].action;
             a->step(dt);
-            auto& after = targets_[node];
-            if (i < after.size() && after[i].action == a && !after[i].stopped && a->isDone()) {
-                after[i].stopped = true;
+            if (i < list.size() && list[i].action == a && !list[i].stopped && a->isDone()) {
+                list[i].stopped = true;
                 a->stop();
             }
         }

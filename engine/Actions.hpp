@@ -348,6 +348,7 @@ private:
         bool fresh = true;  // added during the current step; not stepped until the next one
     };
     std::map<const Node*, std::vector<Entry>> targets_;
+    std::vector<const Node*> order_;  // the nodes of a step, kept so that a frame allocates nothing
     bool stepping_ = false;
 };
 

@@ -198,6 +198,14 @@ constexpr double kCrossFade = 0.8;  // seconds
 constexpr double kFirstFadeIn = 0.03;
 constexpr int kMusicChannels = 2;  // the two themes of a cross-fade; effects play on the others
 constexpr int kChannels = 32;
+// Every sound of the game is made at 22.05 kHz: mixed at that rate nothing is resampled on the way
+// (the sound server takes it to the speaker's rate, as it would from any other), and there is half
+// as much to mix as at 44.1 kHz for the same sound. 512 frames a buffer: a tap is heard within
+// 23 ms, and the mixer's thread wakes 43 times a second.
+constexpr int kDeviceRate = 22050;
+constexpr int kDeviceFrames = 512;
+// A gain this much under 1 moves no 16-bit sample: full scale times it is a quarter of the last bit.
+constexpr double kUnheard = 1.0 / (1 << 17);
 
 struct MixTap {
     void (*fn)(void*, unsigned char*, int) = nullptr;
@@ -216,7 +224,8 @@ public:
         }
         // In place before the device opens, so that no buffer leaves without it.
         mix_->SetPostMix(&MixerAudio::mixStage, this);
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 512) != 0) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+            mix_->OpenAudio(kDeviceRate, MIX_DEFAULT_FORMAT, 2, kDeviceFrames) != 0) {
             log("engine: no audio device (%s): the game runs silent", SDL_GetError());
             mix_->SetPostMix(nullptr, nullptr);
             return;
@@ -224,7 +233,10 @@ public:
         int rate = 0, channels = 0;
         Uint16 format = 0;
         mix_->QuerySpec(&rate, &format, &channels);
-        rate_ = rate > 0 ? rate : 44100;
+        rate_ = rate > 0 ? rate : kDeviceRate;
+        limiterRelease_ = 1.0 - std::exp(-1.0 / (kLimiterRelease * rate_));
+        duckAttack_ = 1.0 - std::exp(-1.0 / (kDuckAttack * rate_));
+        duckRelease_ = 1.0 - std::exp(-1.0 / (kDuckRelease * rate_));
         channels_ = channels > 0 ? channels : 2;
         float_ = format == AUDIO_F32SYS;
         if (!float_ && format != AUDIO_S16SYS) log("engine: the mixer opened an odd sample format: no mix stage");
@@ -468,6 +480,17 @@ private:
         const size_t frames = size_t(len) / me->frameBytes(), sb = me->sampleBytes();
         const size_t c = size_t(me->channels_);
         auto* out = static_cast<unsigned char*>(stream);
+        double g = f->gain, target = f->target, step = f->step;
+        me->duckFor(*f);
+        const double alpha = f->duckTarget < f->duck ? me->duckAttack_ : me->duckRelease_;
+        // Faded out all the way: nothing of it is heard again (a theme that comes back starts anew),
+        // so it is neither decoded nor scaled until its channel is let go. Its duck goes on
+        // following the effects, as the next theme on this channel starts from it.
+        if (g == 0 && target == 0) {
+            std::memset(out, 0, frames * c * sb);
+            f->duck = follow(f->duck, f->duckTarget, alpha, frames);
+            return;
+        }
         const Theme* t = v->theme;
         if (t && !t->mp3.empty()) {
             me->streamInto(*v, out, frames);
@@ -484,12 +507,31 @@ private:
                 std::memcpy(out + (i * c + k) * sb, in + (t->channels == 1 ? 0 : k) * sb, sb);
             ++v->at;
         }
-        double g = f->gain, target = f->target, step = f->step;
+        if (g == target && f->duck == f->duckTarget) {
+            // A steady gain: the whole buffer at once, and at full level nothing.
+            const double k = g * f->duck;
+            if (k != 1.0) me->scaleAll(stream, frames * c, k);
+            return;
+        }
+        if (!me->float_ && g == 1.0 && target == 1.0 && f->duckTarget == 1.0 && 1.0 - f->duck < kUnheard) {
+            // At full level with the duck back but for a hair (it comes closer for ever): every
+            // 16-bit sample comes out as it went in.
+            f->duck = follow(f->duck, 1.0, alpha, frames);
+            return;
+        }
+        double duck = f->duck;
         for (size_t i = 0; i < frames; ++i) {
             g = g < target ? std::min(target, g + step) : std::max(target, g - step);
-            me->scaleFrame(stream, i, g * me->duckAt(*f, i));
+            duck += (f->duckTarget - duck) * alpha;
+            me->scaleFrame(stream, i, g * duck);
         }
+        f->duck = duck;
         f->gain = g;
+    }
+    // A gain `frames` sample frames further on its way to `target`, `alpha` of the way a frame.
+    static double follow(double gain, double target, double alpha, size_t frames) {
+        for (size_t i = 0; i < frames && gain != target; ++i) gain += (target - gain) * alpha;
+        return gain;
     }
     // A file theme's next frames, decoded now: round again from the first byte at its end when it
     // loops, silence once it is over.
@@ -497,7 +539,7 @@ private:
         const size_t c = size_t(channels_);
         auto* o = reinterpret_cast<Sint16*>(out);
         const size_t room = sizeof(v.pcm) / sizeof(v.pcm[0]) / 2;
-        for (size_t i = 0; i < frames; ++i) {
+        for (size_t i = 0; i < frames;) {
             if (v.pcmAt == v.pcmFrames && !v.ended) {
                 v.pcmAt = 0;
                 v.pcmFrames = v.decoder.read(v.pcm, room);
@@ -509,26 +551,33 @@ private:
                 if (v.pcmFrames == 0) v.ended = true;
             }
             if (v.ended) {
-                std::memset(o + i * c, 0, c * sizeof(Sint16));
-                continue;
+                std::memset(o + i * c, 0, (frames - i) * c * sizeof(Sint16));
+                return;
             }
+            // What the decoded block still holds, in one run.
+            const size_t n = std::min(frames - i, v.pcmFrames - v.pcmAt);
             const int dc = v.decoder.channels;
-            for (size_t k = 0; k < c; ++k) o[i * c + k] = v.pcm[v.pcmAt * size_t(dc) + (dc == 1 ? 0 : k)];
-            ++v.pcmAt;
-            ++v.at;
+            const Sint16* in = v.pcm + v.pcmAt * size_t(dc);
+            Sint16* to = o + i * c;
+            if (dc == 1 && c == 2)
+                for (size_t j = 0; j < n; ++j) to[2 * j] = to[2 * j + 1] = in[j];
+            else if (size_t(dc) == c)
+                std::memcpy(to, in, n * c * sizeof(Sint16));
+            else
+                for (size_t j = 0; j < n; ++j)
+                    for (size_t k = 0; k < c; ++k) to[j * c + k] = in[j * size_t(dc) + (dc == 1 ? 0 : k)];
+            v.pcmAt += n;
+            v.at += n;
+            i += n;
         }
     }
-    // The duck's gain at frame i of this buffer (worked out once a buffer, at its first frame).
-    double duckAt(Fade& f, size_t i) {
-        if (i == 0) {
-            bool shortSound = false;
-            for (int ch = kMusicChannels; ch < kChannels; ++ch)
-                if (!loops_[size_t(ch)] && mix_->Playing(ch)) shortSound = true;
-            f.duckTarget = shortSound ? kDuckGain : 1.0;
-        }
-        const double tau = f.duckTarget < f.duck ? kDuckAttack : kDuckRelease;
-        f.duck += (f.duckTarget - f.duck) * (1.0 - std::exp(-1.0 / (tau * rate_)));
-        return f.duck;
+    // Where the duck heads in this buffer: down while a short effect plays (looked at once a
+    // buffer, at its start).
+    void duckFor(Fade& f) {
+        bool shortSound = false;
+        for (int ch = kMusicChannels; ch < kChannels && !shortSound; ++ch)
+            if (!loops_[size_t(ch)] && mix_->Playing(ch)) shortSound = true;
+        f.duckTarget = shortSound ? kDuckGain : 1.0;
     }
     size_t sampleBytes() const { return float_ ? 4 : 2; }
     size_t frameBytes() const { return size_t(channels_) * sampleBytes(); }
@@ -536,17 +585,34 @@ private:
         if (float_) return double(static_cast<const float*>(stream)[at]);
         return static_cast<const Sint16*>(stream)[at] / 32768.0;
     }
+    // To the nearest 16-bit sample, halves away from zero, as std::lround does, without its call.
+    static Sint16 toSample(double v) {
+        const double x = std::clamp(v, -1.0, 32767.0 / 32768.0) * 32768.0;
+        const int whole = int(x);  // towards zero
+        const double rest = x - whole;
+        return Sint16(whole + (rest >= 0.5) - (rest <= -0.5));
+    }
     void put(void* stream, size_t at, double v) const {
         if (float_)
             static_cast<float*>(stream)[at] = float(v);
         else
-            static_cast<Sint16*>(stream)[at] = Sint16(std::lround(std::clamp(v, -1.0, 32767.0 / 32768.0) * 32768.0));
+            static_cast<Sint16*>(stream)[at] = toSample(v);
     }
     void scaleFrame(void* stream, size_t frame, double g) const {
         for (size_t c = 0; c < size_t(channels_); ++c) {
             const size_t at = frame * size_t(channels_) + c;
             put(stream, at, sample(stream, at) * g);
         }
+    }
+    // Every one of n samples times g.
+    void scaleAll(void* stream, size_t n, double g) const {
+        if (float_) {
+            auto* s = static_cast<float*>(stream);
+            for (size_t i = 0; i < n; ++i) s[i] = float(double(s[i]) * g);
+            return;
+        }
+        auto* s = static_cast<Sint16*>(stream);
+        for (size_t i = 0; i < n; ++i) s[i] = toSample(s[i] / 32768.0 * g);
     }
 
 public:
@@ -561,13 +627,25 @@ private:
     void limit(Uint8* stream, int len) {
         if (!float_ && channels_ <= 0) return;
         const size_t frames = size_t(len) / frameBytes(), c = size_t(channels_);
-        const double release = 1.0 - std::exp(-1.0 / (kLimiterRelease * rate_));
         const double makeUp = 1.0 / kChannelShare;
+        if (!float_ && 1.0 - limiter_ < kUnheard / 2) {
+            // The gain back at rest but for a hair, and the loudest sample under the ceiling once
+            // made up: every sample is just doubled (what the sums below give then, to the bit),
+            // while the gain goes on coming back as they would have it.
+            auto* s = reinterpret_cast<Sint16*>(stream);
+            int peak = 0;
+            for (size_t i = 0; i < frames * c; ++i) peak = std::max(peak, std::abs(int(s[i])));
+            if (peak / 32768.0 * makeUp <= kMixCeiling) {
+                for (size_t i = 0; i < frames * c; ++i) s[i] = Sint16(s[i] * 2);
+                limiter_ = follow(limiter_, 1.0, limiterRelease_, frames);
+                return;
+            }
+        }
         for (size_t i = 0; i < frames; ++i) {
             double peak = 0;
             for (size_t k = 0; k < c; ++k) peak = std::max(peak, std::fabs(sample(stream, i * c + k)) * makeUp);
             const double need = peak > kMixCeiling ? kMixCeiling / peak : 1.0;
-            limiter_ = std::min(need, limiter_ + (1.0 - limiter_) * release);
+            limiter_ = std::min(need, limiter_ + (1.0 - limiter_) * limiterRelease_);
             for (size_t k = 0; k < c; ++k) put(stream, i * c + k, sample(stream, i * c + k) * makeUp * limiter_);
         }
     }
@@ -683,7 +761,7 @@ private:
     static constexpr size_t kMaxSoundBytes = size_t(64) << 20;
     const Mixer* mix_ = nullptr;
     bool open_ = false, float_ = false;
-    int rate_ = 44100, channels_ = 2;
+    int rate_ = kDeviceRate, channels_ = 2;
     float effects_ = 1, music_volume_ = 1;
     int next_ = 1;
     int current_ = 0;
@@ -692,6 +770,8 @@ private:
     Mix_Chunk* silence_ = nullptr;  // what a theme channel plays underneath
     std::vector<Uint8> silenceBytes_;
     double limiter_ = 1.0;  // the mixer's thread
+    // How far the limiter's gain and the duck move towards their targets in one sample frame.
+    double limiterRelease_ = 0, duckAttack_ = 0, duckRelease_ = 0;
     std::vector<int> owner_;
     std::vector<float> gains_;
     std::array<std::atomic<int>, kChannels> loops_{};

@@ -122,10 +122,12 @@ class WindowEvents {
 public:
     WindowEvents(View* view, HostInput& input) : view_(view), input_(input) {}
 
-    // False when the window was closed.
+    // False when the window was closed. The display is asked once a frame; what it sent is then
+    // taken from SDL's queue without asking again for each event, as SDL_PollEvent would.
     bool poll() {
+        SDL_PumpEvents();
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
+        while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
             if (!handle(e)) return false;
         }
         return true;
@@ -296,7 +298,8 @@ int runHeadless(Session& s, int drawEvery) {
 }
 
 // quitAfterFirstFrame: one line on standard output once the first frame is shown, then the end.
-int runWindow(Session& s, View* view, bool quitAfterFirstFrame) {
+// drawNothing: after the first frame the screen is left as it is, the rest goes on.
+int runWindow(Session& s, View* view, bool quitAfterFirstFrame, bool drawNothing) {
     Director& d = Director::instance();
     WindowEvents events(view, s.input);
     bool scripted = s.player != nullptr;
@@ -319,6 +322,7 @@ int runWindow(Session& s, View* view, bool quitAfterFirstFrame) {
         if (!shown && d.isAnimating()) {
             shown = true;
             afterFirstFrame(view);
+            if (drawNothing) d.setScreenDrawing(false);
         }
         if (!d.isAnimating()) {
             SDL_Delay(50);  // in the background: poll now and then, draw nothing
@@ -557,7 +561,7 @@ int run(const Options& o, const std::string& exePath) {
     // headless, where play is by the script's clock, they are written in the frame as before.
     Files::setBackgroundWrites(!o.headless);
     app->applicationDidFinishLaunching();
-    int status = o.headless ? runHeadless(s, o.drawEvery) : runWindow(s, view, o.quitAfterFirstFrame);
+    int status = o.headless ? runHeadless(s, o.drawEvery) : runWindow(s, view, o.quitAfterFirstFrame, o.drawNothing);
 
     // A picture on its way to its file gets there, however the game ended.
     Files::finishWrites();

@@ -56,6 +56,9 @@ std::string usageText() {
            "                     to repeat a run (default: a fresh one at each launch)\n"
            "  --quit-after-first-frame  in a window: show the first frame, print \"first frame\n"
            "                     shown\" and quit (to time the start-up)\n"
+           "  --draw-nothing     in a window: after the first frame, play on (the loop, the\n"
+           "                     game, its sound) but draw and show nothing, to measure what\n"
+           "                     the game costs besides drawing\n"
            "  --publisher NAME   whose games the menu's store link lists\n"
            "  --store-web URL    web search the store link opens, NAME appended\n"
            "  --opener PROGRAM   what opens links and shared pictures (default: xdg-open;\n"
@@ -95,6 +98,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             o.trace = true;
         } else if (a == "--quit-after-first-frame") {
             o.quitAfterFirstFrame = true;
+        } else if (a == "--draw-nothing") {
+            o.drawNothing = true;
         } else if (a == "--redraws") {
             if (!value(v)) return out;
             if (v == "direct") {

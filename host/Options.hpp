@@ -17,6 +17,7 @@ struct Options {
     bool fullscreen = false;
     bool trace = false;
     bool quitAfterFirstFrame = false;  // start-up timing: the first frame shown, one line, then quit
+    bool drawNothing = false;          // in a window, after the first frame: the game's cost besides drawing
     int width = 0, height = 0;         // 0: a portrait window fitted to the screen (768x1024 headless)
     Ads ads = Ads::Off;                // a child's game shows no ads; "sim" tries the bridge out
     bool parentGate = true;            // the grown-ups' gate before anything that leaves the game

@@ -1,57 +1,43 @@
 #include "host/StopSignals.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <atomic>
 #include <csignal>
 
 namespace host {
 namespace {
 
-int g_pipe[2] = {-1, -1};
+// The signal that asked for the end, 0 before one did. A lock-free atomic is safe to set from a
+// handler, and reading it costs the frame loop no system call.
+std::atomic<int> g_stop{0};
+bool g_caught = false;
+static_assert(std::atomic<int>::is_always_lock_free);
 
-// Nothing but a write: the frame loop does the work.
-void onStop(int signal) {
-    int saved = errno;
-    unsigned char number = static_cast<unsigned char>(signal);
-    // A full pipe already holds an end request; this one is not needed.
-    [[maybe_unused]] ssize_t n = ::write(g_pipe[1], &number, 1);
-    errno = saved;
-}
+// Nothing but a store: the frame loop does the work.
+void onStop(int signal) { g_stop.store(signal, std::memory_order_relaxed); }
 
 constexpr int kStopSignals[] = {SIGTERM, SIGINT};
 
 }  // namespace
 
 bool catchStopSignals() {
-    if (g_pipe[0] >= 0) return true;
-    if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
-        g_pipe[0] = g_pipe[1] = -1;
-        return false;
-    }
+    if (g_caught) return true;
     struct sigaction action {};
     action.sa_handler = onStop;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int s : kStopSignals) ::sigaction(s, &action, nullptr);
+    for (int s : kStopSignals)
+        if (::sigaction(s, &action, nullptr) != 0) return false;
+    g_caught = true;
     return true;
 }
 
-int stopSignalArrived() {
-    if (g_pipe[0] < 0) return 0;
-    unsigned char number = 0;
-    int got = 0;
-    while (::read(g_pipe[0], &number, 1) == 1) got = number;
-    return got;
-}
+int stopSignalArrived() { return g_caught ? g_stop.exchange(0, std::memory_order_relaxed) : 0; }
 
 void releaseStopSignals() {
-    if (g_pipe[0] < 0) return;
+    if (!g_caught) return;
     for (int s : kStopSignals) std::signal(s, SIG_DFL);
-    ::close(g_pipe[0]);
-    ::close(g_pipe[1]);
-    g_pipe[0] = g_pipe[1] = -1;
+    g_stop.store(0, std::memory_order_relaxed);
+    g_caught = false;
 }
 
 }  // namespace host

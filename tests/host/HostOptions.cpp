@@ -60,6 +60,7 @@ TEST(HostOptions, ReadsEveryFlag) {
     EXPECT_EQ(parseOptions({"--redraws", "parts"}).options.redraws, Options::Redraws::Parts);
     EXPECT_EQ(o.drawEvery, 7);
     EXPECT_EQ(parseOptions({"--renderer", "software"}).options.renderer, Options::Drawing::Software);
+    EXPECT_TRUE(parseOptions({"--draw-nothing"}).options.drawNothing);
     Options seeded = parseOptions({"--seed", "4294967295"}).options;
     EXPECT_TRUE(seeded.seedGiven);
     EXPECT_EQ(seeded.seed, 4294967295u);
@@ -75,6 +76,7 @@ TEST(HostOptions, ReadsEveryFlag) {
     EXPECT_FALSE(defaults.rendererChosen) << "the machine's own renderer unless one is named";
     EXPECT_EQ(defaults.redraws, Options::Redraws::Changed);
     EXPECT_EQ(defaults.drawEvery, 0) << "headless, only shots draw";
+    EXPECT_FALSE(defaults.drawNothing);
     EXPECT_FALSE(defaults.seedGiven) << "a fresh seed at each launch unless one is named";
 }
 
