@@ -192,6 +192,11 @@ public:
             return;
         }
         spec = mixerSpec();
+        // Only now may the mixer's thread wait for the game: while the mixer was being set up
+        // above it already made its first buffers, and waiting then, with the device held, would
+        // stop the set-up, which takes the device too, for ever.
+        std::lock_guard<std::mutex> hold(lock_);
+        stepping_ = true;
     }
     ~LockstepAudio() override {
         if (device_) {
@@ -260,6 +265,7 @@ private:
         std::unique_lock<std::mutex> hold(me->lock_);
         me->bytes_ += len;
         me->turn_.notify_all();
+        if (!me->stepping_) return;
         for (;;) {
             std::vector<std::function<void()>> calls;
             calls.swap(me->ready_);
@@ -280,6 +286,7 @@ private:
     std::condition_variable turn_;
     std::vector<std::function<void()>> queued_, ready_;
     long long bytes_ = 0, allowed_ = 0;  // made by the mixer, and as far as it may go
+    bool stepping_ = false;              // set up: from here the mixer keeps in step with the game
     bool finished_ = false, stalled_ = false;
     double clock_ = 0;  // the game's clock at the last frame
 };
