@@ -412,8 +412,10 @@ EMSCRIPTEN_KEEPALIVE double pomelune_time_frames(int n) {
 }
 
 namespace {
+void startDrawing(void*);
+void decodeSplash(void*);
 void launch(void*);
-}
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -474,17 +476,7 @@ int main(int argc, char** argv) {
 
     Page& p = g_page;
     p.framesPerPaint = pace;
-    p.view = createWebView("pomelune", kCanvas);
-    if (!p.view) {
-        std::printf("pomelune: this browser cannot draw the game (no WebGL)\n");
-        EM_ASM({
-            if (Module.onNoWebGL) Module.onNoWebGL();
-        });
-        return 1;
-    }
     Director& d = Director::instance();
-    d.setOpenGLView(p.view);
-    d.audio().setBackend(makeWebAudio());
 
     Files::setAssetFolder(o.assets.empty() ? kAssets : o.assets);
     std::string data = o.dataDir.empty() ? kData : o.dataDir;
@@ -518,20 +510,38 @@ int main(int argc, char** argv) {
     setBridge(std::move(b));
     if (!o.replay.empty()) p.player = std::make_unique<host::ReplayPlayer>(script.commands, p.input, stdout);
 
-    // The splash's picture is decoded in a task of its own, then the game launches in another:
-    // no one task holds the page for all of the start.
+    // The rest of the start goes in steps, each a task of its own with the browser free to paint
+    // and to take a touch between them: the drawing context, the splash's picture, the launch.
     p.app = app;
     app->prepareFirstScreen();
-    emscripten_async_call(
-        [](void*) {
-            Director::instance().textures().prefetcher().step();
-            emscripten_async_call(launch, nullptr, 0);
-        },
-        nullptr, 0);
+    emscripten_async_call(startDrawing, nullptr, 0);
     return 0;
 }
 
 namespace {
+
+// The WebGL context on the canvas, and the sound.
+void startDrawing(void*) {
+    Page& p = g_page;
+    p.view = createWebView("pomelune", kCanvas);
+    if (!p.view) {
+        std::printf("pomelune: this browser cannot draw the game (no WebGL)\n");
+        EM_ASM({
+            if (Module.onNoWebGL) Module.onNoWebGL();
+        });
+        return;
+    }
+    Director& d = Director::instance();
+    d.setOpenGLView(p.view);
+    d.audio().setBackend(makeWebAudio());
+    emscripten_async_call(decodeSplash, nullptr, 0);
+}
+
+// The splash's picture, decoded before the launch shows it.
+void decodeSplash(void*) {
+    Director::instance().textures().prefetcher().step();
+    emscripten_async_call(launch, nullptr, 0);
+}
 
 // The launch, once the splash's picture is decoded: input, the game's start, the first frame.
 void launch(void*) {

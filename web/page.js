@@ -103,8 +103,7 @@
   if (params.get("seed")) args.push("--seed", params.get("seed"));
 
   var Module = {
-    // Progress is only for the download: once the game starts, nothing waits for a status line.
-    preRun: [function () { delete Module.setStatus; }],
+    preRun: [],
     canvas: canvas,
     arguments: args,
     // The game decodes its own pictures and sounds, each when a screen first needs it: the packages'
@@ -114,7 +113,9 @@
     noAudioDecoding: true,
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
-    // "Downloading data... (loaded/total)" while the first package comes: the whole bar.
+    // "Downloading data... (loaded/total)" while the first package comes: the whole bar. It also
+    // makes the game's start wait for a task of its own once the package's files are stored
+    // ("Running..."), rather than follow them in the same task.
     setStatus: function (text) { progress(text, 0, 1); },
     // The splash is up: the bar goes; the levels' pictures and sounds come in the background
     // while the menu plays.
