@@ -102,8 +102,25 @@
   if (params.get("pace")) args.push("--frames-per-paint", params.get("pace"));
   if (params.get("seed")) args.push("--seed", params.get("seed"));
 
+  // The game's pictures are decoded in a worker (pictures.js), started now so that it is ready by
+  // the time the game asks; without one (no workers, no decompression streams, or its file not
+  // found), the game decodes them itself.
+  var decoder = null;
+  if (typeof Worker === "function" && typeof DecompressionStream === "function") {
+    try {
+      decoder = new Worker("pictures.js");
+      decoder.onerror = function (e) {
+        e.preventDefault();
+        if (Module.pomeluneDecoder === decoder) Module.pomeluneDecoder = null;
+      };
+    } catch (e) {
+      decoder = null;
+    }
+  }
+
   var Module = {
     preRun: [],
+    pomeluneDecoder: decoder,
     canvas: canvas,
     arguments: args,
     // The game decodes its own pictures and sounds, each when a screen first needs it: the packages'
@@ -172,7 +189,8 @@
   window.Module = Module;
 
   // For the console and for tests: "dump" and "state" print at once; where(PICTURE) is the
-  // picture's box on the page (and its centre in design units); time() is the game's clock.
+  // picture's box on the page (and its centre in design units); time() is the game's clock;
+  // decoding() says where the pictures were decoded.
   window.pomelune = {
     command: function (line) { Module.ccall("pomelune_command", null, ["string"], [line]); },
     where: function (label) {
@@ -183,6 +201,11 @@
                designX: v[4], designY: v[5] };
     },
     time: function () { return Module.ccall("pomelune_time", "number", [], []); },
+    // How many pictures were decoded by the page's worker, and how many on the page's own thread.
+    decoding: function () {
+      var v = Module.ccall("pomelune_decoding", "string", [], []).split(" ").map(Number);
+      return { worker: v[0], here: v[1] };
+    },
   };
 
   // The page as an app on a tablet: kept for play without a network (the worker), its storage kept

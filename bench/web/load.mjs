@@ -149,8 +149,10 @@ function breakDown(events, thread, start, n) {
   const mine = events.filter((e) => e.pid === pid && e.tid === tid);
   // The profiler's samples: node ids with time deltas, nodes with their call frames.
   const nodes = new Map(), samples = [];
+  // The thread's own profile (a worker of the page has another, in the same process).
+  const profiles = new Set(events.filter((e) => e.name === "Profile" && e.pid === pid && e.tid === tid).map((e) => e.id));
   for (const e of events) {
-    if (e.name !== "ProfileChunk" || e.pid !== pid) continue;
+    if (e.name !== "ProfileChunk" || e.pid !== pid || !profiles.has(e.id)) continue;
     const c = e.args?.data?.cpuProfile ?? {};
     for (const node of c.nodes ?? []) nodes.set(`${e.id}:${node.id}`, { ...node.callFrame, parent: node.parent && `${e.id}:${node.parent}` });
     let ts = samples.profileTs?.[e.id] ?? 0;
