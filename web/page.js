@@ -1,7 +1,8 @@
 // The page around the game: checks that the browser can run it, shows a loading bar while the
 // package downloads, keeps the canvas sharp (its pixels are its CSS size times the screen's pixel
 // ratio), offers full screen, and hands the game its flags from the address (?replay=NAME plays
-// a replay script from the package, or from a URL of this site; ?trace=1 prints the trace lines).
+// one of the site's replay scripts, or one from a URL of this site; ?trace=1 prints the trace
+// lines).
 (function () {
   "use strict";
   var canvas = document.getElementById("canvas");
@@ -89,13 +90,16 @@
   var fetched = "";
   if (replay) {
     var fromUrl = replay.indexOf("/") >= 0 || replay.indexOf(":") >= 0;
-    // A fetched script keeps its file name, so messages about its lines name it.
+    // A fetched script keeps its file name, so messages about its lines name it. A bare name is
+    // one of the site's own scripts (replays/), fetched only now: no player downloads them.
     if (fromUrl) fetched = "/fetched/" + (new URL(replay, location.href).pathname.split("/").pop() || "replay.txt");
+    else fetched = "/replays/" + replay;
     if (fromUrl && new URL(replay, location.href).origin !== location.origin) {
       say("A replay can only come from this site: " + replay);
       return;
     }
-    args.push("--replay", fromUrl ? fetched : "/replays/" + replay, "--trace");
+    if (!fromUrl) replay = "replays/" + encodeURIComponent(replay);
+    args.push("--replay", fetched, "--trace");
   } else if (params.get("trace") === "1") {
     args.push("--trace");
   }
@@ -181,7 +185,7 @@
       addRunDependency("replay");
       fetch(replay, { credentials: "same-origin" })
         .then(function (r) { if (!r.ok) throw new Error("HTTP " + r.status); return r.text(); })
-        .then(function (text) { FS.mkdirTree("/fetched"); FS.writeFile(fetched, text); })
+        .then(function (text) { FS.mkdirTree(fetched.substring(0, fetched.lastIndexOf("/"))); FS.writeFile(fetched, text); })
         .catch(function (e) { console.log("pomelune: cannot fetch the replay script \"" + replay + "\" (" + e.message + ")"); })
         .then(function () { removeRunDependency("replay"); });
     });
