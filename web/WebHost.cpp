@@ -708,10 +708,9 @@ void launch(void*) {
     p.view->setDesignResolutionSize(768, 1024, ResolutionPolicy::ShowAll);
     p.view->setFrameSize(w, h);
 
-    // The first frame at once, as the page starts: the splash shows without waiting for the
-    // browser's next paint; from then on a frame every paint.
+    // The first frame at the browser's next paint, a task apart from the launch (the splash's
+    // pictures sent to the GPU): from then on a frame every paint.
     p.last = emscripten_get_now() / 1000.0;
-    paint();
     emscripten_set_main_loop(paint, 0, false);
 }
 
