@@ -1,5 +1,6 @@
 #include "engine/Prefetch.hpp"
 
+#include <algorithm>
 #include <system_error>
 
 #include "engine/Files.hpp"
@@ -45,6 +46,7 @@ void PicturePrefetch::request(const std::vector<Request>& files) {
 #ifdef __EMSCRIPTEN__
         return;  // a page has one thread: its host calls step() between frames
 #endif
+        if (elsewhere_) return;
         if (queued && !worker_.joinable()) {
             try {
                 worker_ = std::thread([this] { run(); });
@@ -122,6 +124,64 @@ bool PicturePrefetch::step() {
     return false;
 }
 
+bool PicturePrefetch::handOut(Handout& out) {
+    std::unique_lock<std::mutex> hold(lock_);
+    if (worker_.joinable()) return false;
+    while (!queue_.empty()) {
+        const std::string& name = queue_.front();
+        auto it = entries_.find(name);
+        if (it == entries_.end() || it->second.state != State::Queued) {
+            queue_.pop_front();  // taken or dropped since it was queued
+            continue;
+        }
+        if (isParticleFile(it->second.path)) {
+            decodeNext(hold);  // only read: it queues the picture it names
+            continue;
+        }
+        Entry& e = it->second;
+        PngInfo info;
+        std::string why = checkPngFile(e.path, &info, &out.bytes);
+        if (why.empty()) why = checkPictureSize(name, info);
+        ++worked_;
+        if (!why.empty()) {
+            // Refused by the looks: no need to send it anywhere.
+            e.why = std::move(why);
+            e.state = State::Ready;
+            queue_.pop_front();
+            continue;
+        }
+        e.state = State::Decoding;
+        out.name = name;
+        out.path = e.path;
+        out.ticket = e.serial;
+        queue_.pop_front();
+        return true;
+    }
+    return false;
+}
+
+void PicturePrefetch::decodeElsewhere(bool on) {
+    if (on && worker_.joinable()) stop();  // what it had queued is asked for again as needed
+    std::lock_guard<std::mutex> hold(lock_);
+    elsewhere_ = on;
+}
+
+void PicturePrefetch::handBack(unsigned long ticket, Image&& picture, const std::string& why) {
+    std::lock_guard<std::mutex> hold(lock_);
+    auto it = std::find_if(entries_.begin(), entries_.end(), [ticket](const auto& e) {
+        return e.second.serial == ticket && e.second.state == State::Decoding;
+    });
+    if (it == entries_.end()) return;  // taken, or dropped, meanwhile
+    if (why.empty() && held_ + picture.pixels.size() > limit_) {
+        entries_.erase(it);  // over the limit: the main thread decodes it when asked
+        return;
+    }
+    held_ += picture.pixels.size();
+    it->second.picture = std::move(picture);
+    it->second.why = why;
+    it->second.state = State::Ready;
+}
+
 bool PicturePrefetch::waiting() const {
     std::lock_guard<std::mutex> hold(lock_);
     return !queue_.empty();
@@ -195,6 +255,11 @@ PicturePrefetch::Taken PicturePrefetch::take(const std::string& name, Image& out
         return Taken::None;
     }
     while (it->second.state == State::Decoding) {
+        if (!worker_.joinable()) {
+            // Handed out to be decoded elsewhere: nothing here can wait for it.
+            entries_.erase(it);
+            return Taken::None;
+        }
         done_.wait(hold);
         it = entries_.find(name);
         if (it == entries_.end()) return Taken::None;
@@ -229,9 +294,12 @@ void PicturePrefetch::dropAll() {
 }
 
 void PicturePrefetch::waitIdle() {
-    if (!worker_.joinable())
+    if (!worker_.joinable()) {
+        // One thread: what was handed out to be decoded elsewhere cannot be waited for here.
         while (step()) {
         }
+        return;
+    }
     std::unique_lock<std::mutex> hold(lock_);
     done_.wait(hold, [this] {
         if (busy_ || !jobs_.empty()) return false;

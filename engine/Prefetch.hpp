@@ -61,6 +61,22 @@ public:
     // file here and now, one at a time, so that a host can spread a screen's pictures over many
     // short tasks between frames. False when nothing waited (or a worker does the work).
     bool step();
+    // Without a worker, a host may have the pictures decoded elsewhere (a page's own decoding
+    // worker): handOut takes the next queued picture after the same looks step() gives it (a
+    // particle definition on the way is read here, and the picture it names queued), and fills
+    // `out` with its name, a ticket and the file's bytes. The picture then counts as being
+    // decoded until handBack() brings it, or why it was refused; one taken meanwhile is left to
+    // the caller (nothing here can wait) and what comes back for it later is dropped. False when
+    // nothing waited (or a worker does the work).
+    struct Handout {
+        std::string name, path, bytes;
+        unsigned long ticket = 0;
+    };
+    bool handOut(Handout& out);
+    // No worker is started while this is on (a host that decodes elsewhere, or a test of that):
+    // queued pictures wait for step() or handOut().
+    void decodeElsewhere(bool on);
+    void handBack(unsigned long ticket, Image&& picture, const std::string& why);
     // Whether files wait in the queue.
     bool waiting() const;
     // Waits until the queue is empty and nothing is being decoded (tests, benchmarks); without a
@@ -103,7 +119,7 @@ private:
     std::deque<std::string> queue_;
     std::deque<std::function<void()>> jobs_;
     std::thread worker_;
-    bool stopping_ = false, busy_ = false;
+    bool stopping_ = false, busy_ = false, elsewhere_ = false;
     size_t held_ = 0, limit_ = kDefaultLimit, worked_ = 0;
     unsigned long serial_ = 0;
 };

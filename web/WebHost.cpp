@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "app/GameApp.hpp"
@@ -85,6 +86,33 @@ EM_JS(void, pomelune_start_failed, (const char* why), {
 // The page learns that the game's first frame is on screen.
 EM_JS(void, pomelune_first_frame, (), {
     if (Module.onFirstFrame) Module.onFirstFrame();
+});
+
+// The page's picture decoder (pictures.js in a worker, which the page started as it loaded): its
+// answers go to the game, each in a task of its own. 0 if the page has none.
+EM_JS(int, pomelune_decoder_start, (), {
+    var w = Module.pomeluneDecoder;
+    if (!w) return 0;
+    w.onmessage = function(e) {
+        var d = e.data;
+        var at = d.pixels ? Module["_pomelune_picture_room"](d.width, d.height) : 0;
+        if (at) HEAPU8.set(new Uint8Array(d.pixels), at);
+        Module["_pomelune_picture_decoded"](d.ticket, at ? 1 : 0);
+    };
+    // A decoder that cannot start (its file missing offline, say): the game decodes by itself.
+    w.onerror = function(e) {
+        e.preventDefault();
+        out("pomelune: the page's picture decoder stopped (" + (e.message || "no reason given") +
+            "): the game decodes its pictures itself");
+        Module["_pomelune_decoder_lost"]();
+    };
+    return 1;
+});
+
+// A picture's file to the decoder, copied (the game keeps its own).
+EM_JS(void, pomelune_decode, (double ticket, const char* bytes, int size), {
+    var copy = HEAPU8.slice(bytes, bytes + size);
+    Module.pomeluneDecoder.postMessage({ticket : ticket, bytes : copy.buffer}, [copy.buffer]);
 });
 // clang-format on
 
@@ -335,9 +363,24 @@ std::string boxOf(const Node* n, const std::string& label) {
     return "";
 }
 
-// The next screen's pictures, decoded ahead one at a time, each in a task of its own between the
-// browser's paints: no task holds the page for a whole screen's worth. Not while the game waits
-// for files still on their way (they are decoded once they are in).
+// The next screen's pictures, decoded ahead: by the page's decoder in its worker, a few at a time,
+// or without one here, one at a time, each in a task of its own between the browser's paints. No
+// task holds the page for a whole screen's worth. Not while the game waits for files still on
+// their way (they are decoded once they are in).
+struct Decoding {
+    bool on = false;                                        // the page's decoder takes the pictures
+    std::map<unsigned long, PicturePrefetch::Handout> out;  // sent, not back yet
+    unsigned long splash = 0;                               // the launch waits for this one
+    // The pixels of the answer coming in: kept from one answer to the next and never cleared
+    // (a picture's vector of bytes would be cleared a byte at a time first).
+    std::unique_ptr<uint8_t[]> room;
+    size_t roomSize = 0;
+    int width = 0, height = 0;
+    size_t decoded = 0;  // pictures the decoder gave back decoded
+};
+Decoding g_decoding;
+constexpr size_t kDecodingAtOnce = 4;
+
 bool g_stepping = false;
 void stepPrefetch(void*) {
     g_stepping = false;
@@ -346,10 +389,55 @@ void stepPrefetch(void*) {
     g_stepping = true;
     emscripten_async_call(stepPrefetch, nullptr, 0);
 }
+// Sends the decoder what waits, up to a few at a time; the ticket of the first sent, 0 if none.
+unsigned long sendPictures() {
+    PicturePrefetch& ahead = Director::instance().textures().prefetcher();
+    unsigned long first = 0;
+    PicturePrefetch::Handout h;
+    while (g_decoding.out.size() < kDecodingAtOnce && ahead.handOut(h)) {
+        if (!first) first = h.ticket;
+        pomelune_decode(double(h.ticket), h.bytes.data(), int(h.bytes.size()));
+        g_decoding.out[h.ticket] = std::move(h);
+        h = PicturePrefetch::Handout();
+    }
+    return first;
+}
 void keepPrefetching() {
-    if (g_stepping || g_page.waiting || !Director::instance().textures().prefetcher().waiting()) return;
+    if (g_page.waiting) return;
+    if (g_decoding.on) {
+        sendPictures();
+        return;
+    }
+    if (g_stepping || !Director::instance().textures().prefetcher().waiting()) return;
     g_stepping = true;
     emscripten_async_call(stepPrefetch, nullptr, 0);
+}
+void launch(void*);
+// A picture back from the decoder (in `room`), or its file, which the decoder left: decoded here.
+void pictureBack(unsigned long ticket, bool decoded) {
+    auto it = g_decoding.out.find(ticket);
+    if (it == g_decoding.out.end()) return;
+    PicturePrefetch::Handout h = std::move(it->second);
+    g_decoding.out.erase(it);
+    Image picture;
+    std::string why;
+    if (decoded) {
+        ++g_decoding.decoded;
+        picture.width = g_decoding.width;
+        picture.height = g_decoding.height;
+        picture.pixels.assign(g_decoding.room.get(),
+                              g_decoding.room.get() + size_t(picture.width) * size_t(picture.height) * 4);
+    } else if (!pictureCodec().decodeBytes(reinterpret_cast<const unsigned char*>(h.bytes.data()), h.bytes.size(),
+                                           picture, why) &&
+               why.empty()) {
+        why = "cannot decode";
+    }
+    Director::instance().textures().prefetcher().handBack(ticket, std::move(picture), why);
+    if (ticket == g_decoding.splash) {
+        g_decoding.splash = 0;
+        emscripten_async_call(launch, nullptr, 0);
+    }
+    keepPrefetching();
 }
 
 // A screen on its way: if it shows a file the page does not have yet, the game waits for the rest.
@@ -391,6 +479,41 @@ EMSCRIPTEN_KEEPALIVE const char* pomelune_where(const char* label) {
     return answer.c_str();
 }
 
+// Room for the pixels of a picture the page's decoder sends back; null for a size no picture has.
+EMSCRIPTEN_KEEPALIVE uint8_t* pomelune_picture_room(int width, int height) {
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return nullptr;
+    size_t size = size_t(width) * size_t(height) * 4;
+    if (size > g_decoding.roomSize) {
+        g_decoding.room.reset(new (std::nothrow) uint8_t[size]);
+        g_decoding.roomSize = g_decoding.room ? size : 0;
+        if (!g_decoding.room) return nullptr;
+    }
+    g_decoding.width = width;
+    g_decoding.height = height;
+    return g_decoding.room.get();
+}
+
+// The decoder's answer for a ticket: the pixels are in the room, or (0) it left the file to us.
+EMSCRIPTEN_KEEPALIVE void pomelune_picture_decoded(double ticket, int decoded) {
+    pictureBack((unsigned long)ticket, decoded != 0);
+}
+
+// The decoder stopped: what it had is decoded here, and so is everything after.
+EMSCRIPTEN_KEEPALIVE void pomelune_decoder_lost() {
+    g_decoding.on = false;
+    std::vector<unsigned long> left;
+    for (const auto& [ticket, h] : g_decoding.out) left.push_back(ticket);
+    for (unsigned long ticket : left) pictureBack(ticket, false);
+}
+
+// Where the pictures were decoded so far: "WORKER HERE", by the page's decoder and on the main
+// thread.
+EMSCRIPTEN_KEEPALIVE const char* pomelune_decoding() {
+    static char answer[48];
+    std::snprintf(answer, sizeof answer, "%zu %zu", g_decoding.decoded, Director::instance().textures().decodedHere());
+    return answer;
+}
+
 // The game's clock: seconds of game time played so far.
 EMSCRIPTEN_KEEPALIVE double pomelune_time() { return Director::instance().time(); }
 
@@ -412,8 +535,9 @@ EMSCRIPTEN_KEEPALIVE double pomelune_time_frames(int n) {
 }
 
 namespace {
-void launch(void*);
-}
+void startDrawing(void*);
+void decodeSplash(void*);
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -474,17 +598,7 @@ int main(int argc, char** argv) {
 
     Page& p = g_page;
     p.framesPerPaint = pace;
-    p.view = createWebView("pomelune", kCanvas);
-    if (!p.view) {
-        std::printf("pomelune: this browser cannot draw the game (no WebGL)\n");
-        EM_ASM({
-            if (Module.onNoWebGL) Module.onNoWebGL();
-        });
-        return 1;
-    }
     Director& d = Director::instance();
-    d.setOpenGLView(p.view);
-    d.audio().setBackend(makeWebAudio());
 
     Files::setAssetFolder(o.assets.empty() ? kAssets : o.assets);
     std::string data = o.dataDir.empty() ? kData : o.dataDir;
@@ -518,20 +632,56 @@ int main(int argc, char** argv) {
     setBridge(std::move(b));
     if (!o.replay.empty()) p.player = std::make_unique<host::ReplayPlayer>(script.commands, p.input, stdout);
 
-    // The splash's picture is decoded in a task of its own, then the game launches in another:
-    // no one task holds the page for all of the start.
+    // The rest of the start goes in steps, each a task of its own with the browser free to paint
+    // and to take a touch between them: the drawing context, the splash's picture, the launch.
     p.app = app;
     app->prepareFirstScreen();
-    emscripten_async_call(
-        [](void*) {
-            Director::instance().textures().prefetcher().step();
-            emscripten_async_call(launch, nullptr, 0);
-        },
-        nullptr, 0);
+    emscripten_async_call(startDrawing, nullptr, 0);
     return 0;
 }
 
 namespace {
+
+// The WebGL context on the canvas, and the sound.
+void startDrawing(void*) {
+    Page& p = g_page;
+    p.view = createWebView("pomelune", kCanvas);
+    if (!p.view) {
+        std::printf("pomelune: this browser cannot draw the game (no WebGL)\n");
+        EM_ASM({
+            if (Module.onNoWebGL) Module.onNoWebGL();
+        });
+        return;
+    }
+    Director& d = Director::instance();
+    d.setOpenGLView(p.view);
+    d.audio().setBackend(makeWebAudio());
+    emscripten_async_call(decodeSplash, nullptr, 0);
+}
+
+// The splash's picture, decoded before the launch shows it: by the page's decoder (the launch
+// follows its answer), or here.
+void decodeSplash(void*) {
+    PicturePrefetch& ahead = Director::instance().textures().prefetcher();
+    g_decoding.on = pomelune_decoder_start() != 0;
+    if (g_decoding.on) {
+        log("pomelune: the pictures are decoded in the page's worker");
+        ahead.decodeElsewhere(true);
+        g_decoding.splash = sendPictures();
+        if (g_decoding.splash) {
+            // A decoder that says nothing for long is given up: the game goes on without it.
+            emscripten_async_call(
+                [](void*) {
+                    if (g_decoding.splash) pomelune_decoder_lost();
+                },
+                nullptr, 5000);
+            return;
+        }
+    } else {
+        ahead.step();
+    }
+    emscripten_async_call(launch, nullptr, 0);
+}
 
 // The launch, once the splash's picture is decoded: input, the game's start, the first frame.
 void launch(void*) {
@@ -558,10 +708,9 @@ void launch(void*) {
     p.view->setDesignResolutionSize(768, 1024, ResolutionPolicy::ShowAll);
     p.view->setFrameSize(w, h);
 
-    // The first frame at once, as the page starts: the splash shows without waiting for the
-    // browser's next paint; from then on a frame every paint.
+    // The first frame at the browser's next paint, a task apart from the launch (the splash's
+    // pictures sent to the GPU): from then on a frame every paint.
     p.last = emscripten_get_now() / 1000.0;
-    paint();
     emscripten_set_main_loop(paint, 0, false);
 }
 

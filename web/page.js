@@ -1,7 +1,8 @@
 // The page around the game: checks that the browser can run it, shows a loading bar while the
 // package downloads, keeps the canvas sharp (its pixels are its CSS size times the screen's pixel
 // ratio), offers full screen, and hands the game its flags from the address (?replay=NAME plays
-// a replay script from the package, or from a URL of this site; ?trace=1 prints the trace lines).
+// one of the site's replay scripts, or one from a URL of this site; ?trace=1 prints the trace
+// lines).
 (function () {
   "use strict";
   var canvas = document.getElementById("canvas");
@@ -89,22 +90,41 @@
   var fetched = "";
   if (replay) {
     var fromUrl = replay.indexOf("/") >= 0 || replay.indexOf(":") >= 0;
-    // A fetched script keeps its file name, so messages about its lines name it.
+    // A fetched script keeps its file name, so messages about its lines name it. A bare name is
+    // one of the site's own scripts (replays/), fetched only now: no player downloads them.
     if (fromUrl) fetched = "/fetched/" + (new URL(replay, location.href).pathname.split("/").pop() || "replay.txt");
+    else fetched = "/replays/" + replay;
     if (fromUrl && new URL(replay, location.href).origin !== location.origin) {
       say("A replay can only come from this site: " + replay);
       return;
     }
-    args.push("--replay", fromUrl ? fetched : "/replays/" + replay, "--trace");
+    if (!fromUrl) replay = "replays/" + encodeURIComponent(replay);
+    args.push("--replay", fetched, "--trace");
   } else if (params.get("trace") === "1") {
     args.push("--trace");
   }
   if (params.get("pace")) args.push("--frames-per-paint", params.get("pace"));
   if (params.get("seed")) args.push("--seed", params.get("seed"));
 
+  // The game's pictures are decoded in a worker (pictures.js), started now so that it is ready by
+  // the time the game asks; without one (no workers, no decompression streams, or its file not
+  // found), the game decodes them itself.
+  var decoder = null;
+  if (typeof Worker === "function" && typeof DecompressionStream === "function") {
+    try {
+      decoder = new Worker("pictures.js");
+      decoder.onerror = function (e) {
+        e.preventDefault();
+        if (Module.pomeluneDecoder === decoder) Module.pomeluneDecoder = null;
+      };
+    } catch (e) {
+      decoder = null;
+    }
+  }
+
   var Module = {
-    // Progress is only for the download: once the game starts, nothing waits for a status line.
-    preRun: [function () { delete Module.setStatus; }],
+    preRun: [],
+    pomeluneDecoder: decoder,
     canvas: canvas,
     arguments: args,
     // The game decodes its own pictures and sounds, each when a screen first needs it: the packages'
@@ -114,7 +134,9 @@
     noAudioDecoding: true,
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
-    // "Downloading data... (loaded/total)" while the first package comes: the whole bar.
+    // "Downloading data... (loaded/total)" while the first package comes: the whole bar. It also
+    // makes the game's start wait for a task of its own once the package's files are stored
+    // ("Running..."), rather than follow them in the same task.
     setStatus: function (text) { progress(text, 0, 1); },
     // The splash is up: the bar goes; the levels' pictures and sounds come in the background
     // while the menu plays.
@@ -163,7 +185,7 @@
       addRunDependency("replay");
       fetch(replay, { credentials: "same-origin" })
         .then(function (r) { if (!r.ok) throw new Error("HTTP " + r.status); return r.text(); })
-        .then(function (text) { FS.mkdirTree("/fetched"); FS.writeFile(fetched, text); })
+        .then(function (text) { FS.mkdirTree(fetched.substring(0, fetched.lastIndexOf("/"))); FS.writeFile(fetched, text); })
         .catch(function (e) { console.log("pomelune: cannot fetch the replay script \"" + replay + "\" (" + e.message + ")"); })
         .then(function () { removeRunDependency("replay"); });
     });
@@ -171,7 +193,8 @@
   window.Module = Module;
 
   // For the console and for tests: "dump" and "state" print at once; where(PICTURE) is the
-  // picture's box on the page (and its centre in design units); time() is the game's clock.
+  // picture's box on the page (and its centre in design units); time() is the game's clock;
+  // decoding() says where the pictures were decoded.
   window.pomelune = {
     command: function (line) { Module.ccall("pomelune_command", null, ["string"], [line]); },
     where: function (label) {
@@ -182,6 +205,11 @@
                designX: v[4], designY: v[5] };
     },
     time: function () { return Module.ccall("pomelune_time", "number", [], []); },
+    // How many pictures were decoded by the page's worker, and how many on the page's own thread.
+    decoding: function () {
+      var v = Module.ccall("pomelune_decoding", "string", [], []).split(" ").map(Number);
+      return { worker: v[0], here: v[1] };
+    },
   };
 
   // The page as an app on a tablet: kept for play without a network (the worker), its storage kept

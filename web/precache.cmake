@@ -25,3 +25,6 @@ set(POMELUNE_VERSION "${VERSION}")
 set(POMELUNE_BUILD "${VERSION}-${digest}")
 set(POMELUNE_PRECACHE "${entries}")
 configure_file("${TEMPLATE}" "${OUT}" @ONLY)
+# Without its comments, as the page's scripts.
+set(IN "${OUT}")
+include("${CMAKE_CURRENT_LIST_DIR}/strip.cmake")

@@ -9,7 +9,11 @@
 //  - the longest main-thread task from the page's start to the menu, and the main thread's work
 //    in all over that time (the renderer's tasks in a performance trace).
 //
-//   node load.mjs --page DIR [--runs N] [--settle SECONDS]
+// With --tasks N, the N longest of those tasks are broken down: the trace's events inside each
+// (a script's evaluation, a timer, a paint, a download's handler) and the functions the sampling
+// profiler saw most in it (a build linked with --profiling-funcs names the game's own).
+//
+//   node load.mjs --page DIR [--runs N] [--settle SECONDS] [--tasks N] [--trace-out FILE]
 import fs from "node:fs";
 import http from "node:http";
 import path from "node:path";
@@ -93,7 +97,9 @@ async function run() {
       log(...a);
     };
   }, MENU);
-  await page.tracing.start({ categories: ["devtools.timeline", "disabled-by-default-devtools.timeline"] });
+  const categories = ["devtools.timeline", "disabled-by-default-devtools.timeline"];
+  if (args.tasks) categories.push("disabled-by-default-v8.cpu_profiler");
+  await page.tracing.start({ categories });
   sent = 0;
   await page.goto(`${ORIGIN}/?trace=1`);
   await page.waitForFunction(() => window.pomeluneMenuAt !== undefined, { timeout: 180000, polling: 50 });
@@ -116,12 +122,15 @@ async function run() {
     if (e.ph !== "X" || e.name !== "RunTask" || !e.dur || e.ts < start) continue;
     const key = `${e.pid}:${e.tid}`;
     if (!mainThreads.has(key)) continue;
-    const t = byThread.get(key) ?? { longest: 0, work: 0 };
+    const t = byThread.get(key) ?? { longest: 0, work: 0, tasks: [], key };
     t.longest = Math.max(t.longest, e.dur / 1000);
     t.work += e.dur / 1000;
+    t.tasks.push(e);
     byThread.set(key, t);
   }
-  const { longest, work } = [...byThread.values()].sort((a, b) => b.work - a.work)[0] ?? { longest: 0, work: 0 };
+  const busiest = [...byThread.values()].sort((a, b) => b.work - a.work)[0] ?? { longest: 0, work: 0, tasks: [] };
+  const { longest, work } = busiest;
+  if (args.tasks) breakDown(events, busiest, start, Number(args.tasks));
   // The rest of the assets and the worker's install, with the network still throttled.
   await new Promise((r) => setTimeout(r, SETTLE * 1000));
   const all = sent;
@@ -131,6 +140,52 @@ async function run() {
   });
   await context.close();
   return { beforeMenu, all, paint: t.paint, menu: t.menu, longest, work, worker };
+}
+
+// The longest tasks of one thread, each with the trace events inside it (over 2 ms) and the
+// functions most sampled in it (self time, from the V8 profiler's chunks in the trace).
+function breakDown(events, thread, start, n) {
+  const [pid, tid] = thread.key.split(":").map(Number);
+  const mine = events.filter((e) => e.pid === pid && e.tid === tid);
+  // The profiler's samples: node ids with time deltas, nodes with their call frames.
+  const nodes = new Map(), samples = [];
+  // The thread's own profile (a worker of the page has another, in the same process).
+  const profiles = new Set(events.filter((e) => e.name === "Profile" && e.pid === pid && e.tid === tid).map((e) => e.id));
+  for (const e of events) {
+    if (e.name !== "ProfileChunk" || e.pid !== pid || !profiles.has(e.id)) continue;
+    const c = e.args?.data?.cpuProfile ?? {};
+    for (const node of c.nodes ?? []) nodes.set(`${e.id}:${node.id}`, { ...node.callFrame, parent: node.parent && `${e.id}:${node.parent}` });
+    let ts = samples.profileTs?.[e.id] ?? 0;
+    const deltas = e.args.data.timeDeltas ?? [];
+    (c.samples ?? []).forEach((id, i) => { ts += deltas[i] ?? 0; samples.push({ ts, key: `${e.id}:${id}` }); });
+    samples.profileTs = { ...(samples.profileTs ?? {}), [e.id]: ts };
+  }
+  // A profile's timestamps count from its "Profile" event's.
+  const origin = new Map(events.filter((e) => e.name === "Profile" && e.pid === pid).map((e) => [e.id, e.args?.data?.startTime ?? e.ts]));
+  for (const s of samples) s.ts += origin.get(s.key.split(":")[0]) ?? 0;
+  for (const t of [...thread.tasks].sort((a, b) => b.dur - a.dur).slice(0, n)) {
+    console.log(`    task ${(t.dur / 1000).toFixed(0)} ms at ${((t.ts - start) / 1000).toFixed(0)} ms:`);
+    for (const e of mine) {
+      if (e === t || e.ph !== "X" || (e.dur ?? 0) < 2000 || e.ts < t.ts || e.ts + e.dur > t.ts + t.dur) continue;
+      const d = e.args?.data ?? e.args?.beginData ?? {};
+      console.log(`      +${((e.ts - t.ts) / 1000).toFixed(0)} ms ${(e.dur / 1000).toFixed(0)} ms ${e.name} ${d.url ?? d.functionName ?? d.type ?? ""}`);
+    }
+    const self = new Map();
+    let seen = 0;
+    for (let i = 0; i < samples.length; i++) {
+      const s = samples[i];
+      if (s.ts < t.ts || s.ts > t.ts + t.dur) continue;
+      const next = samples[i + 1] && samples[i + 1].ts <= t.ts + t.dur ? samples[i + 1].ts : s.ts;
+      // A function by its short name, with the caller it was sampled under most (its parent frame).
+      const short = (f) => (f ? (f.functionName || "(anonymous)").replace(/\(.*$/, "").replace(/std::__2::/g, "") : "?");
+      const f = nodes.get(s.key);
+      const name = `${short(f)} < ${short(f && nodes.get(f.parent))}`;
+      self.set(name, (self.get(name) ?? 0) + (next - s.ts));
+      seen += next - s.ts;
+    }
+    const top = [...self].sort((a, b) => b[1] - a[1]).slice(0, 8);
+    if (seen > 0) console.log("      sampled: " + top.map(([f, us]) => `${f} ${(us / 1000).toFixed(0)}`).join(", "));
+  }
 }
 
 const MiB = (n) => (n / 1048576).toFixed(2) + " MiB";

@@ -59,7 +59,8 @@ for (let i = 0; i < RUNS; i++) {
   await page.setViewport({ width: 768, height: 1024, deviceScaleFactor: 1 });
   first.push(await toMenu(page));
   // The worker keeps the site once the game is in; wait for every file.
-  const expected = fs.readFileSync(path.join(PAGE, "site-files.txt"), "utf8").split("\n").filter((f) => f && f !== "sw.js").length;
+  // The files the worker's list names (the site's replays and copyright file are not kept).
+  const expected = [...fs.readFileSync(path.join(PAGE, "sw.js"), "utf8").matchAll(/^\s*\["([^"]+)", "[0-9a-f]{64}", \d+\],?$/gm)].length;
   await page.waitForFunction(async (n) => {
     const names = await caches.keys();
     return names.length === 1 && (await (await caches.open(names[0])).keys()).length === n;

@@ -1,7 +1,6 @@
 // Pictures through stb_image and stb_image_write: header-only, so they build for the browser too.
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 
 #include "engine/Image.hpp"
 #include "engine/PictureCodecs.hpp"
@@ -47,8 +46,12 @@ public:
             why = stbi_failure_reason() ? stbi_failure_reason() : "unreadable";
             return false;
         }
-        out = Image(w, h);
-        std::memcpy(out.pixels.data(), px, out.pixels.size());
+        // Copied straight from the decoder's pixels: a picture first cleared, then overwritten,
+        // costs a second pass over every byte.
+        out = Image();
+        out.width = w;
+        out.height = h;
+        out.pixels.assign(px, px + size_t(w) * size_t(h) * 4);
         stbi_image_free(px);
         return true;
     }

@@ -20,6 +20,9 @@ View* createWebView(const std::string& name, const char* canvasSelector) {
     attrs.stencil = want.stencil > 0 ? EM_TRUE : EM_FALSE;
     attrs.antialias = EM_FALSE;
     attrs.premultipliedAlpha = EM_FALSE;
+    // The game draws with plain WebGL 1: no extension is switched on, so the context's start
+    // does not ask the browser for each of them.
+    attrs.enableExtensionsByDefault = EM_FALSE;
     attrs.majorVersion = 1;
     attrs.minorVersion = 0;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE ctx = emscripten_webgl_create_context(canvasSelector, &attrs);

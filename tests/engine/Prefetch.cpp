@@ -166,6 +166,67 @@ TEST_F(PrefetchTest, TheWorkerStopsWithTheDirectorAndComesBackForTheNextRequest)
     EXPECT_EQ(cache().prefetcher().pending(), 0u);
 }
 
+// A host with one thread has its pictures decoded elsewhere (a page's worker): they are handed
+// out after the same looks, and back decoded; one the scene asks for while it is out is decoded
+// here once, and what comes back for it later is dropped.
+TEST_F(PrefetchTest, PicturesHandedOutAreTakenBackDecodedOrLeftToTheMainThread) {
+    struct Elsewhere {
+        PicturePrefetch& p;
+        ~Elsewhere() { p.decodeElsewhere(false); }
+    } elsewhere{cache().prefetcher()};
+    PicturePrefetch& ahead = cache().prefetcher();
+    ahead.decodeElsewhere(true);
+    writeGradient(assets / "gradient.png", 37, 23);
+    std::ofstream(assets / "fx.plist") << R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>maxParticles</key><real>10</real>
+<key>textureFileName</key><string>white8.png</string></dict></plist>)";
+    std::ofstream(assets / "broken.png", std::ios::binary) << "\x89PNG\r\n\x1a\n this is no picture";
+    cache().prefetch({"broken.png", "gradient.png", "fx.plist", "red16.png"});
+
+    // Out in the order asked, the broken one refused on the way, the definition's picture after it.
+    std::vector<PicturePrefetch::Handout> out;
+    for (PicturePrefetch::Handout h; ahead.handOut(h); h = {}) out.push_back(h);
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[0].name, "gradient.png");
+    EXPECT_EQ(out[1].name, "red16.png");
+    EXPECT_EQ(out[2].name, "white8.png");
+    std::string file;
+    ASSERT_TRUE(Files::readFile(Files::assetPath("gradient.png"), file));
+    EXPECT_EQ(out[0].bytes, file);
+
+    auto decoded = [](const PicturePrefetch::Handout& h) {
+        Image picture;
+        std::string why;
+        EXPECT_TRUE(pictureCodec().decodeBytes(reinterpret_cast<const unsigned char*>(h.bytes.data()), h.bytes.size(),
+                                               picture, why))
+            << why;
+        return picture;
+    };
+    size_t before = cache().decodedHere();
+    ahead.handBack(out[0].ticket, decoded(out[0]), "");
+    Texture* t = cache().addImage("gradient.png");
+    EXPECT_EQ(t->width(), 37);
+    EXPECT_FALSE(t->isPlaceholder());
+    EXPECT_EQ(cache().decodedHere(), before) << "came back decoded";
+
+    // Asked for while out: decoded here; the late answer is not kept.
+    EXPECT_FALSE(cache().addImage("red16.png")->isPlaceholder());
+    EXPECT_EQ(cache().decodedHere(), before + 1);
+    ahead.handBack(out[1].ticket, decoded(out[1]), "");
+    EXPECT_EQ(ahead.bytesHeld(), 0u);
+
+    // Dropped at a scene change while out: nothing is held when it comes back.
+    ahead.dropAll();
+    ahead.handBack(out[2].ticket, decoded(out[2]), "");
+    EXPECT_EQ(ahead.bytesHeld(), 0u);
+    EXPECT_EQ(ahead.pending(), 0u);
+
+    // The refused one: the placeholder and its one line, without a decode here.
+    EXPECT_TRUE(cache().addImage("broken.png")->isPlaceholder());
+    EXPECT_EQ(logsWith("cannot load picture \"broken.png\""), 1);
+    EXPECT_EQ(cache().decodedHere(), before + 1);
+}
+
 // Without drawing the cache only reads picture sizes: there is nothing to decode ahead.
 TEST_F(EngineTest, NothingIsDecodedAheadWhenNothingIsDrawn) {
     d.textures().prefetch({"red16.png", "white8.png"});

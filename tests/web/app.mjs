@@ -41,7 +41,9 @@ const sleep = (s) => new Promise((r) => setTimeout(r, s * 1000));
 
 // --- builds of the site: the one built, and later ones made from it ----------------------------
 const siteFiles = fs.readFileSync(path.join(PAGE, "site-files.txt"), "utf8").split("\n").filter(Boolean);
-const listed = siteFiles.filter((f) => f !== "sw.js");
+// What the worker keeps: the files its list names (the site's replays and copyright file are not).
+const listed = [...fs.readFileSync(path.join(PAGE, "sw.js"), "utf8").matchAll(/^\s*\["([^"]+)", "[0-9a-f]{64}", \d+\],?$/gm)]
+  .map((m) => m[1]);
 function copySite(name) {
   const dir = path.join(WORK, name);
   for (const f of siteFiles) {

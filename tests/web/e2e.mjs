@@ -364,6 +364,12 @@ async function playToTheSpa() {
   await waitFor(game, (l) => l.startsWith("[scene] replace Main_screen"), "menu");
   await sleep(2.6);  // the menu takes touches 2 s after it shows
   await shoot("menu");
+  // The splash's and the menu's pictures came from the page's decoder in its worker, not from
+  // the page's own thread (the shots compare their pixels).
+  const decoding = await game.page.evaluate(() => window.pomelune.decoding());
+  check(game.lines.includes("pomelune: the pictures are decoded in the page's worker") && decoding.worker >= 5 &&
+        !game.lines.some((l) => l.includes("picture decoder stopped")),
+        "the pictures are decoded in a worker", JSON.stringify(decoding));
   // Sound: held (and said once) until the first touch, then the music and the effects play.
   const audio = () => game.page.evaluate(() => {
     const a = window.Module.pomeluneAudio;
